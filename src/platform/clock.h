@@ -1,0 +1,61 @@
+// Time for the whole program: a monotonic clock, the wall clock, and sleeping in the kernel.
+// The PC's 18.2 Hz timer tick is derived from the monotonic time.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+
+namespace e7700 {
+
+using Nanos = std::chrono::nanoseconds;
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Monotonic time since an arbitrary fixed start; never goes back.
+    virtual Nanos now() const = 0;
+    // Wall-clock time in seconds since the epoch (dates, the seconds value of the clock).
+    virtual std::time_t wall_now() const = 0;
+    // Returns once now() >= t; sleeps in the kernel (a virtual clock jumps instead).
+    virtual void sleep_until(Nanos t) = 0;
+};
+
+// The BIOS timer ticks 18.2 times a second: tick k begins at k / 18.2 s.
+inline std::uint64_t tick_count_at(Nanos t) {
+    return static_cast<std::uint64_t>(static_cast<unsigned __int128>(t.count()) * 182u /
+                                      10'000'000'000u);
+}
+inline Nanos tick_start(std::uint64_t tick) {
+    // Rounded up, so that tick_count_at(tick_start(k)) == k.
+    const auto ns = (static_cast<unsigned __int128>(tick) * 10'000'000'000u + 181u) / 182u;
+    return Nanos(static_cast<std::int64_t>(ns));
+}
+
+// The real clock: CLOCK_MONOTONIC, CLOCK_REALTIME and clock_nanosleep.
+class RealClock final : public Clock {
+public:
+    Nanos now() const override;
+    std::time_t wall_now() const override;
+    void sleep_until(Nanos t) override;
+};
+
+// A clock for tests: time stands still until someone sleeps or advances it.
+class VirtualClock final : public Clock {
+public:
+    explicit VirtualClock(std::time_t wall_start = 1'800'000'000) : wall_start_(wall_start) {}
+    Nanos now() const override { return now_; }
+    std::time_t wall_now() const override {
+        return wall_start_ + std::chrono::duration_cast<std::chrono::seconds>(now_).count();
+    }
+    void sleep_until(Nanos t) override {
+        if (t > now_) now_ = t;
+    }
+    void advance(Nanos d) { now_ += d; }
+
+private:
+    std::time_t wall_start_;
+    Nanos now_{0};
+};
+
+}  // namespace e7700
