@@ -23,6 +23,7 @@ public:
 
 // The BIOS timer ticks 18.2 times a second: tick k begins at k / 18.2 s.
 inline std::uint64_t tick_count_at(Nanos t) {
+    if (t.count() < 0) return 0;
     return static_cast<std::uint64_t>(static_cast<unsigned __int128>(t.count()) * 182u /
                                       10'000'000'000u);
 }

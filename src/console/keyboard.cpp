@@ -1,0 +1,114 @@
+#include "console/keyboard.h"
+
+#include "console/clock_services.h"
+#include "console/messages.h"
+#include "console/print_file.h"
+
+namespace e7700 {
+namespace {
+
+// How often the link is looked at while a key is awaited on a connected line.
+constexpr Nanos kLinkWatchInterval = std::chrono::milliseconds(50);
+
+bool watching(const Console& console) {
+    return console.link_state != LinkState::off_line && console.link_watch != nullptr;
+}
+
+void check_link(Console& console) {
+    if (watching(console) && !console.link_watch->link_alive()) console.link_watch->link_lost();
+}
+
+// Waits for one key until `deadline` (for ever without one), watching the link meanwhile.
+std::optional<KeyCode> wait_for_key(Console& console, std::optional<Nanos> deadline) {
+    console.present();
+    for (;;) {
+        std::optional<Nanos> slice = deadline;
+        if (watching(console)) {
+            const Nanos next_check = console.clock.now() + kLinkWatchInterval;
+            if (!slice || next_check < *slice) slice = next_check;
+        }
+        if (const auto key = console.terminal.next_key(slice)) return key;
+        check_link(console);
+        if (deadline && console.clock.now() >= *deadline) return std::nullopt;
+    }
+}
+
+}  // namespace
+
+KeyCode poll_key(Console& console) {
+    if (!console.terminal.key_waiting()) return KEY_NONE;
+    return console.terminal.next_key(console.clock.now()).value_or(KEY_NONE);
+}
+
+void flush_keys(Console& console) {
+    while (poll_key(console) != KEY_NONE) {
+    }
+}
+
+bool key_waiting(Console& console) { return console.terminal.key_waiting(); }
+
+KeyCode read_key(Console& console) {
+    std::size_t matched = 0;  // keys of the hidden sequence typed so far, in this call only
+    for (;;) {
+        flush_keys(console);
+        const KeyCode key = *wait_for_key(console, std::nullopt);
+        console.last_key = key;
+        if (key == kHiddenSequence[matched]) {
+            beep(console);
+            if (++matched == kHiddenSequence.size()) {
+                console.engineering_unlocked = true;
+                return KEY_HIDDEN_SEQUENCE;
+            }
+            continue;
+        }
+        matched = 0;
+        if (key == KEY_ALT_P) {
+            beep(console);
+            print_screen_rows(console, 0, kScreenRows - 1);
+            continue;
+        }
+        if (key == KEY_ALT_V) {
+            beep(console);
+            show_version_screen(console);
+            continue;
+        }
+        return key;
+    }
+}
+
+void wait_any_key(Console& console) {
+    wait_for_key(console, std::nullopt);
+    flush_keys(console);
+}
+
+KeyCode wait_key_seconds(Console& console, int n) {
+    // The seconds value is watched in short slices; each slice sleeps in the kernel.
+    constexpr Nanos kSlice = std::chrono::milliseconds(50);
+    int changes = 0;
+    int second = current_second(console);
+    while (changes < n) {
+        if (const auto key = wait_for_key(console, console.clock.now() + kSlice)) {
+            if (*key == KEY_ALT_P) print_screen_rows(console, 0, kScreenRows - 1);
+            return *key;
+        }
+        const int now = current_second(console);
+        if (now != second) {
+            ++changes;
+            second = now;
+        }
+    }
+    return KEY_NONE;
+}
+
+KeyCode kit_read_key(Console& console) {
+    const KeyCode key = *wait_for_key(console, std::nullopt);
+    std::uint8_t ch = key_char(key);
+    // 0xE0 marks the separate cursor keys on the PC; a typed CP437 0xE0 has no scan code.
+    if (ch == 0xE0 && key_scan(key) != 0) ch = 0;
+    if (ch != 0) return ch;
+    return static_cast<KeyCode>(key & 0xFF00);
+}
+
+void beep(Console& console) { console.terminal.beep(); }
+
+}  // namespace e7700

@@ -1,0 +1,90 @@
+#include "shell/startup.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/ncurses_terminal.h"
+#include "shell/main_frame.h"
+
+namespace e7700 {
+namespace {
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WorkBuffers::allocate() {
+    text_scratch.reset(new (std::nothrow) std::array<char, 256>{});
+    if (!text_scratch) return false;
+    command_buffer.reset(new (std::nothrow) std::array<std::uint8_t, 1024>{});
+    if (!command_buffer) return false;
+    response_buffer.reset(new (std::nothrow) std::array<std::uint8_t, 1024>{});
+    return response_buffer != nullptr;
+}
+
+std::optional<bool> parse_options(std::span<const std::string_view> arguments) {
+    if (arguments.empty()) return false;
+    if (equals_ignoring_case(arguments[0], "/MDA")) return true;
+    return std::nullopt;
+}
+
+void run_application(Tool& tool, std::ostream& out) {
+    tool.console.link_state = LinkState::off_line;
+    if (tool.buffers.allocate())
+        run_main_frame(tool);
+    else
+        out << "Internal memory error\n";
+}
+
+void shut_down(Tool& tool) {
+    Screen& s = tool.console.screen;
+    s.clear_screen();
+    s.cursor_visible(true);
+    tool.console.set_video_mode(tool.previous_video_mode);
+    tool.console.present();
+}
+
+int run_program(int argc, char** argv) {
+    std::cout << "Marovelle Orvalon Operating & Maintenance Tool  Ver1.00\n"
+              << "Text console edition for Linux terminals\n";
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    const std::optional<bool> use_mda = parse_options(arguments);
+    if (!use_mda) {
+        std::cout << "Parameter Error !!\n";
+        return kExitRefused;
+    }
+    std::string why;
+    if (!terminal_usable(STDIN_FILENO, STDOUT_FILENO, why)) {
+        std::cout << "Cannot execute !!\n" << std::flush;
+        std::cerr << "e7700: " << why << "\n";
+        return kExitRefused;
+    }
+    std::cout << "Now Program Loading...\n" << std::flush;
+
+    RealClock clock;
+    auto terminal = NcursesTerminal::open(clock, STDIN_FILENO, STDOUT_FILENO, why);
+    if (!terminal) {
+        std::cout << "Cannot execute !!\n" << std::flush;
+        std::cerr << "e7700: " << why << "\n";
+        return kExitRefused;
+    }
+    Tool tool(*terminal, clock);
+    tool.use_mda = *use_mda;
+    tool.console.screen.cursor_visible(false);
+    run_application(tool, std::cout);
+    terminal->shutdown();
+    return kExitNormal;
+}
+
+}  // namespace e7700

@@ -1,0 +1,32 @@
+// The state of one run of the tool: everything the subsystems share, created by main (or by a
+// test) and handed down by reference.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "console/console.h"
+
+namespace e7700 {
+
+// The work buffers allocated once at start: a text scratch area and the PBX link's buffers.
+struct WorkBuffers {
+    std::unique_ptr<std::array<char, 256>> text_scratch;
+    std::unique_ptr<std::array<std::uint8_t, 1024>> command_buffer;
+    std::unique_ptr<std::array<std::uint8_t, 1024>> response_buffer;
+
+    // In this order, stopping at the first failure; false when one could not be had.
+    bool allocate();
+};
+
+struct Tool {
+    Tool(TerminalBackend& terminal, Clock& clock, std::filesystem::path work_dir = ".")
+        : console(terminal, clock, std::move(work_dir)) {}
+
+    Console console;
+    WorkBuffers buffers;
+    bool use_mda = false;
+    int previous_video_mode = 0;
+};
+
+}  // namespace e7700

@@ -1,0 +1,140 @@
+#include "console/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "console/messages.h"
+#include "support/console_fixture.h"
+
+namespace e7700 {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::trimmed_row;
+
+class KeyboardTest : public testing::ConsoleTest {};
+
+TEST_F(KeyboardTest, KeysTypedAheadAreDroppedWhenTheNextReadStarts) {
+    terminal.type_at(KEY_F1, 0ns).type(KEY_F2);
+    clock.advance(1ms);
+    EXPECT_EQ(read_key(console), KEY_F2);
+    EXPECT_EQ(console.last_key, KEY_F2);
+}
+
+TEST_F(KeyboardTest, TheScreenIsPresentedBeforeEveryWait) {
+    screen.put_text("shown", attr::normal, 1, 1);
+    terminal.type(KEY_ENTER);
+    read_key(console);
+    EXPECT_EQ(terminal.shown()[0].ch, 's');
+}
+
+TEST_F(KeyboardTest, CompletedHiddenSequenceBeepsFourTimesAndUnlocks) {
+    for (KeyCode k : kHiddenSequence) terminal.type(k);
+    EXPECT_EQ(read_key(console), KEY_HIDDEN_SEQUENCE);
+    EXPECT_EQ(terminal.beeps(), 4);
+    EXPECT_TRUE(console.engineering_unlocked);
+}
+
+TEST_F(KeyboardTest, BrokenHiddenSequenceIsForgottenAndTheKeyActsNormally) {
+    terminal.type(kHiddenSequence[0]).type(kHiddenSequence[1]).type(KEY_ENTER);
+    terminal.type(kHiddenSequence[2]).type(kHiddenSequence[3]);
+    EXPECT_EQ(read_key(console), KEY_ENTER);
+    EXPECT_EQ(terminal.beeps(), 2);
+    // The sequence starts again from its first key: its last two alone are ordinary keys.
+    EXPECT_EQ(read_key(console), kHiddenSequence[2]);
+    EXPECT_EQ(read_key(console), kHiddenSequence[3]);
+    EXPECT_FALSE(console.engineering_unlocked);
+}
+
+TEST_F(KeyboardTest, AltVShowsTheVersionScreenAndTheScreenComesBackAsItWas) {
+    screen.put_text("field", attr::reverse, 10, 5);
+    screen.set_cursor(12, 5);
+    screen.cursor_visible(true);
+    const CellGrid before = screen.cells();
+    terminal.type(KEY_ALT_V).type(KEY_SPACE).type(KEY_RIGHT);
+    EXPECT_EQ(read_key(console), KEY_RIGHT);
+    EXPECT_EQ(screen.cells(), before);
+    EXPECT_EQ(screen.cursor(), (CursorState{12, 5, 0, 15}));
+    EXPECT_EQ(terminal.beeps(), 1);
+}
+
+TEST_F(KeyboardTest, VersionScreenShowsTheProgramLineBrightAndThePromptBlinking) {
+    terminal.type(KEY_ENTER);
+    screen.put_text("underneath", attr::normal, 1, 12);
+    show_version_screen(console);  // the fake shows what stood while it waited
+    const CellGrid& shown = terminal.shown();
+    std::string line;
+    int bright = 0, blinking = 0;
+    for (const Cell& c : shown) {
+        bright += c.attr == attr::bright;
+        blinking += c.attr == attr::blink_bright;
+    }
+    EXPECT_EQ(bright, static_cast<int>(kProgramLine.size()));
+    EXPECT_EQ(blinking, 20);
+    EXPECT_FALSE(terminal.shown_cursor().visible());
+    EXPECT_EQ(trimmed_row(screen, 12), "underneath");
+}
+
+TEST_F(KeyboardTest, WaitKeySecondsTimesOutAfterThreeChangesOfTheSecondsValue) {
+    clock.advance(300ms);
+    const Nanos start = clock.now();
+    EXPECT_EQ(wait_key_seconds(console, 3), KEY_NONE);
+    const Nanos waited = clock.now() - start;
+    EXPECT_GE(waited, 2s);
+    EXPECT_LE(waited, 3s);
+}
+
+TEST_F(KeyboardTest, WaitKeySecondsReturnsAKeyAndPrintsOnAltP) {
+    terminal.type(KEY_F8, 1500ms);
+    EXPECT_EQ(wait_key_seconds(console, 3), KEY_F8);
+    terminal.type(KEY_ALT_P);
+    EXPECT_EQ(wait_key_seconds(console, 3), KEY_ALT_P);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "P7700.PRT"));
+    EXPECT_EQ(terminal.beeps(), 0);
+}
+
+TEST_F(KeyboardTest, KitReadKeyGivesCharacterAloneOrScanCodeAlone) {
+    terminal.type(KEY_ENTER).type(KEY_Y).type(KEY_F8).type(KEY_ALT_P).type(0x00E0);
+    EXPECT_EQ(kit_read_key(console), 0x000D);
+    EXPECT_EQ(kit_read_key(console), 0x0059);
+    EXPECT_EQ(kit_read_key(console), 0x4200);
+    EXPECT_EQ(kit_read_key(console), 0x1900);
+    EXPECT_EQ(kit_read_key(console), 0x00E0);  // a typed CP437 alpha is a character
+}
+
+TEST_F(KeyboardTest, WaitAnyKeyDiscardsEverythingWaiting) {
+    terminal.type(KEY_SPACE).type_at(KEY_F1, 0ns).type(KEY_F2);
+    wait_any_key(console);
+    EXPECT_EQ(poll_key(console), KEY_NONE);
+    EXPECT_EQ(terminal.keys_left(), 1u);
+}
+
+class DeadLink : public LinkWatch {
+public:
+    struct Lost {};
+    int checks = 0;
+    bool link_alive() override { return ++checks < 3; }
+    [[noreturn]] void link_lost() override { throw Lost{}; }
+};
+
+TEST_F(KeyboardTest, ALinkFoundDeadWhileWaitingLeavesThroughLinkLost) {
+    DeadLink link;
+    console.link_watch = &link;
+    console.link_state = LinkState::rs232c;
+    terminal.type(KEY_ENTER, 10s);
+    EXPECT_THROW(read_key(console), DeadLink::Lost);
+    EXPECT_EQ(link.checks, 3);
+}
+
+TEST_F(KeyboardTest, TheLinkIsNotWatchedOffLine) {
+    DeadLink link;
+    console.link_watch = &link;
+    terminal.type(KEY_ENTER, 10s);
+    EXPECT_EQ(read_key(console), KEY_ENTER);
+    EXPECT_EQ(link.checks, 0);
+}
+
+}  // namespace
+}  // namespace e7700

@@ -1,0 +1,52 @@
+#include "support/fake_terminal.h"
+
+#include "platform/key_decoder.h"
+
+namespace e7700::testing {
+
+FakeTerminal& FakeTerminal::type(KeyCode key, Nanos delay) {
+    script_.push_back({key, std::nullopt, delay});
+    return *this;
+}
+
+FakeTerminal& FakeTerminal::type_at(KeyCode key, Nanos at) {
+    script_.push_back({key, at, Nanos(0)});
+    return *this;
+}
+
+FakeTerminal& FakeTerminal::type_text(std::string_view text) {
+    for (char c : text) type(c == '\r' ? KEY_ENTER : ascii_key(static_cast<unsigned char>(c)));
+    return *this;
+}
+
+void FakeTerminal::present(const CellGrid& cells, const CursorState& cursor) {
+    shown_ = cells;
+    shown_cursor_ = cursor;
+    ++frames_;
+}
+
+void FakeTerminal::beep() { beep_times_.push_back(clock_.now()); }
+
+std::optional<KeyCode> FakeTerminal::next_key(std::optional<Nanos> deadline) {
+    if (script_.empty()) {
+        if (!deadline) throw ScriptExhausted();
+        clock_.sleep_until(*deadline);
+        return std::nullopt;
+    }
+    Entry& front = script_.front();
+    if (!front.at) front.at = clock_.now() + front.delay;
+    if (deadline && *front.at > *deadline) {
+        clock_.sleep_until(*deadline);
+        return std::nullopt;
+    }
+    clock_.sleep_until(*front.at);
+    const KeyCode key = front.key;
+    script_.pop_front();
+    return key;
+}
+
+bool FakeTerminal::key_waiting() {
+    return !script_.empty() && script_.front().at && *script_.front().at <= clock_.now();
+}
+
+}  // namespace e7700::testing

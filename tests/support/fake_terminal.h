@@ -1,0 +1,65 @@
+// A terminal for tests: keys come from a script in virtual time, the screen is kept for
+// assertions, beeps are counted. Waiting costs no real time.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/terminal_backend.h"
+
+namespace e7700::testing {
+
+// Thrown when the program waits for a key for ever and the script has none left: ends a run.
+struct ScriptExhausted : std::runtime_error {
+    ScriptExhausted() : std::runtime_error("the key script is exhausted") {}
+};
+
+class FakeTerminal final : public TerminalBackend {
+public:
+    explicit FakeTerminal(VirtualClock& clock) : clock_(clock) {}
+
+    // A key typed `delay` after the program next starts waiting for one (typed-ahead keys are
+    // never seen by flush_keys or key_waiting before that).
+    FakeTerminal& type(KeyCode key, Nanos delay = Nanos(0));
+    // A key typed at a fixed point of virtual time (seen by flush_keys once that time passed).
+    FakeTerminal& type_at(KeyCode key, Nanos at);
+    // Each character of an ASCII text as its key word.
+    FakeTerminal& type_text(std::string_view text);
+    std::size_t keys_left() const { return script_.size(); }
+
+    int beeps() const { return static_cast<int>(beep_times_.size()); }
+    const std::vector<Nanos>& beep_times() const { return beep_times_; }
+    int frames() const { return frames_; }
+    const CellGrid& shown() const { return shown_; }
+    const CursorState& shown_cursor() const { return shown_cursor_; }
+    bool monochrome() const { return monochrome_; }
+    bool shut_down() const { return shut_down_; }
+
+    void present(const CellGrid& cells, const CursorState& cursor) override;
+    void beep() override;
+    std::optional<KeyCode> next_key(std::optional<Nanos> deadline) override;
+    bool key_waiting() override;
+    void set_monochrome(bool monochrome) override { monochrome_ = monochrome; }
+    void shutdown() override { shut_down_ = true; }
+
+private:
+    struct Entry {
+        KeyCode key;
+        std::optional<Nanos> at;  // resolved once the program waits for it
+        Nanos delay;
+    };
+    VirtualClock& clock_;
+    std::deque<Entry> script_;
+    std::vector<Nanos> beep_times_;
+    CellGrid shown_{};
+    CursorState shown_cursor_{};
+    int frames_ = 0;
+    bool monochrome_ = false;
+    bool shut_down_ = false;
+};
+
+}  // namespace e7700::testing
