@@ -4,7 +4,9 @@
 
 namespace e7700 {
 
-std::uint64_t tick_count(const Console& console) { return tick_count_at(console.clock.now()); }
+std::uint64_t tick_count(const Console& console) {
+    return tick_count_at(console.clock.now());
+}
 
 void wait_ticks(Console& console, std::uint16_t n) {
     console.present();

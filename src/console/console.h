@@ -16,7 +16,7 @@ enum class LinkState : std::uint16_t { off_line = 0, rs232c = 1, modem = 2 };
 // Filled by the link layer while a PBX link is up: the key reader asks it, between keys,
 // whether the link still stands.
 class LinkWatch {
-public:
+  public:
     virtual ~LinkWatch() = default;
     // False when the line is found dead (DSR or carrier gone, "NO CARRIER", connection closed).
     virtual bool link_alive() = 0;
@@ -25,7 +25,7 @@ public:
 };
 
 class Console {
-public:
+  public:
     Console(TerminalBackend& terminal, Clock& clock, std::filesystem::path work_dir = ".")
         : terminal(terminal), clock(clock), work_dir(std::move(work_dir)) {}
 

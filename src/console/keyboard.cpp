@@ -45,7 +45,9 @@ void flush_keys(Console& console) {
     }
 }
 
-bool key_waiting(Console& console) { return console.terminal.key_waiting(); }
+bool key_waiting(Console& console) {
+    return console.terminal.key_waiting();
+}
 
 KeyCode read_key(Console& console) {
     std::size_t matched = 0;  // keys of the hidden sequence typed so far, in this call only
@@ -109,6 +111,8 @@ KeyCode kit_read_key(Console& console) {
     return static_cast<KeyCode>(key & 0xFF00);
 }
 
-void beep(Console& console) { console.terminal.beep(); }
+void beep(Console& console) {
+    console.terminal.beep();
+}
 
 }  // namespace e7700

@@ -101,9 +101,13 @@ void show_op_message_wait(Console& console, const OperationMessage& message, int
     wait_seconds(console, seconds);
 }
 
-int ask_yes_no(Console& console, std::string_view text) { return ask(console, text, false); }
+int ask_yes_no(Console& console, std::string_view text) {
+    return ask(console, text, false);
+}
 
-int ask_yes_no_cancel(Console& console, std::string_view text) { return ask(console, text, true); }
+int ask_yes_no_cancel(Console& console, std::string_view text) {
+    return ask(console, text, true);
+}
 
 bool confirm_discard(Console& console, bool changed) {
     if (!changed) return true;
@@ -140,8 +144,7 @@ void draw_progress_scale(Console& console) {
 
 void update_progress_bar(Console& console, std::int32_t total, std::int32_t done) {
     if (total <= 0) return;  // no transfer passes it; nothing sensible to draw
-    const auto tenths =
-        static_cast<std::int32_t>(static_cast<std::int64_t>(done) * 10 / total);
+    const auto tenths = static_cast<std::int32_t>(static_cast<std::int64_t>(done) * 10 / total);
     const int last = 24 + 3 * std::min<std::int32_t>(std::max<std::int32_t>(tenths, 0), 10);
     for (int c = 24; c <= last; ++c) console.screen.put_cell(0xDB, attr::normal, c, 21);
 }

@@ -32,7 +32,9 @@ std::string row_line(const CellGrid& cells, int row) {
     return line;
 }
 
-bool close_ok(File file) { return std::fclose(file.release()) == 0; }
+bool close_ok(File file) {
+    return std::fclose(file.release()) == 0;
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ bool print_screen_rows(Console& console, int first_row, int last_row) {
     show_op_message(console, op_message::saving_screen);
     console.present();
     bool ok = true;
-    for (int row = std::max(first_row, 0); ok && row <= std::min(last_row, kScreenRows - 1); ++row) {
+    for (int row = std::max(first_row, 0); ok && row <= std::min(last_row, kScreenRows - 1);
+         ++row) {
         const std::string line = row_line(copy->cells, row);
         ok = std::fwrite(line.data(), 1, line.size(), file.get()) == line.size();
     }

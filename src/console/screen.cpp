@@ -17,7 +17,9 @@ std::string_view Screen::row_chars(int row, std::array<char, kScreenColumns>& ou
     return {out.data(), out.size()};
 }
 
-int Screen::set_video_mode(int mode) { return std::exchange(video_mode_, mode); }
+int Screen::set_video_mode(int mode) {
+    return std::exchange(video_mode_, mode);
+}
 
 void Screen::set_cursor(int column, int row) {
     cursor_.column = column;
@@ -29,9 +31,13 @@ void Screen::cursor_visible(bool on) {
     cursor_.end_line = on ? 15 : 0;
 }
 
-void Screen::clear_screen() { cells_.fill(Cell{}); }
+void Screen::clear_screen() {
+    cells_.fill(Cell{});
+}
 
-void Screen::clear_row(int row) { fill_span(attr::normal, 1, row, kScreenColumns); }
+void Screen::clear_row(int row) {
+    fill_span(attr::normal, 1, row, kScreenColumns);
+}
 
 void Screen::fill_span(std::uint8_t attribute, int first_column, int row, int last_column) {
     for (int c = first_column; c <= last_column; ++c)
@@ -89,7 +95,8 @@ void Screen::draw_vline(std::uint8_t attribute, int column, int first_row, int l
                         int style) {
     const BoxChars& box = box_styles[static_cast<std::size_t>(style) & 3];
     put_cell(box.tee_top, attribute, column, first_row, style);
-    for (int r = first_row + 1; r < last_row; ++r) put_cell(box.vertical, attribute, column, r, style);
+    for (int r = first_row + 1; r < last_row; ++r)
+        put_cell(box.vertical, attribute, column, r, style);
     put_cell(box.tee_bottom, attribute, column, last_row, style);
 }
 
@@ -146,7 +153,8 @@ void Screen::restore_rect(std::unique_ptr<SavedRect> saved) {
     const int width = saved->column2 - saved->column1 + 1;
     for (int r = saved->row1; r <= saved->row2; ++r)
         for (int c = saved->column1; c <= saved->column2; ++c)
-            if (inside(c, r)) at(c, r) = saved->cells[(r - saved->row1) * width + (c - saved->column1)];
+            if (inside(c, r))
+                at(c, r) = saved->cells[(r - saved->row1) * width + (c - saved->column1)];
     cursor_ = saved->cursor;
 }
 

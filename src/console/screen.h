@@ -52,7 +52,7 @@ inline constexpr int kVideoModeColour = 2;
 inline constexpr int kVideoModeMonochrome = 7;
 
 class Screen {
-public:
+  public:
     const CellGrid& cells() const { return cells_; }
     const CursorState& cursor() const { return cursor_; }
     Cell cell(int column, int row) const;  // a blank for places outside the screen
@@ -99,7 +99,7 @@ public:
     void put_number_pairs(int first, int count, int column, int row);
     void put_number_column3(int first, int count, int column, int row);
 
-private:
+  private:
     static bool inside(int column, int row) {
         return column >= 1 && column <= kScreenColumns && row >= 1 && row <= kScreenRows;
     }

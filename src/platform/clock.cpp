@@ -1,7 +1,7 @@
 #include "platform/clock.h"
 
-#include <cerrno>
 #include <time.h>
+#include <cerrno>
 
 namespace e7700 {
 
@@ -11,7 +11,9 @@ Nanos RealClock::now() const {
     return Nanos(static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec);
 }
 
-std::time_t RealClock::wall_now() const { return std::time(nullptr); }
+std::time_t RealClock::wall_now() const {
+    return std::time(nullptr);
+}
 
 void RealClock::sleep_until(Nanos t) {
     timespec ts{};

@@ -11,7 +11,7 @@ namespace e7700 {
 using Nanos = std::chrono::nanoseconds;
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Monotonic time since an arbitrary fixed start; never goes back.
     virtual Nanos now() const = 0;
@@ -35,7 +35,7 @@ inline Nanos tick_start(std::uint64_t tick) {
 
 // The real clock: CLOCK_MONOTONIC, CLOCK_REALTIME and clock_nanosleep.
 class RealClock final : public Clock {
-public:
+  public:
     Nanos now() const override;
     std::time_t wall_now() const override;
     void sleep_until(Nanos t) override;
@@ -43,7 +43,7 @@ public:
 
 // A clock for tests: time stands still until someone sleeps or advances it.
 class VirtualClock final : public Clock {
-public:
+  public:
     explicit VirtualClock(std::time_t wall_start = 1'800'000'000) : wall_start_(wall_start) {}
     Nanos now() const override { return now_; }
     std::time_t wall_now() const override {
@@ -54,7 +54,7 @@ public:
     }
     void advance(Nanos d) { now_ += d; }
 
-private:
+  private:
     std::time_t wall_start_;
     Nanos now_{0};
 };

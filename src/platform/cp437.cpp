@@ -4,6 +4,7 @@
 
 namespace e7700 {
 
+// clang-format off
 const std::array<char32_t, 256> cp437_to_unicode = {
     // 0x00
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
@@ -38,6 +39,7 @@ const std::array<char32_t, 256> cp437_to_unicode = {
     // 0xF0
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
+// clang-format on
 
 std::optional<std::uint8_t> unicode_to_cp437(char32_t c) {
     if (c >= 0x20 && c < 0x7F) return static_cast<std::uint8_t>(c);

@@ -67,14 +67,20 @@ inline constexpr KeyCode KEY_ALT_V = 0x2F00;
 // Produced by the key reader itself when the hidden engineering sequence is complete.
 inline constexpr KeyCode KEY_HIDDEN_SEQUENCE = 0xFFFF;
 
-constexpr KeyCode function_key(int n) { return static_cast<KeyCode>(KEY_F1 + (n - 1) * 0x100); }
+constexpr KeyCode function_key(int n) {
+    return static_cast<KeyCode>(KEY_F1 + (n - 1) * 0x100);
+}
 constexpr KeyCode shift_function_key(int n) {
     return static_cast<KeyCode>(KEY_SHIFT_F1 + (n - 1) * 0x100);
 }
 constexpr KeyCode alt_function_key(int n) {
     return static_cast<KeyCode>(KEY_ALT_F1 + (n - 1) * 0x100);
 }
-constexpr std::uint8_t key_scan(KeyCode key) { return static_cast<std::uint8_t>(key >> 8); }
-constexpr std::uint8_t key_char(KeyCode key) { return static_cast<std::uint8_t>(key & 0xFF); }
+constexpr std::uint8_t key_scan(KeyCode key) {
+    return static_cast<std::uint8_t>(key >> 8);
+}
+constexpr std::uint8_t key_char(KeyCode key) {
+    return static_cast<std::uint8_t>(key & 0xFF);
+}
 
 }  // namespace e7700

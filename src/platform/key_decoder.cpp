@@ -40,6 +40,7 @@ struct Sequence {
 // Every escape sequence that means a key of the PC keyboard. Anything else well-formed is
 // ignored. Where terminals disagree (rxvt and the Linux console send F11/F12 for Shift+F1/F2),
 // the entry serves both, since F11 and F12 have no use here.
+// clang-format off
 constexpr Sequence sequences[] = {
     // Cursor keys, normal and application mode.
     {"[A", KEY_UP}, {"[B", KEY_DOWN}, {"[C", KEY_RIGHT}, {"[D", KEY_LEFT},
@@ -73,6 +74,7 @@ constexpr Sequence sequences[] = {
     {"[15;3~", KEY_ALT_F5}, {"[17;3~", KEY_ALT_F6}, {"[18;3~", KEY_ALT_F7},
     {"[19;3~", KEY_ALT_F8},
 };
+// clang-format on
 
 KeyCode lookup(std::string_view body) {
     for (const auto& s : sequences)
@@ -128,17 +130,28 @@ DecodeResult decode_escape(std::string_view input) {
 // Control characters as the PC keyboard reports them.
 KeyCode control_key(unsigned char c) {
     switch (c) {
-        case 0x00: return 0x0300;  // Ctrl+2 / Ctrl+Space
-        case 0x08: return KEY_BS;
-        case 0x09: return KEY_TAB;
-        case 0x0A: return 0x240A;  // Ctrl+J
-        case 0x0D: return KEY_ENTER;
-        case 0x15: return KEY_CTRL_HOME;  // Ctrl+U stands in where Ctrl+Home cannot be sent
-        case 0x1C: return 0x2B1C;
-        case 0x1D: return 0x1B1D;
-        case 0x1E: return 0x071E;
-        case 0x1F: return 0x0C1F;
-        default: break;
+        case 0x00:
+            return 0x0300;  // Ctrl+2 / Ctrl+Space
+        case 0x08:
+            return KEY_BS;
+        case 0x09:
+            return KEY_TAB;
+        case 0x0A:
+            return 0x240A;  // Ctrl+J
+        case 0x0D:
+            return KEY_ENTER;
+        case 0x15:
+            return KEY_CTRL_HOME;  // Ctrl+U stands in where Ctrl+Home cannot be sent
+        case 0x1C:
+            return 0x2B1C;
+        case 0x1D:
+            return 0x1B1D;
+        case 0x1E:
+            return 0x071E;
+        case 0x1F:
+            return 0x0C1F;
+        default:
+            break;
     }
     // Ctrl+letter: the letter's scan code with the control character.
     return static_cast<KeyCode>(scan_of['a' + c - 1] << 8 | c);
@@ -148,10 +161,14 @@ DecodeResult decode_utf8(std::string_view input) {
     const auto lead = static_cast<unsigned char>(input[0]);
     std::size_t length = 0;
     char32_t c = 0;
-    if ((lead & 0xE0) == 0xC0) length = 2, c = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0) length = 3, c = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0) length = 4, c = lead & 0x07;
-    else return {DecodeStatus::ignored, KEY_NONE, 1};
+    if ((lead & 0xE0) == 0xC0)
+        length = 2, c = lead & 0x1F;
+    else if ((lead & 0xF0) == 0xE0)
+        length = 3, c = lead & 0x0F;
+    else if ((lead & 0xF8) == 0xF0)
+        length = 4, c = lead & 0x07;
+    else
+        return {DecodeStatus::ignored, KEY_NONE, 1};
     for (std::size_t i = 1; i < length; ++i) {
         if (i >= input.size()) return {DecodeStatus::incomplete, KEY_NONE, 0};
         const auto b = static_cast<unsigned char>(input[i]);

@@ -8,13 +8,13 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <langinfo.h>
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <clocale>
-#include <langinfo.h>
-#include <string_view>
+#include <cstdlib>
 #include <cwchar>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
@@ -23,8 +23,8 @@
 namespace e7700 {
 namespace {
 
-constexpr std::size_t kKeyBufferSize = 16;    // the PC keyboard buffer holds about as many
-constexpr std::size_t kPendingLimit = 4096;   // undecoded bytes kept at most (a paste flood)
+constexpr std::size_t kKeyBufferSize = 16;   // the PC keyboard buffer holds about as many
+constexpr std::size_t kPendingLimit = 4096;  // undecoded bytes kept at most (a paste flood)
 constexpr short kClassicPair = 1;
 
 // SIGWINCH reaches the key wait through this pipe (a handler can only touch static storage).
@@ -164,8 +164,7 @@ struct NcursesTerminal::Impl {
 
     void decode_pending(bool timed_out) {
         while (!pending.empty()) {
-            const DecodeResult r =
-                timed_out ? decode_after_timeout(pending) : decode_key(pending);
+            const DecodeResult r = timed_out ? decode_after_timeout(pending) : decode_key(pending);
             if (r.status == DecodeStatus::incomplete) break;
             if (r.status == DecodeStatus::key) push_key(r.key);
             pending.erase(0, std::max<std::size_t>(r.consumed, 1));
@@ -239,7 +238,7 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(Clock& clock, int in_fd, 
     }
     impl->apply_colours();
     if (resize_pipe[0] < 0 && pipe2(resize_pipe, O_NONBLOCK | O_CLOEXEC) == 0) {
-        struct sigaction action{};
+        struct sigaction action {};
         action.sa_handler = on_resize;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
@@ -251,7 +250,9 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(Clock& clock, int in_fd, 
 
 NcursesTerminal::NcursesTerminal(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-NcursesTerminal::~NcursesTerminal() { shutdown(); }
+NcursesTerminal::~NcursesTerminal() {
+    shutdown();
+}
 
 void NcursesTerminal::present(const CellGrid& cells, const CursorState& cursor) {
     Impl& t = *impl_;

@@ -10,7 +10,7 @@
 namespace e7700 {
 
 class NcursesTerminal final : public TerminalBackend {
-public:
+  public:
     // Takes over the terminal on in_fd/out_fd: raw (so Ctrl+C, Ctrl+Z and Ctrl+\ arrive as
     // keys and never signal), no echo, alternate screen. Nothing when either is not a terminal
     // or ncurses cannot drive it; `error` then says why.
@@ -27,7 +27,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     explicit NcursesTerminal(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

@@ -33,7 +33,7 @@ struct CursorState {
 };
 
 class TerminalBackend {
-public:
+  public:
     virtual ~TerminalBackend() = default;
 
     // Shows the cells and the cursor. Only cells that changed since the last call are sent.

@@ -19,8 +19,8 @@ struct RestoreState {
 };
 RestoreState restore_state;
 
-constexpr int handled_signals[] = {SIGTERM, SIGHUP, SIGINT,  SIGQUIT, SIGSEGV,
-                                   SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
+constexpr int handled_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                   SIGBUS,  SIGFPE, SIGILL, SIGABRT};
 
 void restore_and_die(int sig) {
     const RestoreState& s = restore_state;
@@ -39,7 +39,7 @@ void restore_and_die(int sig) {
 void install_terminal_restore(int tty_fd) {
     restore_state.fd = tty_fd;
     tcgetattr(tty_fd, &restore_state.saved);
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = restore_and_die;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;

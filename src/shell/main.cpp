@@ -1,3 +1,5 @@
 #include "shell/startup.h"
 
-int main(int argc, char** argv) { return e7700::run_program(argc, argv); }
+int main(int argc, char** argv) {
+    return e7700::run_program(argc, argv);
+}

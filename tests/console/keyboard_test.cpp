@@ -112,7 +112,7 @@ TEST_F(KeyboardTest, WaitAnyKeyDiscardsEverythingWaiting) {
 }
 
 class DeadLink : public LinkWatch {
-public:
+  public:
     struct Lost {};
     int checks = 0;
     bool link_alive() override { return ++checks < 3; }

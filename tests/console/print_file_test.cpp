@@ -13,7 +13,7 @@ namespace e7700 {
 namespace {
 
 class PrintFileTest : public testing::ConsoleTest {
-protected:
+  protected:
     std::string file_text() {
         std::ifstream in(dir.path() / "P7700.PRT", std::ios::binary);
         std::stringstream s;

@@ -11,7 +11,7 @@
 namespace e7700::testing {
 
 class ConsoleTest : public ::testing::Test {
-protected:
+  protected:
     VirtualClock clock;
     FakeTerminal terminal{clock};
     TempDir dir;

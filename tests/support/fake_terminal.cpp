@@ -25,7 +25,9 @@ void FakeTerminal::present(const CellGrid& cells, const CursorState& cursor) {
     ++frames_;
 }
 
-void FakeTerminal::beep() { beep_times_.push_back(clock_.now()); }
+void FakeTerminal::beep() {
+    beep_times_.push_back(clock_.now());
+}
 
 std::optional<KeyCode> FakeTerminal::next_key(std::optional<Nanos> deadline) {
     if (script_.empty()) {

@@ -19,7 +19,7 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 class FakeTerminal final : public TerminalBackend {
-public:
+  public:
     explicit FakeTerminal(VirtualClock& clock) : clock_(clock) {}
 
     // A key typed `delay` after the program next starts waiting for one (typed-ahead keys are
@@ -46,7 +46,7 @@ public:
     void set_monochrome(bool monochrome) override { monochrome_ = monochrome; }
     void shutdown() override { shut_down_ = true; }
 
-private:
+  private:
     struct Entry {
         KeyCode key;
         std::optional<Nanos> at;  // resolved once the program waits for it

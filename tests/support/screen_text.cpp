@@ -9,7 +9,9 @@ std::string text_at(const Screen& screen, int column, int row, int length) {
     return text;
 }
 
-std::string row_text(const Screen& screen, int row) { return text_at(screen, 1, row, kScreenColumns); }
+std::string row_text(const Screen& screen, int row) {
+    return text_at(screen, 1, row, kScreenColumns);
+}
 
 std::string trimmed_row(const Screen& screen, int row) {
     std::string text = row_text(screen, row);

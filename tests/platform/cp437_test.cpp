@@ -1,0 +1,31 @@
+#include "platform/cp437.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace e7700 {
+namespace {
+
+TEST(Cp437, EveryByteAbove0x7EHasItsOwnGlyphAndMapsBack) {
+    std::set<char32_t> seen;
+    for (int b = 0x7F; b <= 0xFF; ++b) {
+        const char32_t c = cp437_to_unicode[static_cast<std::size_t>(b)];
+        EXPECT_TRUE(seen.insert(c).second) << std::hex << b;
+        EXPECT_EQ(unicode_to_cp437(c), b) << std::hex << b;
+    }
+}
+
+TEST(Cp437, LineAndBlockCharactersAndUtf8) {
+    EXPECT_EQ(cp437_to_unicode[0xC4], U'─');
+    EXPECT_EQ(cp437_to_unicode[0xC5], U'┼');
+    EXPECT_EQ(cp437_to_unicode[0xDB], U'█');
+    EXPECT_EQ(cp437_to_unicode[0x00], U' ');
+    EXPECT_STREQ(cp437_utf8(0xB3).data(), "\xe2\x94\x82");
+    EXPECT_STREQ(cp437_utf8('A').data(), "A");
+    EXPECT_STREQ(cp437_utf8(0x82).data(), "\xc3\xa9");
+    EXPECT_EQ(unicode_to_cp437(U'€'), std::nullopt);
+}
+
+}  // namespace
+}  // namespace e7700

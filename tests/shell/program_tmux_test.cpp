@@ -1,0 +1,102 @@
+// The built e7700 in a real terminal (tmux): the frame, the hot keys, the break trap, the way
+// out, and the terminal left clean after every end.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/temp_dir.h"
+#include "support/tmux_session.h"
+
+namespace e7700 {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::TmuxSession;
+
+const std::string e7700_binary = std::string(E7700_BINARY_DIR) + "/src/shell/e7700";
+
+// True when `stty -a` output shows the flag set (not "-flag").
+bool flag_on(const std::string& stty, const std::string& flag) {
+    for (std::size_t at = stty.find(flag); at != std::string::npos; at = stty.find(flag, at + 1)) {
+        const bool starts = at == 0 || stty[at - 1] == ' ' || stty[at - 1] == '\n';
+        const std::size_t end = at + flag.size();
+        const bool ends = end == stty.size() || stty[end] == ' ' || stty[end] == '\n';
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
+class ProgramTmux : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!testing::tmux_available()) GTEST_SKIP() << "tmux is not installed";
+    }
+    std::string file(const std::string& name) {
+        std::ifstream in(dir.path() / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Runs e7700, then records the terminal settings the shell finds afterwards.
+    std::string command(const std::string& arguments = "") {
+        return e7700_binary + " " + arguments + "; status=$?; stty -a > stty.txt; (exit $status)";
+    }
+    testing::TempDir dir;
+};
+
+TEST_F(ProgramTmux, FrameHotKeysBreakKeysAndANormalEnd) {
+    TmuxSession s(command(), dir.path().string());
+    ASSERT_TRUE(s.wait_for("Main Menu")) << s.capture();
+    EXPECT_TRUE(s.wait_for("Off-line"));
+    EXPECT_NE(s.capture().find("4 HELP"), std::string::npos);
+
+    s.send_keys({"C-c", "C-z", "C-\\"});  // the break trap: keys, never signals
+    s.send_keys({"M-v"});
+    ASSERT_TRUE(s.wait_for("Push any key to exit")) << s.capture();
+    s.send_keys({"x"});
+    s.send_keys({"M-p"});
+    ASSERT_TRUE(s.wait_for("Main Menu"));
+    for (int i = 0; i < 100 && file("P7700.PRT").empty(); ++i) std::this_thread::sleep_for(20ms);
+    const std::string printed = file("P7700.PRT");
+    EXPECT_EQ(printed.substr(0, printed.find("\r\n")),
+              "Main Menu                                        \xB3           Off-line");
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 25);
+
+    s.send_keys({"F8"});
+    EXPECT_EQ(s.wait_exit(), 0) << s.capture();
+    const std::string stty = file("stty.txt");
+    EXPECT_TRUE(flag_on(stty, "icanon")) << stty;
+    EXPECT_TRUE(flag_on(stty, "echo"));
+    EXPECT_TRUE(flag_on(stty, "isig"));
+}
+
+TEST_F(ProgramTmux, MonochromeOptionStartsTheSameFrame) {
+    TmuxSession s(command("/mda ignored"), dir.path().string());
+    ASSERT_TRUE(s.wait_for("Main Menu")) << s.capture();
+    s.send_keys({"F8"});
+    EXPECT_EQ(s.wait_exit(), 0);
+}
+
+TEST_F(ProgramTmux, TheTerminalIsRestoredWhenASignalEndsTheProgram) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGSEGV}) {  // the last stands for a crash
+        TmuxSession s(command(), dir.path().string());
+        ASSERT_TRUE(s.wait_for("Main Menu")) << s.capture();
+        const int pid = s.program_pid();
+        ASSERT_GT(pid, 0);
+        kill(pid, sig);
+        EXPECT_EQ(s.wait_exit(), 128 + sig);
+        const std::string stty = file("stty.txt");
+        EXPECT_TRUE(flag_on(stty, "icanon")) << sig << stty;
+        EXPECT_TRUE(flag_on(stty, "echo")) << sig;
+        EXPECT_EQ(s.capture().find("Main Menu"), std::string::npos) << "still in full-screen mode";
+        std::filesystem::remove(dir.path() / "stty.txt");
+    }
+}
+
+}  // namespace
+}  // namespace e7700

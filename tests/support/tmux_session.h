@@ -1,0 +1,47 @@
+// Runs a program in a private tmux server (80x25 unless told otherwise), sends it keys by tmux
+// key name, captures the screen and its exit status. For tests of the real terminal path.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace e7700::testing {
+
+class TmuxSession {
+  public:
+    // `command` runs under sh in `directory`; `env` adds NAME=VALUE settings.
+    explicit TmuxSession(const std::string& command, const std::string& directory = ".",
+                         int width = 80, int height = 25, std::vector<std::string> env = {});
+    ~TmuxSession();
+    TmuxSession(const TmuxSession&) = delete;
+    TmuxSession& operator=(const TmuxSession&) = delete;
+
+    // tmux key names: "F1", "S-F1", "M-p", "C-Home", "BTab", "Escape", "Enter", "C-c", ...
+    void send_keys(const std::vector<std::string>& keys);
+    void send_text(std::string_view text);  // literally
+    void resize(int width, int height);
+
+    // The visible screen, one line per row; with_attributes adds the escape sequences.
+    std::string capture(bool with_attributes = false) const;
+    // Polls the screen until it contains `text`; false when it did not appear in time.
+    bool wait_for(std::string_view text,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // The program's exit status once it has ended, or nothing when it did not end in time.
+    std::optional<int> wait_exit(
+        std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // The pid of the program (for signals); 0 when unknown.
+    int program_pid() const;
+
+  private:
+    std::string tmux(const std::string& arguments) const;
+    std::string socket_;
+    std::string status_file_;
+};
+
+// True when tmux is on this machine.
+bool tmux_available();
+
+}  // namespace e7700::testing
