@@ -1,0 +1,11 @@
+// Every conversion between stored values and screen texts, in one include.
+#pragma once
+
+#include "sysdata/bit_fields.h"
+#include "sysdata/destinations.h"
+#include "sysdata/dial_pool.h"
+#include "sysdata/digits.h"
+#include "sysdata/ext_numbers.h"
+#include "sysdata/flexible_keys.h"
+#include "sysdata/text_routines.h"
+#include "sysdata/time_of_day.h"

@@ -1,0 +1,137 @@
+#include "sysdata/ext_numbers.h"
+
+#include <algorithm>
+
+#include "sysdata/digits.h"
+#include "sysdata/text_routines.h"
+
+namespace e7700 {
+
+namespace {
+
+constexpr std::size_t kMaxLeadingDigits = 3;
+constexpr std::size_t kMaxFurtherDigits = 2;
+
+using ExtText = std::array<char, kExtNumberWidth>;
+
+std::uint16_t leading_entry(const SystemDataImage& image, std::size_t index) {
+    return image.block_words(SystemDataImage::block(kLeadingDigitBlock))[index];
+}
+
+// The digits of a leading-digit entry (at most 3).
+std::size_t entry_symbols(std::uint16_t entry, std::array<char, kMaxLeadingDigits>& out) {
+    const std::size_t count = std::min<std::size_t>(entry >> 12, kMaxLeadingDigits);
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = kDialDigits.symbol(entry >> (8 - 4 * i));
+    }
+    return count;
+}
+
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+struct LeadingMatch {
+    std::size_t index;
+    std::size_t length;
+};
+
+// The longest leading-digit entry whose digits begin the text; lower index on equal length.
+std::optional<LeadingMatch> longest_leading_match(const SystemDataImage& image,
+                                                  std::string_view text) {
+    std::optional<LeadingMatch> best;
+    for (std::size_t i = 0; i < kLeadingDigitEntries; ++i) {
+        std::array<char, kMaxLeadingDigits> digits{};
+        const std::size_t n = entry_symbols(leading_entry(image, i), digits);
+        if (n == 0 || n > text.size()) continue;
+        bool equal = true;
+        for (std::size_t k = 0; k < n && equal; ++k) equal = upper(text[k]) == digits[k];
+        if (equal && (!best || n > best->length)) best = LeadingMatch{i, n};
+    }
+    return best;
+}
+
+// The first 4 characters of a text, padded with blanks.
+ExtText ext_text_of(std::string_view text) {
+    ExtText t;
+    t.fill(' ');
+    const auto s = until_nul(text);
+    std::copy_n(s.begin(), std::min(s.size(), t.size()), t.begin());
+    return t;
+}
+
+ExtText shown_number(const SystemDataImage& image, std::uint16_t word) {
+    ExtText t;
+    ext_number_to_text(image, word, t);
+    return t;
+}
+
+}  // namespace
+
+void ext_number_to_text(const SystemDataImage& image, std::uint16_t word, std::span<char> out) {
+    out = out.first(std::min(out.size(), kExtNumberWidth));
+    std::fill(out.begin(), out.end(), ' ');
+    if (word == kNoNumber) return;
+    std::size_t pos = 0;
+    auto put = [&](char c) {
+        if (pos < out.size()) out[pos++] = c;
+    };
+    std::array<char, kMaxLeadingDigits> leading{};
+    const std::size_t n = entry_symbols(leading_entry(image, word >> 12), leading);
+    for (std::size_t i = 0; i < n; ++i) put(leading[i]);
+    const std::size_t further = std::min<std::size_t>((word >> 8) & 0xF, kMaxFurtherDigits);
+    if (further >= 1) put(kDialDigits.symbol(word >> 4));
+    if (further >= 2) put(kDialDigits.symbol(word));
+}
+
+std::uint16_t text_to_ext_number(const SystemDataImage& image, std::string_view text) {
+    const auto t = until_nul(text);
+    const auto match = longest_leading_match(image, t);
+    if (!match) return kNoNumber;
+    std::array<std::uint8_t, 8> scratch;
+    scratch.fill(0xFF);
+    WordSpan rest(scratch);
+    text_to_counted_digits(t.substr(match->length), rest, kDialDigits);
+    const unsigned shifted = rest[0] >> 4;
+    return static_cast<std::uint16_t>((match->index << 12) | (shifted & 0x0FFF));
+}
+
+bool ext_number_is_valid(const SystemDataImage& image, std::string_view text) {
+    ExtText t = ext_text_of(text);
+    const std::size_t kept = squeeze_blanks(t, t.size());
+    if (kept <= 1) return false;
+    const std::string_view number(t.data(), kept);
+    const auto match = longest_leading_match(image, number);
+    return match && kept - match->length <= kMaxFurtherDigits;
+}
+
+std::optional<std::size_t> find_port_by_ext_number(const SystemDataImage& image,
+                                                   std::string_view text) {
+    const ExtText wanted = ext_text_of(text);
+    const ConstWordSpan table = image.block_words(SystemDataImage::block(kExtNumberBlock));
+    for (std::size_t p = 0; p < kPortCount; ++p) {
+        if (shown_number(image, table[p]) == wanted) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<FloatingNumber> find_floating_number(const SystemDataImage& image,
+                                                   std::string_view text) {
+    const ExtText wanted = ext_text_of(text);
+    const ConstWordSpan table = image.block_words(SystemDataImage::block(kFloatingNumberBlock));
+    for (std::size_t i = 0; i < kFloatingDestinations.size(); ++i) {
+        if (shown_number(image, table[i]) == wanted) {
+            return FloatingNumber{i, kFloatingDestinations[i]};
+        }
+    }
+    return std::nullopt;
+}
+
+std::uint16_t port_code_of_ext_number(const SystemDataImage& image, std::string_view text) {
+    const ExtText t = ext_text_of(text);
+    if (is_blank(std::string_view(t.data(), t.size()))) return kNoNumber;
+    const auto port = find_port_by_ext_number(image, text);
+    return port ? port_code(*port) : kNoNumber;
+}
+
+}  // namespace e7700
