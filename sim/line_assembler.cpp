@@ -1,0 +1,34 @@
+#include "sim/line_assembler.h"
+
+namespace e7700::sim {
+
+namespace {
+constexpr std::uint8_t kCr = 0x0D;
+constexpr std::uint8_t kLf = 0x0A;
+}  // namespace
+
+std::optional<LineAssembler::Line> LineAssembler::feed(std::uint8_t byte) {
+    const bool after_cr = after_cr_;
+    after_cr_ = byte == kCr;
+    if (byte == kLf && after_cr) return std::nullopt;
+    if (byte == kCr || byte == kLf) {
+        Line line{std::move(text_), overlong_, byte == kCr};
+        text_.clear();
+        overlong_ = false;
+        return line;
+    }
+    if (text_.size() < kMaxLine) {
+        text_.push_back(static_cast<char>(byte));
+    } else {
+        overlong_ = true;
+    }
+    return std::nullopt;
+}
+
+void LineAssembler::reset() {
+    text_.clear();
+    overlong_ = false;
+    after_cr_ = false;
+}
+
+}  // namespace e7700::sim

@@ -1,0 +1,63 @@
+// What crossed the line, one event per text line, packet or notable happening, for tests and
+// for the --log file (one JSON object per line). Passwords are never recorded: a password line
+// is traced by its length only.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "link/packet.h"
+#include "platform/clock.h"
+
+namespace e7700::sim {
+
+enum class Direction { Received, Sent, Event };
+
+struct TraceEvent {
+    Nanos time{0};
+    int session = 0;
+    Direction direction = Direction::Event;
+    std::string kind;     // "line", "password", "packet", "modem", "bytes", "event"
+    std::string text;     // the line, or what happened
+    packet::Bytes bytes;  // a packet's (or dropped) bytes
+    std::string decoded;  // a JSON object describing the packet, or empty
+};
+
+class TraceSink {
+  public:
+    virtual ~TraceSink() = default;
+    virtual void record(const TraceEvent& event) = 0;
+};
+
+class NullTrace final : public TraceSink {
+  public:
+    void record(const TraceEvent&) override {}
+};
+
+// Keeps the events in memory (tests).
+class MemoryTrace final : public TraceSink {
+  public:
+    void record(const TraceEvent& event) override { events.push_back(event); }
+    std::vector<TraceEvent> events;
+};
+
+// Writes each event as a JSON line to a file, flushed at once.
+class JsonLinesTrace final : public TraceSink {
+  public:
+    explicit JsonLinesTrace(std::FILE* file) : file_(file) {}
+    void record(const TraceEvent& event) override;
+
+  private:
+    std::FILE* file_;
+};
+
+std::string to_json_line(const TraceEvent& event);
+// A JSON string literal of the bytes (as Latin-1), escaped.
+std::string json_string(std::string_view text);
+// JSON objects describing a decoded request and a reply packet.
+std::string describe_request(const packet::Request& request);
+std::string describe_reply(std::span<const std::uint8_t> reply);
+
+}  // namespace e7700::sim
