@@ -1,0 +1,167 @@
+#include "files/database_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "files/open_with_mode.h"
+#include "sysdata/block_table.h"
+
+namespace e7700 {
+
+namespace {
+
+// The file a save replaces: a symbolic link is followed, so the link stays in place.
+std::filesystem::path save_target(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec)) {
+        const auto resolved = std::filesystem::weakly_canonical(path, ec);
+        if (!ec) return resolved;
+    }
+    return path;
+}
+
+// A new, empty file beside the target, created exclusively.
+struct TempFile {
+    FileHandle file;
+    std::filesystem::path path;
+};
+
+TempFile create_temp_beside(const std::filesystem::path& target) {
+    static std::atomic<unsigned> counter{0};
+    const auto dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto name = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "." +
+                    std::to_string(counter.fetch_add(1));
+        auto p = dir / name;
+        const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return {FileHandle(fd, Translation::binary), p};
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+// The existing target's permissions and owner go to the replacement.
+void copy_attributes(const std::filesystem::path& target, const FileHandle& temp) {
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (::fchown(temp.fd(), st.st_uid, st.st_gid) != 0) {
+        // Not permitted for other owners: the file keeps ours.
+    }
+    ::fchmod(temp.fd(), st.st_mode & 07777);
+}
+
+bool write_contents(FileHandle& out, const SystemDataImage& image, std::string_view comment) {
+    std::string padded(kDatabaseCommentLength, ' ');
+    const auto text = comment.substr(0, std::min(comment.find('\0'), kDatabaseCommentLength));
+    std::copy(text.begin(), text.end(), padded.begin());
+    if (!out.write(padded)) return false;
+    if (!out.write(image.bytes(image_offset::system_configuration, 2))) return false;
+    for (const DataBlock& b : kDataBlocks) {
+        if (!out.write(image.block_bytes(b))) return false;
+    }
+    return true;
+}
+
+// An existing file longer than the layout keeps the bytes beyond it.
+bool copy_old_tail(const std::filesystem::path& target, FileHandle& out) {
+    FileHandle old = open_with_mode(target, "RB");
+    if (!old.is_open()) return true;  // nothing to carry over
+    if (::lseek(old.fd(), static_cast<off_t>(kDatabaseFileBytes), SEEK_SET) < 0) return false;
+    std::vector<std::uint8_t> buffer(64 * 1024);
+    for (;;) {
+        const auto n = old.read(buffer);
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!out.write(std::span(buffer).first(static_cast<std::size_t>(n)))) return false;
+    }
+}
+
+void sync_directory(const std::filesystem::path& file) {
+    const auto dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool has_database_extension(std::string_view path) {
+    constexpr std::string_view kExtension = ".DBD";
+    if (path.size() < kExtension.size()) return false;
+    for (std::size_t i = 0; i + kExtension.size() <= path.size(); ++i) {
+        bool equal = true;
+        for (std::size_t k = 0; k < kExtension.size() && equal; ++k) {
+            char c = path[i + k];
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            equal = c == kExtension[k];
+        }
+        if (equal) return true;
+    }
+    return false;
+}
+
+SaveResult save_database_file(const SystemDataImage& image, const std::filesystem::path& path,
+                              std::string_view comment) {
+    if (!has_database_extension(path.string())) return SaveResult::not_database_name;
+    const auto target = save_target(path);
+    TempFile temp = create_temp_beside(target);
+    if (!temp.file.is_open()) return SaveResult::create_failed;
+    copy_attributes(target, temp.file);
+
+    const bool written = write_contents(temp.file, image, comment) &&
+                         copy_old_tail(target, temp.file) && temp.file.sync();
+    const bool closed = temp.file.close();
+    if (!written || !closed || ::rename(temp.path.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.path.c_str());
+        return SaveResult::write_failed;
+    }
+    sync_directory(target);
+    return SaveResult::saved;
+}
+
+LoadResult load_database_file(SystemDataImage& image, const std::filesystem::path& path) {
+    if (!has_database_extension(path.string())) return LoadResult::not_database_name;
+    FileHandle in = open_with_mode(path, "RB");
+    if (!in.is_open()) return LoadResult::open_failed;
+
+    std::array<std::uint8_t, kDatabaseCommentLength> comment;
+    std::size_t total = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, in.read(comment)));
+    total += static_cast<std::size_t>(
+        std::max<std::ptrdiff_t>(0, in.read(image.bytes(image_offset::system_configuration, 2))));
+    for (const DataBlock& b : kDataBlocks) {
+        const auto n = in.read(image.block_bytes(b));
+        if (n < 0) {
+            image.set_system_data_present(0);
+            return LoadResult::read_failed;
+        }
+        total += static_cast<std::size_t>(n);
+    }
+    image.set_system_data_present(1);
+    return total < kDatabaseFileBytes ? LoadResult::loaded_short_file : LoadResult::loaded;
+}
+
+void read_database_comment(const std::filesystem::path& path,
+                           std::span<char, kDatabaseCommentLength + 1> comment) {
+    std::fill(comment.begin(), comment.end(), '\0');
+    if (!has_database_extension(path.string())) {
+        std::copy(kAsciiConvertedComment.begin(), kAsciiConvertedComment.end(), comment.begin());
+        return;
+    }
+    FileHandle in = open_with_mode(path, "RB");
+    if (!in.is_open()) return;
+    std::array<std::uint8_t, kDatabaseCommentLength> bytes;
+    const auto n = in.read(bytes);
+    if (n <= 0) return;
+    std::copy_n(bytes.begin(), n, comment.begin());
+}
+
+}  // namespace e7700

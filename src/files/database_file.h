@@ -1,0 +1,75 @@
+// The database file (".DBD"): one complete set of system data as it lies in the image,
+// behind a comment. Layout, 16-bit values little-endian, 51,502 bytes:
+//   0   30      the comment, blank padded, no terminator
+//   30  2       the image's system_configuration word
+//   32  51,470  the 58 data blocks in block-table order, each whole
+// There is no magic number, version, length or checksum. Nothing else of the image is stored.
+//
+// These routines show nothing. What the Disk File Management screen shows for each result:
+//   SaveResult::saved                       "System data save completed"
+//   SaveResult::not_database_name           ErrorCode 19 "Save error"
+//   SaveResult::create_failed               ErrorCode 19 "Save error"
+//   SaveResult::write_failed                ErrorCode 19 "Save error"
+//   LoadResult::loaded, loaded_short_file   "System data loading completed"
+//   LoadResult::not_database_name           ErrorCode 20 "Load error" (e.g. a .DBA listing)
+//   LoadResult::open_failed                 ErrorCode 20 "Load error"
+//   LoadResult::read_failed                 ErrorCode 20 "Load error"
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "sysdata/image.h"
+
+namespace e7700 {
+
+inline constexpr std::size_t kDatabaseCommentLength = 30;
+inline constexpr std::size_t kDatabaseHeaderBytes = 32;
+inline constexpr std::size_t kDatabaseFileBytes = 51'502;
+// Shown in the file list for every file whose path does not name a database file.
+inline constexpr std::string_view kAsciiConvertedComment = "ASCII CONVERTED FILE";
+
+enum class SaveResult {
+    saved,
+    not_database_name,  // the path does not contain ".DBD"
+    create_failed,      // the file could not be created (missing directory, no permission, ...)
+    write_failed,       // writing, flushing or replacing failed (disk full, size limit, ...)
+};
+
+enum class LoadResult {
+    loaded,
+    loaded_short_file,  // the file ended early; the blocks past its end keep their old contents
+    not_database_name,  // nothing was opened; the image is untouched
+    open_failed,        // the image and system_data_present are untouched
+    read_failed,        // the blocks read so far are replaced; system_data_present is 0
+};
+
+constexpr bool succeeded(LoadResult r) {
+    return r == LoadResult::loaded || r == LoadResult::loaded_short_file;
+}
+
+// True when the path contains ".DBD" in any letter case.
+bool has_database_extension(std::string_view path);
+
+// Saves the comment (its first 30 characters, blank padded; a zero byte ends it) and the
+// image. The new contents go to a temporary file in the target's directory, which is flushed
+// and then renamed over the target: after a failure an existing file is exactly as it was.
+// Bytes of an existing file beyond the 51,502 of the layout are carried over.
+SaveResult save_database_file(const SystemDataImage& image, const std::filesystem::path& path,
+                              std::string_view comment);
+
+// Loads a database file into the image: the comment is skipped, the configuration word and the
+// blocks are read in order. A file that ends early still loads (loaded_short_file). On success
+// system_data_present becomes 1.
+LoadResult load_database_file(SystemDataImage& image, const std::filesystem::path& path);
+
+// The comment of a file for the file list: 30 characters and a terminator. A path without
+// ".DBD" gives "ASCII CONVERTED FILE"; a file that cannot be opened or is empty gives an empty
+// comment; a shorter file gives what it holds. Bytes after the comment are zero.
+void read_database_comment(const std::filesystem::path& path,
+                           std::span<char, kDatabaseCommentLength + 1> comment);
+
+}  // namespace e7700

@@ -1,0 +1,69 @@
+// Random, short and huge files fed to the loader and the comment reader: the load only ever
+// writes the configuration word, the blocks and system_data_present, and the comment stays
+// within its 31 characters.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "files/database_file.h"
+#include "files/temp_dir.h"
+
+namespace e7700 {
+namespace {
+
+bool in_stored_area(std::size_t offset) {
+    if (offset >= 2 && offset < 4) return true;  // system_configuration
+    if (offset >= image_offset::system_data_present &&
+        offset < image_offset::system_data_present + 2) {
+        return true;
+    }
+    for (const DataBlock& b : kDataBlocks) {
+        if (offset >= b.offset && offset < std::size_t{b.offset} + b.bytes) return true;
+    }
+    return false;
+}
+
+TEST(DatabaseFileFuzz, AnyFileLoadsWithinTheImage) {
+    std::mt19937 rng(51'502);
+    std::uniform_int_distribution<unsigned> byte(0, 255);
+    const std::size_t lengths[] = {0,   1,      29,     30,     31,     32,     33,
+                                   999, 51'470, 51'501, 51'502, 51'503, 400'000};
+    test::TempDir dir;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t length : lengths) {
+            SCOPED_TRACE(length);
+            std::vector<unsigned char> bytes(length);
+            for (auto& b : bytes) b = static_cast<unsigned char>(byte(rng));
+            test::write_all(dir / "F.DBD", bytes);
+
+            auto image = std::make_unique<SystemDataImage>();
+            for (auto& b : image->all_bytes()) b = static_cast<std::uint8_t>(byte(rng));
+            const auto before = std::make_unique<SystemDataImage>(*image);
+            const LoadResult r = load_database_file(*image, dir / "F.DBD");
+            EXPECT_EQ(r, length >= 51'502 ? LoadResult::loaded : LoadResult::loaded_short_file);
+            EXPECT_EQ(image->system_data_present(), 1);
+            for (std::size_t o = 0; o < SystemDataImage::kSize; ++o) {
+                if (!in_stored_area(o)) {
+                    ASSERT_EQ(image->byte(o), before->byte(o)) << o;
+                }
+            }
+
+            std::array<char, 33> guarded;
+            guarded.fill('#');
+            read_database_comment(dir / "F.DBD", std::span<char, 31>(guarded.data() + 1, 31));
+            EXPECT_EQ(guarded.front(), '#');
+            EXPECT_EQ(guarded.back(), '#');
+            EXPECT_EQ(guarded[31], '\0');
+            EXPECT_TRUE(std::equal(
+                guarded.begin() + 1,
+                guarded.begin() + 1 +
+                    static_cast<std::ptrdiff_t>(std::min<std::size_t>(length, 30)),
+                bytes.begin(),
+                [](char c, unsigned char b) { return static_cast<unsigned char>(c) == b; }));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace e7700
