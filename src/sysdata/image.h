@@ -25,8 +25,9 @@ inline constexpr std::size_t response_buffer = 0x901E;      // 4 bytes, reserved
 inline constexpr std::size_t command_buffer = 0x90EA;       // 4 bytes, reserved
 inline constexpr std::size_t progress_total = 0x9270;       // 32-bit
 inline constexpr std::size_t progress_done = 0x9274;        // 32-bit
-inline constexpr std::size_t link_state = 0xB9A2;           // LinkState
-inline constexpr std::size_t interactive_mode = 0xBB20;     // InteractiveMode
+inline constexpr std::size_t link_state = 0xB9A2;  // reserved: LinkState lives in the console
+inline constexpr std::size_t interactive_mode =
+    0xBB20;  // reserved: InteractiveMode lives in the tool
 }  // namespace image_offset
 
 struct WorkVariable {
@@ -103,10 +104,6 @@ class SystemDataImage {
     void set_progress_total(std::uint32_t v) { set_dword(image_offset::progress_total, v); }
     std::uint32_t progress_done() const { return dword(image_offset::progress_done); }
     void set_progress_done(std::uint32_t v) { set_dword(image_offset::progress_done, v); }
-    std::uint16_t link_state() const { return word(image_offset::link_state); }
-    void set_link_state(std::uint16_t v) { set_word(image_offset::link_state, v); }
-    std::uint16_t interactive_mode() const { return word(image_offset::interactive_mode); }
-    void set_interactive_mode(std::uint16_t v) { set_word(image_offset::interactive_mode, v); }
 
   private:
     static std::size_t checked(std::size_t offset, std::size_t length);

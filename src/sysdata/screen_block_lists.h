@@ -125,6 +125,13 @@ inline constexpr std::array<ScreenBlockLists, kProgrammingScreenCount> kScreenBl
     }};
 }();
 
+// The ids of a zero-terminated list, without the terminator (and without anything after a 0).
+constexpr std::span<const BlockId> block_ids(std::span<const BlockId> list) {
+    std::size_t n = 0;
+    while (n < list.size() && list[n] != 0) ++n;
+    return list.first(n);
+}
+
 constexpr const ScreenBlockLists& screen_block_lists(ProgrammingScreen screen) {
     return kScreenBlockLists[static_cast<std::size_t>(screen)];
 }

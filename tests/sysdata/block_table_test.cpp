@@ -134,6 +134,8 @@ TEST(ScreenBlockLists, ListsAreZeroTerminatedAndKnown) {
         }
     }
     const auto& dss = screen_block_lists(ProgrammingScreen::dss);
+    EXPECT_EQ(block_ids(dss.save).size(), 4u);
+    EXPECT_EQ(block_ids(screen_block_lists(ProgrammingScreen::timer).load).front(), 0x13);
     EXPECT_EQ(std::vector<BlockId>(dss.load.begin(), dss.load.end()),
               (std::vector<BlockId>{0x03, 0x04, 0x06, 0x08, 0x49, 0x4E, 0x4F, 0xC3, 0}));
     EXPECT_EQ(std::vector<BlockId>(dss.save.begin(), dss.save.end()),
