@@ -1,78 +1,67 @@
 #include "sim/factory_data.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+
+#include "sysdata/codecs.h"
 
 namespace e7700::sim {
 
 namespace {
 
-constexpr std::uint16_t kNoNumber = 0xFFFF;
 constexpr std::uint16_t kNoJack = 0xFFFF;
-constexpr std::uint16_t kEmptyDigits = 0x0FFF;  // a counted digit word with no digits
-constexpr std::uint16_t kKeyNoNumber = 0x2FFF;  // one-touch key without a pool record
-constexpr std::uint16_t kTwoBlanks = 0x2020;    // two blank name characters
+constexpr std::uint16_t kTwoBlanks = 0x2020;  // two blank name characters
 constexpr std::size_t kPortsPerUnit = 64;
 constexpr std::size_t kJacksPerUnit = 32;
 constexpr std::size_t kCoLinesPerUnit = 12;
 
-// Dial digit code of a character of "P1234567890*#F-S".
-constexpr std::uint16_t digit_code(char c) {
-    constexpr std::string_view kDialDigits = "P1234567890*#F-S";
-    return static_cast<std::uint16_t>(kDialDigits.find(c));
+// A counted digit field of `words` words holding the digits, unused codes 0xF.
+void set_counted(SystemDataImage& image, std::size_t offset, std::size_t words,
+                 std::string_view digits) {
+    const auto field = image.words(offset, words);
+    for (std::size_t i = 0; i < field.size(); ++i) field.set(i, 0xFFFF);
+    text_to_counted_digits(digits, field, kDialDigits);
 }
 
-// A counted digit word of up to three digits, unused codes 0xF.
-constexpr std::uint16_t counted_word(std::string_view digits) {
-    std::uint16_t w = static_cast<std::uint16_t>(digits.size() << 12);
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::uint16_t code = i < digits.size() ? digit_code(digits[i]) : 0xF;
-        w = static_cast<std::uint16_t>(w | code << (8 - 4 * i));
-    }
-    return w;
-}
-
-// Leading-digit entries (block 0x08, features 1-16): 1xx telephones, 2xx extra device ports,
-// 3xx floating numbers.
-enum LeadingEntry : std::uint16_t { kTelephones = 0, kExtraDevices = 1, kFloating = 2 };
-constexpr std::string_view kLeadingDigits[] = {"1", "2", "3"};
-
-// Feature codes 17-53 of Flexible Numbering: operator 0, local call 9, trunk group 8, then
-// "*01" to "*34".
-void fill_flexible_numbering(WordSpan block) {
-    for (std::size_t i = 0; i < block.size(); ++i) block.set(i, kEmptyDigits);
-    for (std::size_t i = 0; i < std::size(kLeadingDigits); ++i)
-        block.set(i, counted_word(kLeadingDigits[i]));
-    block.set(16, counted_word("0"));
-    block.set(17, counted_word("9"));
-    block.set(18, counted_word("8"));
+// Flexible Numbering (block 0x08): leading digits 1 (telephones 1xx), 2 (extra device ports
+// 2xx) and 3 (floating numbers 3xx); features 17-19 operator 0, local call 9, trunk group 8;
+// features 20-53 "*01" to "*34"; the rest empty.
+void fill_flexible_numbering(SystemDataImage& image) {
+    const auto& b = SystemDataImage::block(kLeadingDigitBlock);
+    auto feature = [&](std::size_t f, std::string_view digits) {
+        set_counted(image, b.offset + 2 * (f - 1), 1, digits);
+    };
+    for (std::size_t f = 1; f <= b.word_length(); ++f) feature(f, "");
+    feature(1, "1");
+    feature(2, "2");
+    feature(3, "3");
+    feature(17, "0");
+    feature(18, "9");
+    feature(19, "8");
     for (std::size_t f = 20; f <= 53; ++f) {
         const char code[] = {'*', static_cast<char>('0' + (f - 19) / 10),
                              static_cast<char>('0' + (f - 19) % 10)};
-        block.set(f - 1, counted_word(std::string_view(code, 3)));
+        feature(f, std::string_view(code, 3));
     }
-}
-
-// An extension number word: leading entry and two further digits.
-constexpr std::uint16_t ext_number(LeadingEntry entry, unsigned two_digits) {
-    return static_cast<std::uint16_t>(entry << 12 | 2 << 8 |
-                                      digit_code(static_cast<char>('0' + two_digits / 10)) << 4 |
-                                      digit_code(static_cast<char>('0' + two_digits % 10)));
 }
 
 // Port p = unit × 64 + jack × 2 + port: the telephone of jack n (1-64) has number 100 + n,
 // its extra device port 200 + n.
-void fill_extension_numbers(WordSpan block) {
-    for (std::size_t p = 0; p < block.size(); ++p) {
-        const unsigned jack = static_cast<unsigned>(p / kPortsPerUnit * kJacksPerUnit + p % 64 / 2);
-        const bool extra = p % 2 == 1;
-        block.set(p, ext_number(extra ? kExtraDevices : kTelephones, jack + 1));
+void fill_extension_numbers(SystemDataImage& image) {
+    const auto words = image.block_words(SystemDataImage::block(kExtNumberBlock));
+    for (std::size_t p = 0; p < words.size(); ++p) {
+        const std::size_t jack = p / kPortsPerUnit * kJacksPerUnit + p % kPortsPerUnit / 2 + 1;
+        const std::string number = std::to_string((p % 2 == 0 ? 100 : 200) + jack);
+        words.set(p, text_to_ext_number(image, number));
     }
 }
 
 // Floating numbers: pagers 391-394, DISA 381-382, modem 380.
-void fill_floating_numbers(WordSpan block) {
-    constexpr unsigned kNumbers[] = {91, 92, 93, 94, 81, 82, 80};
-    for (std::size_t i = 0; i < block.size(); ++i) block.set(i, ext_number(kFloating, kNumbers[i]));
+void fill_floating_numbers(SystemDataImage& image) {
+    constexpr std::string_view kNumbers[] = {"391", "392", "393", "394", "381", "382", "380"};
+    const auto words = image.block_words(SystemDataImage::block(kFloatingNumberBlock));
+    for (std::size_t i = 0; i < words.size(); ++i) words.set(i, text_to_ext_number(image, kNumbers[i]));
 }
 
 void fill(WordSpan words, std::uint16_t value) {
@@ -95,7 +84,7 @@ void fill_co_keys(SystemDataImage& image) {
         const std::size_t first_line = jack / kJacksPerUnit * kCoLinesPerUnit;
         for (std::size_t k = 0; k < rec.size(); ++k) {
             rec.set(
-                k, k < kCoLinesPerUnit ? static_cast<std::uint16_t>(first_line + k) : kKeyNoNumber);
+                k, k < kCoLinesPerUnit ? static_cast<std::uint16_t>(first_line + k) : kOneTouchNoNumber);
         }
     }
 }
@@ -120,9 +109,9 @@ void fill_block(SystemDataImage& image, int id, std::uint16_t value) {
 SystemDataImage factory_image() {
     SystemDataImage image;
     image.set_system_configuration(2);
-    fill_flexible_numbering(image.block_words(SystemDataImage::block(0x08)));
-    fill_extension_numbers(image.block_words(SystemDataImage::block(0x03)));
-    fill_floating_numbers(image.block_words(SystemDataImage::block(0x04)));
+    fill_flexible_numbering(image);
+    fill_extension_numbers(image);
+    fill_floating_numbers(image);
     fill_block(image, 0x05, kTwoBlanks);  // extension names
     fill_block(image, 0xA7, kTwoBlanks);  // key names
     // Operator 1 on jack 1, no operator 2, no manager.
@@ -131,26 +120,28 @@ SystemDataImage factory_image() {
     operators.set(1, kNoJack);
     operators.set(2, kNoJack);
     // System password 1234 (a packed digit field of two words).
-    const auto misc = image.block_words(SystemDataImage::block(0x14));
-    misc.set(0, 0x4123);
-    misc.set(1, 0x4FFF);
-    const auto& pool = SystemDataImage::block(0xC3);
+    set_counted(image, SystemDataImage::block(0x14).offset, 2, "1234");
+    const auto& pool = SystemDataImage::block(kDialPoolBlock);
     release_pool(image.block_bytes(pool), pool.record_bytes());
     fill_co_keys(image);
-    fill_block(image, 0x4D, kKeyNoNumber);  // PF keys
+    fill_block(image, 0x4D, kOneTouchNoNumber);  // PF keys
     fill_dss_keys(image);
-    fill_block(image, 0x4F, kKeyNoNumber);  // DSS PF keys
+    fill_block(image, 0x4F, kOneTouchNoNumber);  // DSS PF keys
     fill_block(image, 0x49, kNoJack);       // no DSS consoles
     // No DIL 1:1 destinations and no intercept destinations yet.
     fill_block(image, 0x43, kNoNumber);
     fill_block(image, 0x44, kNoNumber);
     fill_block(image, 0x19, kNoNumber);
-    // Speed dial, account codes and special carriers: empty digit fields.
-    fill_block(image, 0x0C, 0xFFFF);
-    fill_block(image, 0x0F, 0xFFFF);
-    for (std::size_t r = 0; r < 20; ++r) {
-        image.record_words(SystemDataImage::block(0x0C), r).set(0, kEmptyDigits);
-        image.words(SystemDataImage::block(0x0F).offset + 6 * r, 1).set(0, kEmptyDigits);
+    // Speed dial numbers: no digits (names stay zero bytes, the blank name).
+    const auto speed = image.block_bytes(SystemDataImage::block(0x01));
+    for (std::size_t r = 0; r < speed.size(); r += 14) {
+        std::fill(speed.begin() + static_cast<long>(r), speed.begin() + static_cast<long>(r + 14), 0xFF);
+        speed[r + 1] = 0;
+    }
+    // Account codes and special carriers: empty digit fields.
+    for (std::size_t n = 0; n < 20; ++n) {
+        set_counted(image, SystemDataImage::block(0x0C).offset + 6 * n, 3, "");
+        set_counted(image, SystemDataImage::block(0x0F).offset + 6 * n, 3, "");
     }
     return image;
 }

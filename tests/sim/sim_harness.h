@@ -36,6 +36,7 @@ class SimPbx {
 class SimLine {
   public:
     SimLine(SimPbx& sim, SessionSettings settings = default_settings(), int id = 1);
+    SimLine(SimLine&&) = delete;  // the connection refers to `settings`
 
     void send(std::string_view bytes);
     void send(std::span<const std::uint8_t> bytes);

@@ -1,0 +1,138 @@
+// Faults on request, reply delay and pacing by the baud rate.
+#include <gtest/gtest.h>
+
+#include "sim/reason_codes.h"
+#include "sim/sim_harness.h"
+
+namespace e7700::sim::testing {
+namespace {
+
+using packet::ReplyOutcome;
+
+std::unique_ptr<SimLine> logged_in(SimPbx& sim, const FaultPlan& faults, unsigned baud = 0) {
+    auto settings = default_settings();
+    settings.faults = faults;
+    settings.baud = baud;
+    auto line = std::make_unique<SimLine>(sim, settings);
+    EXPECT_TRUE(line->login_to_binary());
+    return line;
+}
+
+TEST(Faults, DroppedReplyThenTheNextIsAnswered) {
+    SimPbx sim;
+    FaultPlan faults;
+    faults.drop_reply = {2};
+    const auto owner = logged_in(sim, faults);
+    auto& client = *owner;
+    EXPECT_TRUE(client.exchange(packet::clock_read_request()));
+    EXPECT_FALSE(client.exchange(packet::clock_read_request(), 30s));
+    EXPECT_TRUE(client.exchange(packet::clock_read_request()));  // the tool's retry
+}
+
+TEST(Faults, CorruptedChecksumIsSeenByTheReplyCheck) {
+    SimPbx sim;
+    FaultPlan faults;
+    faults.corrupt_checksum = {1};
+    const auto owner = logged_in(sim, faults);
+    auto& client = *owner;
+    auto reply = client.exchange(packet::record_read_request(0x03, 0, 0, 4));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(packet::check_reply(*reply).status, packet::kStatusChecksumWrong);
+    reply = client.exchange(packet::record_read_request(0x03, 0, 0, 4));
+    EXPECT_EQ(packet::check_reply(*reply).status, 0);
+}
+
+TEST(Faults, RefusedTableWithItsCode) {
+    SimPbx sim;
+    FaultPlan faults;
+    faults.refused_tables = {{0x05, static_cast<std::uint8_t>(Reason::TableRefused)},
+                             {0x45, packet::kReasonUnitNotInstalled}};
+    const auto owner = logged_in(sim, faults);
+    auto& client = *owner;
+    auto check = packet::check_reply(*client.exchange(packet::record_read_request(0x05, 0, 0, 5)));
+    EXPECT_EQ(check.outcome, ReplyOutcome::Refused);
+    EXPECT_EQ(check.status, static_cast<int>(Reason::TableRefused));
+    const std::uint16_t word[] = {1};
+    check = packet::check_reply(*client.exchange(packet::record_write_request(0x45, 0, 0, word)));
+    EXPECT_EQ(check.status, packet::kReasonUnitNotInstalled);
+    check = packet::check_reply(*client.exchange(packet::record_read_request(0x03, 0, 0, 5)));
+    EXPECT_EQ(check.outcome, ReplyOutcome::Accepted);
+}
+
+TEST(Faults, StallAfterPacketsSilencesEverything) {
+    SimPbx sim;
+    FaultPlan faults;
+    faults.stall_after = 2;
+    const auto owner = logged_in(sim, faults);
+    auto& client = *owner;
+    EXPECT_TRUE(client.exchange(packet::clock_read_request()));
+    EXPECT_TRUE(client.exchange(packet::clock_read_request()));
+    EXPECT_FALSE(client.exchange(packet::clock_read_request(), 60s));
+    EXPECT_FALSE(client.exchange(packet::end_binary_mode_request(), 60s));
+    EXPECT_FALSE(client.line->closed());
+}
+
+TEST(Faults, CloseAfterPacketsDropsTheLineAfterItsReply) {
+    SimPbx sim;
+    FaultPlan faults;
+    faults.close_after = 3;
+    const auto owner = logged_in(sim, faults);
+    auto& client = *owner;
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(client.exchange(packet::clock_read_request()));
+    EXPECT_FALSE(client.line->closed());
+    EXPECT_TRUE(client.exchange(packet::clock_read_request()));
+    EXPECT_TRUE(client.line->closed());
+    // Nothing more is taken, and the terminal is free for the next line.
+    EXPECT_FALSE(client.exchange(packet::clock_read_request(), 30s));
+    SimLine next(sim, default_settings(), 2);
+    EXPECT_TRUE(next.login_to_binary());
+}
+
+TEST(Faults, ReplyDelayHoldsEveryReply) {
+    SimPbx sim;
+    FaultPlan faults;
+    faults.reply_delay = 1500ms;
+    const auto owner = logged_in(sim, faults);
+    auto& client = *owner;
+    EXPECT_FALSE(client.exchange(packet::clock_read_request(), 1400ms));
+    EXPECT_TRUE(client.read_packet(200ms));
+}
+
+TEST(Faults, BaudRatePacesEverythingSent) {
+    SimPbx sim;
+    const auto owner = logged_in(sim, {}, 1200);
+    auto& client = *owner;
+    client.run_for(100ms);  // the LF of the last "OK" is still on its way
+    client.pending().clear();
+    // 100 words: 204 bytes at 120 bytes a second take 1.7 s.
+    const Nanos start = sim.clock.now();
+    client.send(packet::record_read_request(0xC3, 0, 0, 100));
+    client.run_for(1690ms);
+    EXPECT_EQ(client.pending().size(), 202u);  // a byte every 8.33 ms
+    const auto reply = client.read_packet(100ms);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->size(), 204u);
+    EXPECT_GE(sim.clock.now() - start, 1699ms);
+}
+
+TEST(Faults, TraceShowsDecodedRequestsAndReplies) {
+    SimPbx sim;
+    const auto owner = logged_in(sim, {});
+    auto& client = *owner;
+    client.exchange(packet::record_read_request(0x25, 300, 0, 8));
+    std::vector<std::string> packets;
+    for (const auto& e : sim.trace.events)
+        if (e.kind == "packet") packets.push_back(to_json_line(e));
+    ASSERT_EQ(packets.size(), 2u);
+    EXPECT_NE(packets[0].find("\"dir\":\"rx\""), std::string::npos);
+    EXPECT_NE(packets[0].find("\"hex\":\"07 01 25 01 2C 00 08 62\""), std::string::npos);
+    EXPECT_NE(packets[0].find("\"name\":\"record read\",\"table\":37,\"record\":300,\"offset\":0,"
+                              "\"words\":8"),
+              std::string::npos)
+        << packets[0];
+    EXPECT_NE(packets[1].find("\"status\":\"accepted\",\"data_bytes\":16"), std::string::npos)
+        << packets[1];
+}
+
+}  // namespace
+}  // namespace e7700::sim::testing
