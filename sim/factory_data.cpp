@@ -61,7 +61,8 @@ void fill_extension_numbers(SystemDataImage& image) {
 void fill_floating_numbers(SystemDataImage& image) {
     constexpr std::string_view kNumbers[] = {"391", "392", "393", "394", "381", "382", "380"};
     const auto words = image.block_words(SystemDataImage::block(kFloatingNumberBlock));
-    for (std::size_t i = 0; i < words.size(); ++i) words.set(i, text_to_ext_number(image, kNumbers[i]));
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words.set(i, text_to_ext_number(image, kNumbers[i]));
 }
 
 void fill(WordSpan words, std::uint16_t value) {
@@ -83,8 +84,8 @@ void fill_co_keys(SystemDataImage& image) {
         const auto rec = image.record_words(b, jack);
         const std::size_t first_line = jack / kJacksPerUnit * kCoLinesPerUnit;
         for (std::size_t k = 0; k < rec.size(); ++k) {
-            rec.set(
-                k, k < kCoLinesPerUnit ? static_cast<std::uint16_t>(first_line + k) : kOneTouchNoNumber);
+            rec.set(k, k < kCoLinesPerUnit ? static_cast<std::uint16_t>(first_line + k)
+                                           : kOneTouchNoNumber);
         }
     }
 }
@@ -127,7 +128,7 @@ SystemDataImage factory_image() {
     fill_block(image, 0x4D, kOneTouchNoNumber);  // PF keys
     fill_dss_keys(image);
     fill_block(image, 0x4F, kOneTouchNoNumber);  // DSS PF keys
-    fill_block(image, 0x49, kNoJack);       // no DSS consoles
+    fill_block(image, 0x49, kNoJack);            // no DSS consoles
     // No DIL 1:1 destinations and no intercept destinations yet.
     fill_block(image, 0x43, kNoNumber);
     fill_block(image, 0x44, kNoNumber);
@@ -135,7 +136,8 @@ SystemDataImage factory_image() {
     // Speed dial numbers: no digits (names stay zero bytes, the blank name).
     const auto speed = image.block_bytes(SystemDataImage::block(0x01));
     for (std::size_t r = 0; r < speed.size(); r += 14) {
-        std::fill(speed.begin() + static_cast<long>(r), speed.begin() + static_cast<long>(r + 14), 0xFF);
+        std::fill(speed.begin() + static_cast<long>(r), speed.begin() + static_cast<long>(r + 14),
+                  0xFF);
         speed[r + 1] = 0;
     }
     // Account codes and special carriers: empty digit fields.

@@ -30,7 +30,7 @@ TEST(FactoryData, EveryPortHasItsOwnValidExtensionNumber) {
     EXPECT_EQ(seen.size(), kPortCount);
     EXPECT_EQ(ext_text(image, numbers[0]), "101 ");
     EXPECT_EQ(ext_text(image, numbers[1]), "201 ");
-    EXPECT_EQ(ext_text(image, numbers[64]), "133 ");   // jack 33: the slave's first
+    EXPECT_EQ(ext_text(image, numbers[64]), "133 ");  // jack 33: the slave's first
     EXPECT_EQ(ext_text(image, numbers[127]), "264 ");
 }
 

@@ -107,8 +107,8 @@ TEST(Modem, OnlineAgainAfterEscape) {
 }
 
 TEST(Modem, BusyAndNoAnswer) {
-    for (const auto& [outcome, text] : {std::pair{DialOutcome::Busy, "BUSY"},
-                                        std::pair{DialOutcome::NoAnswer, "NO ANSWER"}}) {
+    for (const auto& [outcome, text] :
+         {std::pair{DialOutcome::Busy, "BUSY"}, std::pair{DialOutcome::NoAnswer, "NO ANSWER"}}) {
         SimPbx sim;
         SimLine modem(sim, modem_settings(outcome));
         EXPECT_EQ(command(modem, "ATDT123", 10s), text);
@@ -146,7 +146,7 @@ TEST(Modem, ErrorsEchoNumericResultsAndInterruptedDial) {
     EXPECT_EQ(command(modem, "ATS99=1"), "ERROR");
     EXPECT_EQ(command(modem, "AT" + std::string(300, 'E')), "ERROR");
     EXPECT_EQ(command(modem, "hello"), std::nullopt);  // not a command: ignored
-    EXPECT_EQ(command(modem, "ATE0V0"), "0");  // the new form applies to its own result
+    EXPECT_EQ(command(modem, "ATE0V0"), "0");          // the new form applies to its own result
     modem.send("AT\r");
     modem.run_for(1s);
     EXPECT_EQ(modem.pending(), "0\r");

@@ -76,10 +76,9 @@ TEST(BadInput, PeerThatNeverReadsCannotFillTheQueue) {
     client.run_for(3000s);
     EXPECT_LE(client.pending().size(), Transmitter::kCapacity);
     EXPECT_GT(client.pending().size(), Transmitter::kCapacity - 100);
-    const auto full = std::count_if(sim.trace.events.begin(), sim.trace.events.end(),
-                                    [](const TraceEvent& e) {
-                                        return e.text == "output queue full: bytes dropped";
-                                    });
+    const auto full = std::count_if(
+        sim.trace.events.begin(), sim.trace.events.end(),
+        [](const TraceEvent& e) { return e.text == "output queue full: bytes dropped"; });
     EXPECT_GT(full, 0);
 }
 
@@ -138,8 +137,8 @@ TEST_P(RandomInput, NeverCrashesAndStaysBounded) {
             packet::Bytes chunk(random() % 300);
             for (auto& b : chunk) {
                 // Mostly bytes that matter to the parsers: lengths, CR, LF, '+', letters.
-                const std::uint8_t interesting[] = {0x02, 0x03, 0x07, 0x0A, 0x0B, 0x0D, '+',
-                                                    'A',  'T',  'D',  0xFF, 0x00};
+                const std::uint8_t interesting[] = {0x02, 0x03, 0x07, 0x0A, 0x0B, 0x0D,
+                                                    '+',  'A',  'T',  'D',  0xFF, 0x00};
                 b = random() % 3 ? static_cast<std::uint8_t>(random())
                                  : interesting[random() % sizeof interesting];
             }
@@ -164,8 +163,7 @@ TEST_P(RandomInput, NeverCrashesAndStaysBounded) {
 INSTANTIATE_TEST_SUITE_P(States, RandomInput,
                          ::testing::Values(Stream{"greeting", false, 0},
                                            Stream{"password", false, 1},
-                                           Stream{"commands", false, 2},
-                                           Stream{"binary", false, 3},
+                                           Stream{"commands", false, 2}, Stream{"binary", false, 3},
                                            Stream{"modem_command", true, -1},
                                            Stream{"modem_binary", true, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
