@@ -85,7 +85,10 @@ void ext_number_to_text(const SystemDataImage& image, std::uint16_t word, std::s
 }
 
 std::uint16_t text_to_ext_number(const SystemDataImage& image, std::string_view text) {
-    const auto t = until_nul(text);
+    // Blanks are squeezed out as the validity check does, so that what it accepted is what is
+    // stored ("1 05" is 105, not 1).
+    ExtText cell = ext_text_of(text);
+    const std::string_view t(cell.data(), squeeze_blanks(cell, cell.size()));
     const auto match = longest_leading_match(image, t);
     if (!match) return kNoNumber;
     std::array<std::uint8_t, 8> scratch;

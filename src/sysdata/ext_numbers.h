@@ -52,9 +52,9 @@ constexpr std::size_t port_index_of_code(std::uint16_t code) {
 // entry's digits and the further digits left to right. 0xFFFF leaves the blanks. A word whose
 // digits together exceed 4 symbols shows its first 4. No terminator.
 void ext_number_to_text(const SystemDataImage& image, std::uint16_t word, std::span<char> out);
-// The word for a number accepted by ext_number_is_valid: the longest matching leading-digit
-// entry (lower index on equal length) and the rest as further digits; 0xFFFF when no entry
-// matches.
+// The word for a number accepted by ext_number_is_valid: the first 4 characters with their
+// blanks squeezed out, the longest matching leading-digit entry (lower index on equal length)
+// and the rest as further digits; 0xFFFF when no entry matches.
 std::uint16_t text_to_ext_number(const SystemDataImage& image, std::string_view text);
 // True when the 4-character text, blanks squeezed out, has at least 2 characters, starts with
 // a leading-digit entry's digits and leaves at most 2 characters after them.

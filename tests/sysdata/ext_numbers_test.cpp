@@ -58,14 +58,19 @@ TEST(ExtNumber, ValidityAndEncoding) {
         {"1   ", false, 0},                          // one digit
         {"    ", false, 0},     {"99  ", false, 0},  // no entry matches
         {"3451", true, 0xC11F}, {"#12 ", true, 0x9212},
-        {" 1 0", true, 0x70FF},  // blanks squeezed out before checking
-        {"2", false, 0},
+        {" 1 0", true, 0x70FF},  // blanks squeezed out before checking and storing
+        {"1 05", true, 0x715F}, {"2", false, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ext_number_is_valid(*n, c.text), c.valid) << c.text;
-        if (c.valid && c.text[0] != ' ') {
+        if (c.valid) {
             EXPECT_EQ(text_to_ext_number(*n, c.text), c.word) << c.text;
-            EXPECT_EQ(shown(*n, c.word), c.text);
+            std::string squeezed;
+            for (char ch : c.text) {
+                if (ch != ' ') squeezed += ch;
+            }
+            squeezed.resize(4, ' ');
+            EXPECT_EQ(shown(*n, c.word), squeezed);
         }
     }
     // Equal length: the lower index wins.
