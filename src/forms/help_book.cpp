@@ -6,8 +6,14 @@
 #include <array>
 #include <cstddef>
 
+#include "forms/tables/help_files_link.h"
+#include "forms/tables/help_functions.h"
 #include "forms/tables/help_general.h"
+#include "forms/tables/help_line_station.h"
+#include "forms/tables/help_programming_menu.h"
+#include "forms/tables/help_system.h"
 #include "forms/tables/help_titles.h"
+#include "forms/tables/help_toll_ars_aux.h"
 
 namespace e7700 {
 namespace {
@@ -22,7 +28,13 @@ constexpr auto join(const std::array<HelpPage, N>&... parts) {
     return book;
 }
 
-constexpr auto book = join(help_text::general_pages);
+// The paging order: the general pages, the programming menus, the disk, management and
+// connect screens, then the programming screens in screen order.
+constexpr auto book =
+    join(help_text::general_pages, help_text::programming_menu_pages, help_text::files_link_pages,
+         help_text::line_station_pages, help_text::system_pages, help_text::toll_ars_aux_pages,
+         help_text::function_pages);
+static_assert(book.size() == 93);
 
 }  // namespace
 

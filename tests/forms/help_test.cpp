@@ -237,5 +237,65 @@ TEST(HelpBook, EveryPageIdHasATitleAndItsItemsRunInOrder) {
     }
 }
 
+// The paging order of the book with the ids and item ranges of every page (0-0: continuation).
+TEST(HelpBook, PagesStandInTheirFixedOrder) {
+    struct Range {
+        int id, first, last;
+    };
+    constexpr Range c0{0, 0, 0}, c1{1, 0, 0}, c37{37, 0, 0}, c42{42, 0, 0}, c43{43, 0, 0};
+    const std::vector<Range> expected = {
+        {0, 1, 3},    {0, 4, 5},    {0, 6, 6},    {0, 7, 7},    {0, 8, 8},    {0, 9, 9},
+        c0,           c0,           c0,           {1, 1, 1},    {1, 2, 2},    c1,
+        {1, 3, 3},    c1,           c1,           c1,           {1, 4, 5},    {1, 6, 6},
+        c1,           {1, 7, 8},    {37, 1, 1},   c37,          c37,          c37,
+        {38, 1, 1},   {38, 2, 3},   {41, 1, 1},   {42, 1, 1},   c42,          c42,
+        {43, 1, 1},   c43,          c43,          c43,          c43,          c43,
+        c43,          c43,          {3, 1, 4},    {3, 5, 7},    {3, 8, 9},    {4, 1, 3},
+        {4, 4, 5},    {6, 1, 3},    {6, 4, 5},    {7, 1, 3},    {8, 1, 1},    {9, 1, 1},
+        {10, 1, 2},   {11, 1, 1},   {13, 1, 2},   {14, 1, 4},   {14, 5, 8},   {15, 1, 2},
+        {16, 1, 1},   {17, 1, 1},   {18, 1, 2},   {19, 1, 4},   {19, 5, 7},   {19, 8, 9},
+        {19, 10, 12}, {19, 13, 15}, {20, 1, 1},   {20, 2, 2},   {20, 2, 2},   {20, 2, 2},
+        {21, 1, 2},   {21, 3, 6},   {21, 7, 9},   {22, 1, 1},   {23, 1, 1},   {25, 1, 1},
+        {26, 1, 1},   {28, 1, 3},   {29, 1, 1},   {30, 1, 1},   {32, 1, 3},   {32, 4, 5},
+        {33, 1, 3},   {33, 4, 7},   {34, 1, 4},   {34, 5, 7},   {35, 1, 3},   {35, 4, 6},
+        {35, 7, 8},   {35, 9, 12},  {35, 13, 16}, {35, 17, 20}, {35, 21, 23}, {35, 24, 25},
+        {35, 26, 26}, {35, 27, 27}, {36, 1, 2},
+    };
+    ASSERT_EQ(page_count(), 93);
+    ASSERT_EQ(expected.size(), 93u);
+    for (int k = 0; k < page_count(); ++k) {
+        const Range& want = expected[static_cast<std::size_t>(k)];
+        const HelpPage& page = page_at(k);
+        EXPECT_EQ(page.id, want.id) << k;
+        EXPECT_EQ(page.first_item, want.first) << k;
+        EXPECT_EQ(page.last_item, want.last) << k;
+    }
+}
+
+TEST_F(HelpTest, ACoLineFieldOpensItsOwnPageOfTheScreen) {
+    // The seventh field of a CO line (CPC Detection Mode) is help item 7: the second CO Line
+    // Setting page, third heading.
+    EXPECT_EQ(find_help_page(3, 7), 39);
+    open_and_type(3, 7, {});
+    EXPECT_EQ(trimmed_row(screen, 1), "CO Line Setting");
+    std::vector<int> headings;
+    for (const HelpLine& line : page_at(39).lines)
+        if (line.kind == HelpLineKind::heading) headings.push_back(line.row);
+    ASSERT_EQ(headings.size(), 3u);
+    EXPECT_EQ(marker_rows(), std::vector<int>{headings[2]});
+    // An item on several pages opens the first of them.
+    EXPECT_EQ(find_help_page(20, 2), 63);
+    EXPECT_EQ(find_help_page(3, 10), 0);
+}
+
+TEST_F(HelpTest, PagingWrapsBetweenTheLastAndTheFirstPage) {
+    open_and_type(36, 1, {KEY_PGDN});
+    EXPECT_TRUE(shows_page(0));
+    EXPECT_TRUE(marker_rows().empty());
+    open_and_type(0, 1, {KEY_PGUP});
+    EXPECT_TRUE(shows_page(92));
+    EXPECT_EQ(trimmed_row(screen, 1), "Caller ID");
+}
+
 }  // namespace
 }  // namespace e7700
