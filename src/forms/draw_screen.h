@@ -1,0 +1,33 @@
+// Drawing a screen from its table: static texts, boxes and lines, the fields from their text
+// cells, and the key strip, which also sets the current key set.
+#pragma once
+
+#include <span>
+
+#include "console/console.h"
+#include "forms/form_state.h"
+#include "forms/screen_def.h"
+#include "forms/text_cells.h"
+
+namespace e7700 {
+
+// Clears the screen, draws the header (rule and link-state text) unless no_header, then the
+// items in order and the key strip; current_key_set becomes the screen's key set.
+void draw_screen(Console& console, FormState& state, const ScreenDef& screen,
+                 const ScreenTextBuffer& cells, UnitRules units = {}, bool no_header = false);
+
+// Draws one field from its cell as draw_screen does (types 0, 12 and 16 up draw nothing).
+void draw_field(Console& console, const FieldDef& field, std::span<const char> cell,
+                UnitRules units);
+
+// Whether a conditional field (types 13, 14, 15) is shown as dashes under these unit rules.
+bool field_dashed(const FieldDef& field, UnitRules units);
+
+// Column and row of option `index` of a field: the option position moved by index steps.
+struct Place {
+    int column;
+    int row;
+};
+Place option_place(const FieldDef& field, int index);
+
+}  // namespace e7700

@@ -1,0 +1,27 @@
+#include "forms/screen_registry.h"
+
+#include <array>
+
+#include "forms/tables/menu_screens.h"
+
+namespace e7700 {
+namespace {
+
+// Each screen group's table file adds its screens here.
+constexpr const ScreenDef* kScreens[] = {
+    &main_menu_screen,    &programming_menu_screen,    &line_menu_screen,
+    &station_menu_screen, &system_menu_screen,         &toll_restriction_menu_screen,
+    &ars_menu_screen,     &aux_ports_menu_screen,      &management_menu_screen,
+    &connect_menu_screen, &other_function_menu_screen, &option_menu_screen,
+    &test_menu_screen,
+};
+
+}  // namespace
+
+const ScreenDef* find_screen(int number) {
+    for (const ScreenDef* s : kScreens)
+        if (s->number == number) return s;
+    return nullptr;
+}
+
+}  // namespace e7700

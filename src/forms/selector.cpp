@@ -1,0 +1,119 @@
+// The selector: Space and Backspace step through a field's options.
+#include <algorithm>
+#include <string>
+
+#include "console/keyboard.h"
+#include "forms/detail/help_bridge.h"
+#include "forms/draw_screen.h"
+#include "forms/field_editors.h"
+
+namespace e7700 {
+namespace {
+
+class Selector {
+  public:
+    Selector(Console& console, const FieldDef& field, int index)
+        : s_(console.screen),
+          field_(field),
+          count_(std::min<int>(field.width, static_cast<int>(field.options.size()))),
+          index_(index >= 0 && index < count_ ? index : 0) {}
+
+    int count() const { return count_; }
+    int index() const { return index_; }
+
+    void show(std::uint8_t attribute) {
+        const Place at = option_place(field_, index_);
+        s_.put_text(field_.options[static_cast<std::size_t>(index_)], attribute, at.column, at.row);
+        s_.set_cursor(at.column, at.row);
+    }
+    // The options of a stepped field stay visible side by side; a field without step shows
+    // one option at a time in the same place.
+    void unhighlight() {
+        if (field_.stepped()) {
+            show(attr::normal);
+            return;
+        }
+        if (field_.option_stride > 1)
+            s_.put_text(std::string(field_.option_stride - 1u, ' '), attr::normal,
+                        field_.option_column, field_.option_row);
+    }
+    void step(int delta) {
+        unhighlight();
+        index_ = (index_ + delta + count_) % count_;
+        show(attr::reverse);
+    }
+
+  private:
+    Screen& s_;
+    const FieldDef& field_;
+    int count_;
+    int index_;
+};
+
+bool returns_unhighlighted(KeyCode key) {
+    switch (key) {
+        case KEY_ENTER:
+        case KEY_TAB:
+        case KEY_SHIFT_TAB:
+        case KEY_UP:
+        case KEY_DOWN:
+        case KEY_LEFT:
+        case KEY_RIGHT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool returns_as_is(KeyCode key) {
+    switch (key) {
+        case KEY_F1:
+        case KEY_F2:
+        case KEY_F3:
+        case KEY_F5:
+        case KEY_F6:
+        case KEY_F7:
+        case KEY_F8:
+        case KEY_PGUP:
+        case KEY_PGDN:
+        case KEY_ALT_F7:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+KeyCode edit_selector(Console& console, FormState& state, const FieldDef& field, int& index) {
+    Screen& s = console.screen;
+    if (!field.stepped()) {
+        s.clear_row(24);
+        s.put_text(field.prompt, attr::normal, 1, 24);
+    }
+    Selector selector(console, field, index);
+    if (selector.count() == 0) return read_key(console);  // a field without options
+    s.cursor_visible(false);
+    selector.show(attr::reverse);
+    for (;;) {
+        const KeyCode key = read_key(console);
+        if (key == KEY_SPACE || key == KEY_BS) {
+            selector.step(key == KEY_SPACE ? 1 : -1);
+            state.page_modified = true;
+            continue;
+        }
+        if (returns_unhighlighted(key) || returns_as_is(key)) {
+            if (returns_unhighlighted(key)) selector.unhighlight();
+            selector.show(attr::normal);
+            s.clear_row(24);
+            index = selector.index();
+            return key;
+        }
+        if (key == KEY_F4)
+            detail::open_help(console, field.help_page, field.help_item);
+        else
+            beep(console);
+    }
+}
+
+}  // namespace e7700

@@ -1,0 +1,58 @@
+// The text cells of a screen: cell i holds the text form of field i, zero-terminated, in
+// `stride` bytes. Screen modules own the storage (TextCells) and hand the engine a view
+// (ScreenTextBuffer); screens without cells pass an empty view.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "forms/screen_def.h"
+
+namespace e7700 {
+
+struct ScreenTextBuffer {
+    char* first = nullptr;
+    std::size_t stride = 0;
+    std::size_t count = 0;  // cells in the buffer
+};
+
+// The i-th field of the screen; a field of type none for an index outside the list.
+const FieldDef& field_def(const ScreenDef& screen, std::size_t i);
+
+// Cell i of the buffer (stride bytes), or an empty span when the buffer has no cell i.
+std::span<char> cell(const ScreenTextBuffer& buffer, std::size_t i);
+
+// The text of a cell up to its terminating zero (or its end).
+std::string_view cell_text(std::span<const char> cell);
+
+// Copies text into a cell with a terminating zero, cut to fit.
+void set_cell_text(std::span<char> cell, std::string_view text);
+
+// The option index a cell starts with (its leading decimal digits; 0 without any).
+int cell_index(std::span<const char> cell);
+// Writes an option index as decimal digits and a terminating zero.
+void set_cell_index(std::span<char> cell, int index);
+
+// Storage for a screen's cells: one cell per field, all zero until the screen fills them.
+class TextCells {
+  public:
+    TextCells(std::size_t count, std::size_t stride) : stride_(stride), bytes_(count * stride) {}
+    explicit TextCells(const ScreenDef& screen)
+        : TextCells(screen.fields.size(), screen.cell_stride) {}
+
+    ScreenTextBuffer buffer() {
+        return {bytes_.empty() ? nullptr : bytes_.data(), stride_,
+                stride_ == 0 ? 0 : bytes_.size() / stride_};
+    }
+    std::span<char> operator[](std::size_t i) { return cell(buffer(), i); }
+    std::string_view text(std::size_t i) { return cell_text((*this)[i]); }
+    void set(std::size_t i, std::string_view text) { set_cell_text((*this)[i], text); }
+
+  private:
+    std::size_t stride_;
+    std::vector<char> bytes_;
+};
+
+}  // namespace e7700
