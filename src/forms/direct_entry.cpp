@@ -1,8 +1,8 @@
 // Direct entry and the line editor: typed text fields over the shared edit buffer.
 #include "console/keyboard.h"
 #include "forms/detail/entry_buffer.h"
-#include "forms/detail/help_bridge.h"
 #include "forms/field_editors.h"
+#include "forms/help.h"
 #include "forms/text_cells.h"
 
 namespace e7700 {
@@ -71,7 +71,7 @@ KeyCode edit_direct(Console& console, FormState& state, std::span<char> cell, co
         }
         switch (key) {
             case KEY_F4:
-                detail::open_help(console, field.help_page, field.help_item);
+                show_help(console, field.help_page, field.help_item);
                 break;
             case KEY_LEFT:
             case KEY_SHIFT_TAB:

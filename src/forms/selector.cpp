@@ -3,9 +3,9 @@
 #include <string>
 
 #include "console/keyboard.h"
-#include "forms/detail/help_bridge.h"
 #include "forms/draw_screen.h"
 #include "forms/field_editors.h"
+#include "forms/help.h"
 
 namespace e7700 {
 namespace {
@@ -110,7 +110,7 @@ KeyCode edit_selector(Console& console, FormState& state, const FieldDef& field,
             return key;
         }
         if (key == KEY_F4)
-            detail::open_help(console, field.help_page, field.help_item);
+            show_help(console, field.help_page, field.help_item);
         else
             beep(console);
     }
