@@ -1,0 +1,63 @@
+#include "platform/serial_com_ports.h"
+
+#include <cstdlib>
+
+#include "platform/serial_device.h"
+#include "platform/serial_tcp.h"
+
+namespace e7700 {
+namespace {
+
+constexpr std::array<std::string_view, kComPortCount> kVariables = {"E7700_COM1", "E7700_COM2"};
+constexpr std::array<std::string_view, kComPortCount> kDefaults = {"/dev/ttyS0", "/dev/ttyS1"};
+constexpr std::string_view kTcpPrefix = "tcp:";
+
+}  // namespace
+
+std::string com_port_address(int index, const EnvironmentReader& getenv) {
+    if (index < 0 || index >= kComPortCount) return {};
+    if (auto value = getenv(kVariables[index]); value && !value->empty()) return *value;
+    return std::string(kDefaults[index]);
+}
+
+EnvironmentReader process_environment() {
+    return [](std::string_view name) -> std::optional<std::string> {
+        const char* v = std::getenv(std::string(name).c_str());
+        if (!v) return std::nullopt;
+        return std::string(v);
+    };
+}
+
+std::unique_ptr<SerialPort> make_port_for_address(Clock& clock, std::string_view address) {
+    if (address.starts_with(kTcpPrefix)) {
+        const std::string_view rest = address.substr(kTcpPrefix.size());
+        // The port follows the last colon, so "[::1]:7700" and "::1:7700" work as well.
+        const auto colon = rest.rfind(':');
+        if (colon == std::string_view::npos || colon == 0 || colon + 1 == rest.size())
+            return nullptr;
+        std::string host(rest.substr(0, colon));
+        if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+            host = host.substr(1, host.size() - 2);
+        return make_tcp_port(clock, std::move(host), std::string(rest.substr(colon + 1)));
+    }
+    if (address.empty()) return nullptr;
+    return make_device_port(clock, std::string(address));
+}
+
+ComPorts ComPorts::from_environment(Clock& clock, const EnvironmentReader& getenv) {
+    ComPorts ports;
+    for (int i = 0; i < kComPortCount; ++i)
+        ports.attach(i, make_port_for_address(clock, com_port_address(i, getenv)));
+    return ports;
+}
+
+void ComPorts::attach(int index, std::unique_ptr<SerialPort> port) {
+    if (index >= 0 && index < kComPortCount) ports_[index] = std::move(port);
+}
+
+SerialPort* ComPorts::at(int index) const {
+    if (index < 0 || index >= kComPortCount) return nullptr;
+    return ports_[index].get();
+}
+
+}  // namespace e7700
