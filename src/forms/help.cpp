@@ -7,12 +7,12 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "forms/help_book.h"
+#include "forms/key_sets.h"
 #include "platform/key_codes.h"
 
 namespace e7700 {
 namespace {
 
-constexpr KeyStrip kHelpStrip = {"", "", "", "", "P-PAGE ", "N-PAGE ", "", "EXIT   "};
 constexpr std::uint8_t kItemMarker = 0x10;
 constexpr int kMarkerColumn = 1;
 constexpr int kTitleRow = 1;
@@ -81,7 +81,7 @@ void show_help(Console& console, int help_page, int help_item) {
     }
     screen.clear_screen();
     screen.cursor_visible(false);
-    screen.draw_key_strip(kHelpStrip);
+    screen.draw_key_strip(key_sets[key_set_id::help_viewer].strip);
 
     const auto book = help_book();
     const int pages = static_cast<int>(book.size());
@@ -96,6 +96,17 @@ void show_help(Console& console, int help_page, int help_item) {
         draw_page(screen, book[static_cast<std::size_t>(k)], help_page, help_item);
     }
     screen.restore_screen(std::move(saved));
+}
+
+void show_help(Console& console, FormState& state, int help_page, int help_item) {
+    // Restored on every way out, a lost link included.
+    struct KeySetGuard {
+        FormState& state;
+        std::uint8_t saved;
+        ~KeySetGuard() { state.current_key_set = saved; }
+    } guard{state, state.current_key_set};
+    if (help_item != 0) state.current_key_set = key_set_id::help_viewer;
+    show_help(console, help_page, help_item);
 }
 
 }  // namespace e7700

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "console/console.h"
+#include "forms/form_state.h"
 
 namespace e7700 {
 
@@ -12,6 +13,9 @@ namespace e7700 {
 // nothing happens. When the screen cannot be saved it beeps and shows nothing.
 // The caller goes on editing the same field afterwards.
 void show_help(Console& console, int help_page, int help_item);
+// The same for an editor of a form: while the help is shown the help viewer's key set is the
+// current one, and the form's own key set comes back with the screen.
+void show_help(Console& console, FormState& state, int help_page, int help_item);
 
 // Index in the book of the first page whose id is help_page and whose item range holds
 // help_item; 0 (the first general page) when there is none.

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "forms/help_book.h"
+#include "forms/key_sets.h"
 #include "support/console_fixture.h"
 
 namespace e7700 {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ScriptExhausted;
 using testing::text_at;
 using testing::trimmed_row;
@@ -295,6 +297,52 @@ TEST_F(HelpTest, PagingWrapsBetweenTheLastAndTheFirstPage) {
     open_and_type(0, 1, {KEY_PGUP});
     EXPECT_TRUE(shows_page(92));
     EXPECT_EQ(trimmed_row(screen, 1), "Caller ID");
+}
+
+// Watches the link the way the link layer does and notes the key set each time the key reader
+// asks; it can also let the link drop at the n-th question.
+class RecordingLinkWatch final : public LinkWatch {
+  public:
+    RecordingLinkWatch(const FormState& state, int alive_checks)
+        : state_(state), alive_checks_(alive_checks) {}
+    bool link_alive() override {
+        key_sets_seen.push_back(state_.current_key_set);
+        return --alive_checks_ > 0;
+    }
+    [[noreturn]] void link_lost() override { throw LostLink{}; }
+    struct LostLink {};
+    std::vector<int> key_sets_seen;
+
+  private:
+    const FormState& state_;
+    int alive_checks_;
+};
+
+TEST_F(HelpTest, TheHelpViewersKeySetHoldsWhileTheHelpIsShown) {
+    FormState state;
+    state.current_key_set = key_set_id::paged_form;
+    RecordingLinkWatch watch(state, 1000);
+    console.link_state = LinkState::rs232c;
+    console.link_watch = &watch;
+    terminal.type(KEY_F6, 5s).type(KEY_F8, 5s);  // the link is checked while waiting
+    show_help(console, state, 3, 7);
+    ASSERT_FALSE(watch.key_sets_seen.empty());
+    for (int seen : watch.key_sets_seen) EXPECT_EQ(seen, key_set_id::help_viewer);
+    EXPECT_EQ(state.current_key_set, key_set_id::paged_form);
+
+    show_help(console, state, 0, 0);  // no help: nothing changes
+    EXPECT_EQ(state.current_key_set, key_set_id::paged_form);
+}
+
+TEST_F(HelpTest, ALostLinkLeavesTheHelpWithTheKeySetBack) {
+    FormState state;
+    state.current_key_set = key_set_id::form;
+    RecordingLinkWatch watch(state, 1);
+    console.link_state = LinkState::modem;
+    console.link_watch = &watch;
+    terminal.type(KEY_F6, 5s);
+    EXPECT_THROW(show_help(console, state, 0, 1), RecordingLinkWatch::LostLink);
+    EXPECT_EQ(state.current_key_set, key_set_id::form);
 }
 
 }  // namespace

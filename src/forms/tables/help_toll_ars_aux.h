@@ -100,7 +100,7 @@ inline constexpr auto administration_1 = page_lines(
     T("configuration does not have shows dashes."));
 
 inline constexpr auto administration_2 = page_lines(
-    T("SMDR: the call records the PBX prints on its RS-232C port.", -2),
+    T("SMDR: the call records the PBX prints on its RS-232C port."),
     H("Duration Log (Out Going)"),
     T("All records every outgoing call, Toll only the toll calls, Off none."),
     H("Duration Log (In Coming)"),
