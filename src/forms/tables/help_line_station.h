@@ -110,9 +110,9 @@ inline constexpr auto station_setting_2 = page_lines(
     H("DIL 1:N  Day, Night, trunk groups 1-8"),
     T("How the port rings for incoming calls of each trunk group, in day mode"),
     T("and in night mode:"),
-    T("D  does not ring        0  rings at once", 2),
+    T("D  disabled             0  rings at once", 2),
     T("1  after one ring       3  after three rings", 2),
-    T("6  after six rings      N  no ring (the call shows only)", 2),
+    T("6  after six rings      N  no ring", 2),
     H("Mailbox ID"),
     T("The port's voice mail box number, up to 16 characters of 0-9, *, # and"),
     T("P (pause). Leave it blank when the port has no mail box."));

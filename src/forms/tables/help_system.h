@@ -103,7 +103,6 @@ inline constexpr auto timer_1 = page_lines(
     T("The system timers; each value must lie within the range in brackets."),
     H("Hold Recall Time (0-240 sec)"),
     T("After this time a call on hold rings back at the station that held it."),
-    T("0: no recall."),
     H("Transfer Recall Time (3-48 rings)"),
     T("A transferred call that is not answered within these rings comes back"),
     T("to the station that transferred it."),
