@@ -99,9 +99,9 @@ std::string describe_reply(std::span<const std::uint8_t> reply) {
     return out + "}";
 }
 
-std::string to_json_line(const TraceEvent& e) {
+std::string to_json_line(const TraceEvent& e, Nanos start) {
     char time[32];
-    std::snprintf(time, sizeof time, "%.6f", static_cast<double>(e.time.count()) / 1e9);
+    std::snprintf(time, sizeof time, "%.6f", static_cast<double>((e.time - start).count()) / 1e9);
     std::string out = "{\"t\":" + std::string(time) + field("session", e.session) + ",\"dir\":\"" +
                       std::string(direction_name(e.direction)) +
                       "\",\"kind\":" + json_string(e.kind);
@@ -112,7 +112,7 @@ std::string to_json_line(const TraceEvent& e) {
 }
 
 void JsonLinesTrace::record(const TraceEvent& event) {
-    const std::string line = to_json_line(event) + "\n";
+    const std::string line = to_json_line(event, start_) + "\n";
     std::fwrite(line.data(), 1, line.size(), file_);
     std::fflush(file_);
 }

@@ -43,17 +43,20 @@ class MemoryTrace final : public TraceSink {
     std::vector<TraceEvent> events;
 };
 
-// Writes each event as a JSON line to a file, flushed at once.
+// Writes each event as a JSON line to a file, flushed at once; times count from `start`.
 class JsonLinesTrace final : public TraceSink {
   public:
-    explicit JsonLinesTrace(std::FILE* file) : file_(file) {}
+    JsonLinesTrace(std::FILE* file, Nanos start) : file_(file), start_(start) {}
     void record(const TraceEvent& event) override;
 
   private:
     std::FILE* file_;
+    Nanos start_;
 };
 
-std::string to_json_line(const TraceEvent& event);
+// {"t":seconds,"session":n,"dir":"rx"|"tx"|"event","kind":...,"text":...,"hex":...,
+//  "decoded":{...}}; the time is taken from `start`.
+std::string to_json_line(const TraceEvent& event, Nanos start = Nanos(0));
 // A JSON string literal of the bytes (as Latin-1), escaped.
 std::string json_string(std::string_view text);
 // JSON objects describing a decoded request and a reply packet.

@@ -1,0 +1,193 @@
+#include "sim/program/options.h"
+
+#include "sim/reason_codes.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <map>
+
+namespace e7700::sim {
+
+namespace {
+
+template <typename T>
+CLI::Transformer choices(const std::map<std::string, T>& map) {
+    return CLI::Transformer(map, CLI::ignore_case);
+}
+
+// "ID" or "ID:CODE", each decimal or 0x-hexadecimal.
+bool parse_refused_table(const std::string& text, std::uint8_t& table, std::uint8_t& code) {
+    const auto colon = text.find(':');
+    auto number = [](const std::string& s, std::uint8_t& out) {
+        if (s.empty()) return false;
+        char* end = nullptr;
+        const unsigned long v = std::strtoul(s.c_str(), &end, 0);
+        if (*end != '\0' || v > 0xFF) return false;
+        out = static_cast<std::uint8_t>(v);
+        return true;
+    };
+    code = static_cast<std::uint8_t>(Reason::TableRefused);
+    if (colon == std::string::npos) return number(text, table);
+    return number(text.substr(0, colon), table) && number(text.substr(colon + 1), code);
+}
+
+bool split_host_port(const std::string& text, std::string& host, unsigned& port) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    host = text.substr(0, colon);
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(text.c_str() + colon + 1, &end, 10);
+    if (*end != '\0' || v > 65535 || colon + 1 == text.size()) return false;
+    port = static_cast<unsigned>(v);
+    return true;
+}
+
+}  // namespace
+
+std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_code) {
+    ProgramOptions o;
+    CLI::App app{
+        "e7700-pbxsim: a standing-in ZR-LM7700 PBX (and Hayes modem) for tests, demos and "
+        "training. It speaks the PBX's side of the link: the text login, the binary packets "
+        "of the tables, memory, clock and versions, and the logout."};
+
+    std::string listen;
+    app.add_option("--listen", listen,
+                   "Serve over TCP at HOST:PORT; port 0 picks a free port, and the address "
+                   "served is printed");
+    app.add_flag("--pty", o.pty, "Serve over a new pseudo-terminal; its device path is printed");
+    std::string device;
+    app.add_option("--device", device, "Serve over a serial device, e.g. /dev/ttyUSB1");
+    const std::map<std::string, Parity> parities = {{"none", Parity::None},
+                                                    {"odd", Parity::Odd},
+                                                    {"even", Parity::Even},
+                                                    {"space", Parity::Space},
+                                                    {"mark", Parity::Mark}};
+    app.add_option("--parity", o.serial.parity, "Parity of --device (default none)")
+        ->transform(choices(parities))
+        ->option_text("none|odd|even|space|mark");
+    app.add_option("--data-bits", o.serial.data_bits, "Data bits of --device: 7 or 8")
+        ->check(CLI::IsMember({7u, 8u}));
+    app.add_option("--stop-bits", o.serial.stop_bits, "Stop bits of --device: 1 or 2")
+        ->check(CLI::IsMember({1u, 2u}));
+    std::optional<unsigned> baud;
+    app.add_option("--baud", baud,
+                   "Pace everything sent at BAUD/10 bytes a second, like the wire; also the "
+                   "speed of --device (default 9600 there, no pacing elsewhere)")
+        ->check(CLI::Range(50u, 921'600u));
+
+    std::string password;
+    app.add_option("--password", password,
+                   std::string("The system password the login expects; the environment "
+                               "variable ") +
+                       kPasswordVariable +
+                       " is read when the option is absent (prefer it: "
+                       "options are visible to other users). Demo default: " +
+                       kDemoPassword)
+        ->envname(kPasswordVariable);
+    const std::map<std::string, Units> units = {
+        {"master", Units::Master}, {"slave", Units::Slave}, {"both", Units::Both}};
+    app.add_option("--units", o.units,
+                   "Installed units: master, slave or both (default both, or what --load's "
+                   "file says); the absent unit's half of every unit-divided table and its "
+                   "probe are refused with reason code 3")
+        ->transform(choices(units))
+        ->option_text("master|slave|both");
+    const std::map<std::string, LineEnd> ends = {{"crlf", LineEnd::CrLf}, {"cr", LineEnd::Cr}};
+    app.add_option("--line-end", o.session.line_end,
+                   "Line ending of the PBX's text replies: crlf (default) or cr")
+        ->transform(choices(ends))
+        ->option_text("crlf|cr");
+
+    app.add_flag("--modem", o.session.modem.enabled,
+                 "Put a Hayes modem in front of the PBX: AT commands, ATD dials, +++ escapes, "
+                 "ATH0 hangs up");
+    const std::map<std::string, DialOutcome> outcomes = {{"connect", DialOutcome::Connect},
+                                                         {"busy", DialOutcome::Busy},
+                                                         {"no-answer", DialOutcome::NoAnswer}};
+    app.add_option("--dial-result", o.session.modem.outcome,
+                   "What a dial gets: connect (default), busy or no-answer")
+        ->transform(choices(outcomes))
+        ->option_text("connect|busy|no-answer");
+    double connect_delay = 3.0;
+    app.add_option("--connect-delay", connect_delay,
+                   "Seconds from ATD to the result line (default 3)")
+        ->check(CLI::Range(0.0, 60.0));
+    app.add_option("--connect-speed", o.session.modem.connect_speed,
+                   "The speed in the CONNECT line (default 1200)");
+
+    std::vector<std::uint32_t> drop, corrupt;
+    app.add_option("--drop-reply", drop,
+                   "Send no reply to packet N (counted from 1 per line; "
+                   "repeatable)");
+    app.add_option("--corrupt-checksum", corrupt,
+                   "Send the reply to packet N with a wrong checksum (repeatable)");
+    std::vector<std::string> refused;
+    app.add_option("--refuse-table", refused,
+                   "Refuse every read and write of table ID, with reason CODE (default 9); "
+                   "ID[:CODE], decimal or 0x-hex (repeatable)");
+    app.add_option("--stall-after", o.session.faults.stall_after,
+                   "Answer nothing at all after N packets");
+    app.add_option("--close-after", o.session.faults.close_after,
+                   "Drop the line (through the modem: the call, with NO CARRIER) after the reply "
+                   "to packet N");
+    app.add_flag("--noise-line", o.session.faults.noise_before_banner,
+                 "Send a line of noise before every greeting banner");
+    unsigned reply_delay_ms = 0;
+    app.add_option("--reply-delay", reply_delay_ms,
+                   "Milliseconds to wait before every reply of the PBX (default 0)");
+
+    std::string log, load, save;
+    app.add_option("--log", log,
+                   "Write one JSON line per line or packet received and sent, with the decoded "
+                   "request, to FILE (passwords are never written)");
+    app.add_option("--load", load, "Start with the tables of a site's database file FILE.DBD");
+    app.add_option("--save", save,
+                   "Write the tables to FILE.DBD when a session ends and on SIGTERM/SIGINT");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exit_code = app.exit(e);
+        return std::nullopt;
+    }
+    auto fail = [&](const std::string& message) {
+        std::fprintf(stderr, "e7700-pbxsim: %s\n", message.c_str());
+        exit_code = 2;
+        return std::nullopt;
+    };
+
+    const int ways = (listen.empty() ? 0 : 1) + (o.pty ? 1 : 0) + (device.empty() ? 0 : 1);
+    if (ways != 1) return fail("give exactly one of --listen HOST:PORT, --pty, --device PATH");
+    if (!listen.empty()) {
+        std::string host;
+        unsigned port = 0;
+        if (!split_host_port(listen, host, port)) return fail("--listen wants HOST:PORT");
+        o.listen_host = host;
+        o.listen_port = port;
+    }
+    if (!device.empty()) o.device = device;
+    if (baud) {
+        o.session.baud = *baud;
+        o.serial.baud = *baud;
+    }
+    o.default_password = password.empty();
+    o.session.password = password.empty() ? kDemoPassword : password;
+    o.session.modem.connect_delay =
+        std::chrono::duration_cast<Nanos>(std::chrono::duration<double>(connect_delay));
+    o.session.faults.drop_reply.insert(drop.begin(), drop.end());
+    o.session.faults.corrupt_checksum.insert(corrupt.begin(), corrupt.end());
+    for (const auto& r : refused) {
+        std::uint8_t table = 0, code = 0;
+        if (!parse_refused_table(r, table, code))
+            return fail("--refuse-table wants ID[:CODE]: " + r);
+        o.session.faults.refused_tables[table] = code;
+    }
+    o.session.faults.reply_delay = std::chrono::milliseconds(reply_delay_ms);
+    if (!log.empty()) o.log = log;
+    if (!load.empty()) o.load = load;
+    if (!save.empty()) o.save = save;
+    return o;
+}
+
+}  // namespace e7700::sim

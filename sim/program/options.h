@@ -1,0 +1,45 @@
+// The command line of e7700-pbxsim.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "sim/settings.h"
+
+namespace e7700::sim {
+
+enum class Parity { None, Odd, Even, Space, Mark };
+
+struct SerialParameters {
+    unsigned baud = 9600;
+    Parity parity = Parity::None;
+    unsigned data_bits = 8;
+    unsigned stop_bits = 1;
+};
+
+struct ProgramOptions {
+    // Exactly one way to serve.
+    std::optional<std::string> listen_host;
+    std::optional<unsigned> listen_port;
+    bool pty = false;
+    std::optional<std::filesystem::path> device;
+    SerialParameters serial;
+
+    std::optional<Units> units;  // absent: both, or what --load's file says
+    SessionSettings session;
+    bool default_password = false;
+    std::optional<std::filesystem::path> log;
+    std::optional<std::filesystem::path> load;
+    std::optional<std::filesystem::path> save;
+};
+
+// The demo password, used when neither --password nor E7700_SIM_PASSWORD gives one.
+inline constexpr const char* kDemoPassword = "1234";
+inline constexpr const char* kPasswordVariable = "E7700_SIM_PASSWORD";
+
+// Parses the arguments. On --help, or an error (with its message on stderr), returns nothing
+// and sets exit_code.
+std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_code);
+
+}  // namespace e7700::sim

@@ -1,0 +1,196 @@
+#include "sim/program/server.h"
+
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+
+#include "sim/program/line_devices.h"
+
+namespace e7700::sim {
+
+namespace {
+using namespace std::chrono_literals;
+constexpr std::size_t kReadChunk = 4096;
+constexpr Nanos kDtrDrop = 1s;
+// A pseudo-terminal whose client has closed its end reports a hang-up until one opens it
+// again; it is looked at this often meanwhile.
+constexpr Nanos kPtyReopenCheck = 200ms;
+}  // namespace
+
+struct Server::Line {
+    int fd = -1;
+    LineKind kind = LineKind::TcpClient;
+    std::unique_ptr<Connection> connection;
+    packet::Bytes unwritten;  // taken from the connection, not yet accepted by the fd
+    int ended_sessions_seen = 0;
+    bool closed = false;
+    bool pty_hung_up = false;
+    std::optional<Nanos> raise_dtr_at;
+};
+
+Server::Server(Pbx& pbx, const SessionSettings& settings, TraceSink& trace, Clock& clock,
+               std::function<void()> session_ended)
+    : pbx_(pbx),
+      settings_(settings),
+      trace_(trace),
+      clock_(clock),
+      session_ended_(std::move(session_ended)) {}
+
+Server::~Server() {
+    for (auto& l : lines_) {
+        if (l->kind == LineKind::TcpClient && l->fd >= 0) close(l->fd);
+    }
+}
+
+void Server::add_listener(int fd) {
+    listener_ = fd;
+}
+
+void Server::add_line(int fd, LineKind kind) {
+    auto line = std::make_unique<Line>();
+    line->fd = fd;
+    line->kind = kind;
+    line->pty_hung_up = kind == LineKind::Pty;  // until a client opens it
+    open_connection(*line);
+    lines_.push_back(std::move(line));
+}
+
+void Server::open_connection(Line& line) {
+    line.connection =
+        std::make_unique<Connection>(pbx_, settings_, trace_, next_id_++, clock_.now());
+    line.ended_sessions_seen = 0;
+    line.unwritten.clear();
+}
+
+void Server::accept_clients() {
+    for (;;) {
+        const int fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;
+        add_line(fd, LineKind::TcpClient);
+    }
+}
+
+void Server::drop_line(Line& line) {
+    line.connection->hang_up(clock_.now());
+    after_activity(line);
+    switch (line.kind) {
+        case LineKind::TcpClient:
+            close(line.fd);
+            line.closed = true;
+            break;
+        case LineKind::Pty:
+            open_connection(line);
+            break;
+        case LineKind::Serial:
+            set_dtr(line.fd, false);
+            line.raise_dtr_at = clock_.now() + kDtrDrop;
+            open_connection(line);
+            break;
+    }
+}
+
+void Server::read_line(Line& line) {
+    std::uint8_t buffer[kReadChunk];
+    for (;;) {
+        const ssize_t n = read(line.fd, buffer, sizeof buffer);
+        if (n > 0) {
+            line.pty_hung_up = false;
+            line.connection->receive(std::span(buffer, static_cast<std::size_t>(n)), clock_.now());
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) {
+            line.pty_hung_up = false;  // open at the far end, nothing more to read
+            return;
+        }
+        // End of file, or (pseudo-terminal) EIO: the far end went away.
+        if (line.kind == LineKind::Pty) {
+            if (!line.pty_hung_up) drop_line(line);
+            line.pty_hung_up = true;
+            return;
+        }
+        drop_line(line);
+        return;
+    }
+}
+
+void Server::write_line(Line& line) {
+    if (line.unwritten.empty()) line.unwritten = line.connection->output(clock_.now());
+    while (!line.unwritten.empty()) {
+        const ssize_t n =
+            line.kind == LineKind::TcpClient
+                ? send(line.fd, line.unwritten.data(), line.unwritten.size(), MSG_NOSIGNAL)
+                : write(line.fd, line.unwritten.data(), line.unwritten.size());
+        if (n <= 0) return;  // full (or failing: the read side finds out)
+        line.unwritten.erase(line.unwritten.begin(), line.unwritten.begin() + n);
+        if (line.unwritten.empty()) line.unwritten = line.connection->output(clock_.now());
+    }
+}
+
+void Server::after_activity(Line& line) {
+    if (line.connection->ended_sessions() != line.ended_sessions_seen) {
+        line.ended_sessions_seen = line.connection->ended_sessions();
+        session_ended_();
+    }
+}
+
+int Server::poll_timeout_ms() const {
+    const Nanos now = clock_.now();
+    std::optional<Nanos> next;
+    auto consider = [&](std::optional<Nanos> t) {
+        if (t && (!next || *t < *next)) next = t;
+    };
+    for (const auto& l : lines_) {
+        if (l->unwritten.empty()) consider(l->connection->next_event_time());
+        consider(l->raise_dtr_at);
+        if (l->pty_hung_up) consider(now + kPtyReopenCheck);
+    }
+    if (!next) return -1;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now).count();
+    return static_cast<int>(std::clamp<std::int64_t>(wait, 0, 60'000));
+}
+
+int Server::run(int signal_fd) {
+    for (;;) {
+        std::vector<pollfd> fds;
+        fds.push_back({signal_fd, POLLIN, 0});
+        if (listener_ >= 0) fds.push_back({listener_, POLLIN, 0});
+        const std::size_t first_line = fds.size();
+        for (const auto& l : lines_) {
+            // A hung-up pseudo-terminal would report POLLHUP at once: it is left out and
+            // looked at on the time-out instead.
+            const short events = static_cast<short>(POLLIN | (l->unwritten.empty() ? 0 : POLLOUT));
+            fds.push_back({l->pty_hung_up ? -1 : l->fd, events, 0});
+        }
+        if (poll(fds.data(), fds.size(), poll_timeout_ms()) < 0 && errno != EINTR) return 0;
+
+        if (fds[0].revents & POLLIN) {
+            signalfd_siginfo info{};
+            if (read(signal_fd, &info, sizeof info) == sizeof info)
+                return static_cast<int>(info.ssi_signo);
+        }
+        if (listener_ >= 0 && (fds[1].revents & POLLIN)) accept_clients();
+        const Nanos now = clock_.now();
+        for (std::size_t i = 0; i < lines_.size() && first_line + i < fds.size(); ++i) {
+            Line& line = *lines_[i];
+            const short revents = fds[first_line + i].revents;
+            if (line.pty_hung_up || (revents & (POLLIN | POLLHUP | POLLERR))) read_line(line);
+            if (line.raise_dtr_at && now >= *line.raise_dtr_at) {
+                set_dtr(line.fd, true);
+                line.raise_dtr_at.reset();
+            }
+        }
+        for (auto& l : lines_) {
+            if (l->closed) continue;
+            write_line(*l);
+            after_activity(*l);
+            if (l->connection->closed() && l->unwritten.empty()) drop_line(*l);
+        }
+        std::erase_if(lines_, [](const auto& l) { return l->closed; });
+    }
+}
+
+}  // namespace e7700::sim

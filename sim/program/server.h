@@ -1,0 +1,56 @@
+// The program's one poll() loop: the lines (TCP clients, a pseudo-terminal or a serial device)
+// and their Connections, waiting in the kernel until bytes arrive, a line can take bytes, the
+// next paced byte or timer is due, or a signal comes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/clock.h"
+#include "sim/connection.h"
+#include "sim/pbx.h"
+#include "sim/trace.h"
+
+namespace e7700::sim {
+
+enum class LineKind {
+    TcpClient,  // closed when either side hangs up
+    Pty,        // stays; a client closing its end hangs up the session
+    Serial,     // stays; the PBX hanging up drops DTR for a second
+};
+
+class Server {
+  public:
+    // `session_ended` runs whenever a PBX session ends (the --save hook).
+    Server(Pbx& pbx, const SessionSettings& settings, TraceSink& trace, Clock& clock,
+           std::function<void()> session_ended);
+    ~Server();
+
+    void add_listener(int fd);
+    void add_line(int fd, LineKind kind);
+    // Serves until a signal arrives on `signal_fd`; gives the signal number.
+    int run(int signal_fd);
+
+  private:
+    struct Line;
+    void accept_clients();
+    void open_connection(Line& line);
+    void read_line(Line& line);
+    void write_line(Line& line);
+    void drop_line(Line& line);
+    void after_activity(Line& line);
+    int poll_timeout_ms() const;
+
+    Pbx& pbx_;
+    const SessionSettings& settings_;
+    TraceSink& trace_;
+    Clock& clock_;
+    std::function<void()> session_ended_;
+    int listener_ = -1;
+    int next_id_ = 1;
+    std::vector<std::unique_ptr<Line>> lines_;
+};
+
+}  // namespace e7700::sim

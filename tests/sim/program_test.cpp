@@ -1,0 +1,163 @@
+// The real e7700-pbxsim program, started as a child process: over TCP and over a pty.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "link/packet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const char* const kProgram = E7700_BINARY_DIR "/sim/e7700-pbxsim";
+
+// The program as a child, its standard output on a pipe. Only this pid is ever signalled.
+class Simulator {
+  public:
+    explicit Simulator(std::vector<std::string> args) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        args.insert(args.begin(), kProgram);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        char password[] = "E7700_SIM_PASSWORD=2468";
+        char* envp[] = {password, nullptr};
+        if (posix_spawn(&pid_, kProgram, &actions, nullptr, argv.data(), envp) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        stdout_ = out[0];
+    }
+    ~Simulator() {
+        stop();
+        if (stdout_ >= 0) close(stdout_);
+    }
+    // The first line the program prints.
+    std::string first_line() {
+        std::string line;
+        char c;
+        pollfd p{stdout_, POLLIN, 0};
+        while (poll(&p, 1, 10'000) == 1 && read(stdout_, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+    // Signals the child to stop and gives its exit status (-1 when a signal ended it).
+    int stop() {
+        if (pid_ <= 0) return -1;
+        kill(pid_, SIGTERM);
+        return wait_exit();
+    }
+    int wait_exit() {
+        if (pid_ <= 0) return -1;
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int stdout_ = -1;
+};
+
+// Blocking reads with a poll budget: a real process answers in real time.
+std::string read_until(int fd, const std::string& end, std::chrono::milliseconds budget = 5s) {
+    std::string got;
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    while (got.find(end) == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) != 1) break;
+        char buffer[512];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        got.append(buffer, static_cast<std::size_t>(n));
+    }
+    return got;
+}
+
+void write_all(int fd, const std::string& bytes) {
+    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+}
+
+// Logs in with the password given through the environment and reads record 0 of table 0x03.
+void login_and_read(int fd) {
+    write_all(fd, "\r\n");
+    EXPECT_NE(read_until(fd, "Enter Password\r\n").find("Welcome To ZR-LM7700"), std::string::npos);
+    write_all(fd, "1234\r\n");  // the demo password is not the one set
+    EXPECT_NE(read_until(fd, "Enter Password\r\n").find("Welcome"), std::string::npos);
+    write_all(fd, "2468\r\n");
+    EXPECT_EQ(read_until(fd, "\r\n"), "EIA Mode Start\r\n");
+    write_all(fd, "PRG\r\n");
+    EXPECT_EQ(read_until(fd, "\r\n"), "OK\r\n");
+    const auto request = e7700::packet::record_read_request(0x03, 0, 0, 2);
+    write_all(fd, std::string(request.begin(), request.end()));
+    const auto reply =
+        e7700::packet::accepted_reply(1, std::vector<std::uint8_t>{0x02, 0xA1, 0x12, 0xA1});
+    EXPECT_EQ(read_until(fd, std::string(1, static_cast<char>(reply.back()))),
+              std::string(reply.begin(), reply.end()));
+}
+
+TEST(Program, ServesALoginAndARecordOverTcp) {
+    const fs::path save =
+        fs::temp_directory_path() / ("e7700-sim-" + std::to_string(getpid()) + ".DBD");
+    Simulator sim({"--listen", "127.0.0.1:0", "--save", save.string()});
+    const std::string line = sim.first_line();
+    const auto colon = line.rfind(':');
+    ASSERT_NE(colon, std::string::npos) << line;
+    const int port = std::stoi(line.substr(colon + 1));
+    ASSERT_GT(port, 0);
+
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    login_and_read(fd);
+    close(fd);
+
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(fs::file_size(save), 51'502u);
+    fs::remove(save);
+}
+
+TEST(Program, ServesOverAPseudoTerminal) {
+    Simulator sim({"--pty"});
+    const std::string line = sim.first_line();
+    const auto slash = line.find('/');
+    ASSERT_NE(slash, std::string::npos) << line;
+    const int fd = open(line.substr(slash).c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    termios t{};
+    tcgetattr(fd, &t);
+    cfmakeraw(&t);
+    tcsetattr(fd, TCSANOW, &t);
+    login_and_read(fd);
+    close(fd);
+    EXPECT_EQ(sim.stop(), 0);
+}
+
+TEST(Program, RefusesToStartWithoutAPlaceToServe) {
+    Simulator sim({});
+    EXPECT_EQ(sim.wait_exit(), 2);
+}
+
+}  // namespace
