@@ -46,6 +46,9 @@ class Console {
     LinkState link_state = LinkState::off_line;
     LinkWatch* link_watch = nullptr;  // set by the link layer while connected
     KeyCode last_key = KEY_NONE;
+    // When a key wait last returned a key: keys that arrived later were typed while the tool
+    // was busy, keys that arrived earlier came with it (one burst over a slow line or a paste).
+    Nanos last_key_taken = Nanos::min();
     bool engineering_unlocked = false;
 };
 

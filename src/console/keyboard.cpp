@@ -27,7 +27,10 @@ std::optional<KeyCode> wait_for_key(Console& console, std::optional<Nanos> deadl
             const Nanos next_check = console.clock.now() + kLinkWatchInterval;
             if (!slice || next_check < *slice) slice = next_check;
         }
-        if (const auto key = console.terminal.next_key(slice)) return key;
+        if (const auto key = console.terminal.next_key(slice)) {
+            console.last_key_taken = console.clock.now();
+            return key;
+        }
         check_link(console);
         if (deadline && console.clock.now() >= *deadline) return std::nullopt;
     }
@@ -49,10 +52,18 @@ bool key_waiting(Console& console) {
     return console.terminal.key_waiting();
 }
 
+// Drops the keys typed while the tool was busy since the last key was taken.
+void flush_keys_typed_while_busy(Console& console) {
+    for (auto arrived = console.terminal.waiting_key_arrival();
+         arrived && *arrived > console.last_key_taken;
+         arrived = console.terminal.waiting_key_arrival())
+        console.terminal.next_key(console.clock.now());
+}
+
 KeyCode read_key(Console& console) {
     std::size_t matched = 0;  // keys of the hidden sequence typed so far, in this call only
     for (;;) {
-        flush_keys(console);
+        flush_keys_typed_while_busy(console);
         const KeyCode key = *wait_for_key(console, std::nullopt);
         console.last_key = key;
         if (key == kHiddenSequence[matched]) {

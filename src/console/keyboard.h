@@ -19,7 +19,8 @@ void flush_keys(Console& console);
 // True when a key is waiting; it stays waiting.
 bool key_waiting(Console& console);
 
-// Waits for a fresh key (keys typed ahead are dropped). Serves Alt+P and Alt+V itself and
+// Waits for a fresh key: keys typed while the tool was busy are dropped (keys that arrived
+// together with the last key taken, as one burst of terminal input, are kept). Serves Alt+P and Alt+V itself and
 // returns KEY_HIDDEN_SEQUENCE when the hidden sequence is complete. While a link is up the
 // link is watched; a dead link leaves through LinkWatch::link_lost.
 KeyCode read_key(Console& console);

@@ -85,7 +85,11 @@ struct NcursesTerminal::Impl {
     std::string pending;
     Nanos pending_since{0};
     Nanos esc_delay = escape_delay();
-    std::deque<KeyCode> keys;
+    struct QueuedKey {
+        KeyCode key;
+        Nanos arrived;
+    };
+    std::deque<QueuedKey> keys;
 
     Impl(Clock& c, int in_fd_, int out_fd_) : clock(c), in_fd(in_fd_), out_fd(out_fd_) {}
 
@@ -159,7 +163,7 @@ struct NcursesTerminal::Impl {
     }
 
     void push_key(KeyCode key) {
-        if (keys.size() < kKeyBufferSize) keys.push_back(key);
+        if (keys.size() < kKeyBufferSize) keys.push_back({key, pending_since});
     }
 
     void decode_pending(bool timed_out) {
@@ -276,7 +280,7 @@ std::optional<KeyCode> NcursesTerminal::next_key(std::optional<Nanos> deadline) 
     Impl& t = *impl_;
     for (;;) {
         if (!t.keys.empty()) {
-            const KeyCode key = t.keys.front();
+            const KeyCode key = t.keys.front().key;
             t.keys.pop_front();
             return key;
         }
@@ -304,6 +308,11 @@ bool NcursesTerminal::key_waiting() {
     while (t.keys.empty() && t.wait_input(0)) {
     }
     return !t.keys.empty();
+}
+
+std::optional<Nanos> NcursesTerminal::waiting_key_arrival() {
+    if (!key_waiting()) return std::nullopt;
+    return impl_->keys.front().arrived;
 }
 
 void NcursesTerminal::set_monochrome(bool monochrome) {

@@ -22,6 +22,7 @@ class NcursesTerminal final : public TerminalBackend {
     void beep() override;
     std::optional<KeyCode> next_key(std::optional<Nanos> deadline) override;
     bool key_waiting() override;
+    std::optional<Nanos> waiting_key_arrival() override;
     void set_monochrome(bool monochrome) override;
     void shutdown() override;
 

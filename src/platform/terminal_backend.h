@@ -49,6 +49,9 @@ class TerminalBackend {
     // True when a key is waiting; the key stays waiting.
     virtual bool key_waiting() = 0;
 
+    // When the first waiting key arrived (clock time); nothing when no key is waiting.
+    virtual std::optional<Nanos> waiting_key_arrival() = 0;
+
     // Monochrome: the terminal's own default colours; otherwise light grey on black.
     virtual void set_monochrome(bool monochrome) = 0;
 

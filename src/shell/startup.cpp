@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ncurses_terminal.h"
-#include "shell/main_frame.h"
+#include "shell/main_menu.h"
 
 namespace e7700 {
 namespace {
@@ -42,7 +42,7 @@ std::optional<bool> parse_options(std::span<const std::string_view> arguments) {
 void run_application(Tool& tool, std::ostream& out) {
     tool.console.link_state = LinkState::off_line;
     if (tool.buffers.allocate())
-        run_main_frame(tool);
+        main_menu(tool);
     else
         out << "Internal memory error\n";
 }

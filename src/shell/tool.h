@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "console/console.h"
+#include "forms/form_state.h"
+#include "sysdata/image.h"
 
 namespace e7700 {
 
@@ -24,7 +26,10 @@ struct Tool {
         : console(terminal, clock, std::move(work_dir)) {}
 
     Console console;
+    FormState forms;
+    SystemDataImage image;
     WorkBuffers buffers;
+    LinkState interactive_mode = LinkState::off_line;  // BATCH, or the link INTERACTIVE uses
     bool use_mda = false;
     int previous_video_mode = 0;
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "console/messages.h"
+#include "platform/key_decoder.h"
 #include "support/console_fixture.h"
 
 namespace e7700 {
@@ -21,6 +22,17 @@ TEST_F(KeyboardTest, KeysTypedAheadAreDroppedWhenTheNextReadStarts) {
     clock.advance(1ms);
     EXPECT_EQ(read_key(console), KEY_F2);
     EXPECT_EQ(console.last_key, KEY_F2);
+}
+
+TEST_F(KeyboardTest, KeysArrivingInOneBurstWithTheKeyTakenAreKept) {
+    // "1" and Enter reach the tool in one read from the terminal (a fast line, a paste).
+    terminal.type_at(ascii_key('1'), 5ms).type_at(KEY_ENTER, 5ms);
+    EXPECT_EQ(read_key(console), ascii_key('1'));
+    EXPECT_EQ(read_key(console), KEY_ENTER);
+    // A key typed while the tool is busy afterwards is dropped.
+    terminal.type_at(KEY_F1, 500ms).type(KEY_F2);
+    clock.advance(1s);
+    EXPECT_EQ(read_key(console), KEY_F2);
 }
 
 TEST_F(KeyboardTest, TheScreenIsPresentedBeforeEveryWait) {

@@ -67,7 +67,8 @@ TEST_F(ProgramTmux, FrameHotKeysBreakKeysAndANormalEnd) {
               "Main Menu                                        \xB3           Off-line");
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 25);
 
-    s.send_keys({"F8"});
+    s.send_keys({"F8"});  // the main menu has no exit key
+    s.send_keys({"6", "Enter"});
     EXPECT_EQ(s.wait_exit(), 0) << s.capture();
     const std::string stty = file("stty.txt");
     EXPECT_TRUE(flag_on(stty, "icanon")) << stty;
@@ -78,8 +79,27 @@ TEST_F(ProgramTmux, FrameHotKeysBreakKeysAndANormalEnd) {
 TEST_F(ProgramTmux, MonochromeOptionStartsTheSameFrame) {
     TmuxSession s(command("/mda ignored"), dir.path().string());
     ASSERT_TRUE(s.wait_for("Main Menu")) << s.capture();
-    s.send_keys({"F8"});
+    s.send_keys({"6", "Enter"});
     EXPECT_EQ(s.wait_exit(), 0);
+}
+
+TEST_F(ProgramTmux, RealKeysWalkTheMenuTreeAndQuit) {
+    TmuxSession s(command(), dir.path().string());
+    ASSERT_TRUE(s.wait_for("Select the number")) << s.capture();
+    s.send_keys({"1", "Enter"});  // BATCH without data
+    ASSERT_TRUE(s.wait_for("Please re-read with System Data")) << s.capture();
+    // Keys typed while the error stands are dropped: wait until the prompt is back.
+    ASSERT_TRUE(s.wait_for("Enter the number, and hit ENTER key")) << s.capture();
+    s.send_keys({"5", "Enter"});
+    ASSERT_TRUE(s.wait_for("ORVA Connect/Disconnect Main Menu")) << s.capture();
+    s.send_keys({"F4"});
+    ASSERT_TRUE(s.wait_for("8 EXIT")) << s.capture();
+    s.send_keys({"F8"});
+    ASSERT_TRUE(s.wait_for("3.Disconnect")) << s.capture();
+    s.send_keys({"F8"});
+    ASSERT_TRUE(s.wait_for("6.Quit")) << s.capture();
+    s.send_keys({"6", "Enter"});
+    EXPECT_EQ(s.wait_exit(), 0) << s.capture();
 }
 
 TEST_F(ProgramTmux, TheTerminalIsRestoredWhenASignalEndsTheProgram) {

@@ -22,7 +22,19 @@ FakeTerminal& FakeTerminal::type_text(std::string_view text) {
 void FakeTerminal::present(const CellGrid& cells, const CursorState& cursor) {
     shown_ = cells;
     shown_cursor_ = cursor;
+    history_.push_back(cells);
+    if (history_.size() > 256) history_.pop_front();
     ++frames_;
+}
+
+bool FakeTerminal::showed(int row, std::string_view text) const {
+    for (const CellGrid& frame : history_) {
+        std::string line;
+        for (int c = 0; c < kScreenColumns; ++c)
+            line.push_back(static_cast<char>(frame[(row - 1) * kScreenColumns + c].ch));
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
 }
 
 void FakeTerminal::beep() {
@@ -45,6 +57,11 @@ std::optional<KeyCode> FakeTerminal::next_key(std::optional<Nanos> deadline) {
     const KeyCode key = front.key;
     script_.pop_front();
     return key;
+}
+
+std::optional<Nanos> FakeTerminal::waiting_key_arrival() {
+    if (!key_waiting()) return std::nullopt;
+    return script_.front().at;
 }
 
 bool FakeTerminal::key_waiting() {

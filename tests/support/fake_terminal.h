@@ -37,12 +37,15 @@ class FakeTerminal final : public TerminalBackend {
     const CellGrid& shown() const { return shown_; }
     const CursorState& shown_cursor() const { return shown_cursor_; }
     bool monochrome() const { return monochrome_; }
+    // True when one of the recent frames (the last 256) showed `text` on `row`.
+    bool showed(int row, std::string_view text) const;
     bool shut_down() const { return shut_down_; }
 
     void present(const CellGrid& cells, const CursorState& cursor) override;
     void beep() override;
     std::optional<KeyCode> next_key(std::optional<Nanos> deadline) override;
     bool key_waiting() override;
+    std::optional<Nanos> waiting_key_arrival() override;
     void set_monochrome(bool monochrome) override { monochrome_ = monochrome; }
     void shutdown() override { shut_down_ = true; }
 
@@ -56,6 +59,7 @@ class FakeTerminal final : public TerminalBackend {
     std::deque<Entry> script_;
     std::vector<Nanos> beep_times_;
     CellGrid shown_{};
+    std::deque<CellGrid> history_;
     CursorState shown_cursor_{};
     int frames_ = 0;
     bool monochrome_ = false;

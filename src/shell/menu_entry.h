@@ -1,0 +1,18 @@
+// The number entry shared by every menu: "Select the number: [ ]".
+#pragma once
+
+#include "forms/screen_def.h"
+#include "shell/tool.h"
+
+namespace e7700 {
+
+// Runs the number entry of a menu screen already drawn. KEY_ENTER with the accepted number in
+// `value`, KEY_F8, or KEY_HIDDEN_SEQUENCE; a number outside the menu shows "Input error" and
+// the entry goes on.
+KeyCode enter_menu_number(Tool& tool, const ScreenDef& screen, int field, int& value);
+
+// The number a menu entry's text stands for: leading blanks skipped, then its leading digits;
+// 0 without any.
+int menu_number(std::string_view text);
+
+}  // namespace e7700

@@ -1,0 +1,128 @@
+#include "shell/menus.h"
+
+#include <array>
+#include <span>
+
+#include "console/keyboard.h"
+#include "console/messages.h"
+#include "forms/draw_screen.h"
+#include "forms/tables/menu_screens.h"
+#include "shell/menu_entry.h"
+
+namespace e7700 {
+namespace {
+
+// What an item needs before it opens.
+enum class Gate {
+    none,
+    interactive,  // INTERACTIVE programming only ("Cannot use in BATCH")
+};
+
+// An item opens a screen or a sub-menu; items whose screen is not built yet have none and beep.
+struct MenuItem {
+    Gate gate;
+    void (*open)(Tool&);
+};
+
+enum class OnOtherKey { redraw, leave };
+
+void run_menu(Tool& tool, const ScreenDef& screen, std::span<const MenuItem> items,
+              OnOtherKey other = OnOtherKey::redraw) {
+    for (;;) {
+        draw_screen(tool.console, tool.forms, screen, ScreenTextBuffer{});
+        int number = 0;
+        const KeyCode key = enter_menu_number(tool, screen, kMenuEntryField, number);
+        if (key == KEY_F8) return;
+        if (key != KEY_ENTER) {
+            if (other == OnOtherKey::leave) return;
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(number - 1);
+        if (index >= items.size()) continue;
+        const MenuItem& item = items[index];
+        if (item.gate == Gate::interactive && tool.interactive_mode == LinkState::off_line) {
+            show_error(tool.console, ErrorCode::cannot_use_in_batch);
+        } else if (item.open == nullptr) {
+            beep(tool.console);
+        } else {
+            item.open(tool);
+        }
+    }
+}
+
+constexpr MenuItem not_built{Gate::none, nullptr};
+
+constexpr std::array programming_items = {
+    MenuItem{Gate::none, line_menu},
+    MenuItem{Gate::none, station_menu},
+    MenuItem{Gate::none, system_menu},
+    MenuItem{Gate::none, toll_restriction_menu},
+    MenuItem{Gate::none, ars_menu},
+    MenuItem{Gate::none, aux_ports_menu},
+    not_built,  // 7 Additional Function
+    not_built,  // 8 Caller ID
+};
+constexpr std::array line_items = {not_built, not_built};
+constexpr std::array station_items = {not_built, not_built, not_built,
+                                      not_built, not_built, not_built};
+constexpr std::array system_items = {
+    not_built,
+    not_built,
+    not_built,
+    not_built,
+    not_built,
+    not_built,
+    not_built,
+    not_built,
+    not_built,
+    MenuItem{Gate::interactive, nullptr},  // 10 System Time
+    MenuItem{Gate::interactive, nullptr},  // 11 Version
+};
+constexpr std::array toll_restriction_items = {not_built, not_built};
+constexpr std::array ars_items = {not_built, not_built, not_built};
+constexpr std::array aux_ports_items = {not_built, not_built, not_built};
+constexpr std::array management_items = {not_built, not_built, not_built};
+constexpr std::array connect_items = {not_built, not_built, not_built};
+constexpr std::array other_function_items = {not_built, not_built,
+                                             MenuItem{Gate::none, option_menu}, not_built};
+constexpr std::array<MenuItem, 10> option_items = {not_built, not_built, not_built, not_built,
+                                                   not_built, not_built, not_built, not_built,
+                                                   not_built, not_built};
+
+}  // namespace
+
+void programming_menu(Tool& tool) {
+    run_menu(tool, programming_menu_screen, programming_items);
+}
+void line_menu(Tool& tool) {
+    run_menu(tool, line_menu_screen, line_items);
+}
+void station_menu(Tool& tool) {
+    run_menu(tool, station_menu_screen, station_items);
+}
+void system_menu(Tool& tool) {
+    run_menu(tool, system_menu_screen, system_items);
+}
+void toll_restriction_menu(Tool& tool) {
+    run_menu(tool, toll_restriction_menu_screen, toll_restriction_items, OnOtherKey::leave);
+}
+void ars_menu(Tool& tool) {
+    run_menu(tool, ars_menu_screen, ars_items);
+}
+void aux_ports_menu(Tool& tool) {
+    run_menu(tool, aux_ports_menu_screen, aux_ports_items);
+}
+void management_menu(Tool& tool) {
+    run_menu(tool, management_menu_screen, management_items);
+}
+void connect_menu(Tool& tool) {
+    run_menu(tool, connect_menu_screen, connect_items);
+}
+void other_function_menu(Tool& tool) {
+    run_menu(tool, other_function_menu_screen, other_function_items);
+}
+void option_menu(Tool& tool) {
+    run_menu(tool, option_menu_screen, option_items);
+}
+
+}  // namespace e7700
