@@ -24,6 +24,7 @@ namespace e7700::sim {
 
 class Connection final : private ByteSink, private ModemHost {
   public:
+    // `pbx`, `settings` and `trace` must outlive the connection.
     Connection(Pbx& pbx, const SessionSettings& settings, TraceSink& trace, int id, Nanos now);
     ~Connection() override;
     Connection(const Connection&) = delete;

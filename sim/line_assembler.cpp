@@ -5,12 +5,14 @@ namespace e7700::sim {
 namespace {
 constexpr std::uint8_t kCr = 0x0D;
 constexpr std::uint8_t kLf = 0x0A;
+constexpr std::uint8_t kNul = 0x00;
 }  // namespace
 
 std::optional<LineAssembler::Line> LineAssembler::feed(std::uint8_t byte) {
     const bool after_cr = after_cr_;
     after_cr_ = byte == kCr;
     if (byte == kLf && after_cr) return std::nullopt;
+    if (byte == kNul) return std::nullopt;  // the padding some terminals send after CR
     if (byte == kCr || byte == kLf) {
         Line line{std::move(text_), overlong_, byte == kCr};
         text_.clear();

@@ -109,6 +109,11 @@ TEST(Login, TextCommandsOutsideTheTableAreRefused) {
     EXPECT_EQ(client.read_line(), "ER");
     client.send_line("ecs of");  // typed by hand
     EXPECT_EQ(client.read_line(), "OK");
+    client.send(std::string("ECS OF\r\0", 8));  // a terminal's CR NUL
+    EXPECT_EQ(client.read_line(), "OK");
+    client.send("ECS OF\n");  // a bare LF ends a line too
+    EXPECT_EQ(client.read_line(), "OK");
+    EXPECT_TRUE(client.pending().empty());
 }
 
 TEST(Login, NoiseLineComesBeforeEveryGreetingButNotBeforeARefusal) {
