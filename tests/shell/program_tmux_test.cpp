@@ -76,11 +76,29 @@ TEST_F(ProgramTmux, FrameHotKeysBreakKeysAndANormalEnd) {
     EXPECT_TRUE(flag_on(stty, "isig"));
 }
 
-TEST_F(ProgramTmux, MonochromeOptionStartsTheSameFrame) {
+TEST_F(ProgramTmux, ClassicColoursWithoutTheOptionTerminalColoursWithIt) {
+    TmuxSession classic(command(), dir.path().string());
+    ASSERT_TRUE(classic.wait_for("Main Menu")) << classic.capture();
+    const std::string colours = classic.capture(true);
+    EXPECT_NE(colours.find("\x1b[37m"), std::string::npos);  // light grey
+    EXPECT_NE(colours.find("\x1b[40m"), std::string::npos);  // on black
+    classic.send_keys({"6", "Enter"});
+    EXPECT_EQ(classic.wait_exit(), 0);
+
     TmuxSession s(command("/mda ignored"), dir.path().string());
     ASSERT_TRUE(s.wait_for("Main Menu")) << s.capture();
+    const std::string mono = s.capture(true);
+    EXPECT_EQ(mono.find("\x1b[37m"), std::string::npos) << mono;
+    EXPECT_EQ(mono.find("\x1b[40m"), std::string::npos);
+    EXPECT_NE(mono.find("\x1b[7m1"), std::string::npos);  // the strip digits stay reverse
     s.send_keys({"6", "Enter"});
     EXPECT_EQ(s.wait_exit(), 0);
+}
+
+TEST_F(ProgramTmux, ATerminalTypeNcursesDoesNotKnowCannotExecute) {
+    TmuxSession s(command(), dir.path().string(), 80, 25, {"TERM=no-such-terminal"});
+    EXPECT_EQ(s.wait_exit(), 1);
+    EXPECT_TRUE(s.wait_for("Cannot execute !!")) << s.capture();
 }
 
 TEST_F(ProgramTmux, RealKeysWalkTheMenuTreeAndQuit) {
