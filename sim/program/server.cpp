@@ -15,6 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 constexpr std::size_t kReadChunk = 4096;
 constexpr Nanos kDtrDrop = 1s;
+// More TCP clients than this at once are turned away (closed at once).
+constexpr std::size_t kMaxLines = 16;
 // A pseudo-terminal whose client has closed its end reports a hang-up until one opens it
 // again; it is looked at this often meanwhile.
 constexpr Nanos kPtyReopenCheck = 200ms;
@@ -69,6 +71,17 @@ void Server::accept_clients() {
     for (;;) {
         const int fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
+        if (lines_.size() >= kMaxLines) {
+            trace_.record({clock_.now(),
+                           0,
+                           Direction::Event,
+                           "event",
+                           "too many lines: connection refused",
+                           {},
+                           {}});
+            close(fd);
+            continue;
+        }
         add_line(fd, LineKind::TcpClient);
     }
 }

@@ -136,3 +136,23 @@ TEST(Faults, TraceShowsDecodedRequestsAndReplies) {
 
 }  // namespace
 }  // namespace e7700::sim::testing
+
+namespace e7700::sim::testing {
+namespace {
+
+TEST(Trace, JsonStringsEscapeQuotesControlAndHighBytes) {
+    EXPECT_EQ(json_string("a\"b\\c"), "\"a\\\"b\\\\c\"");
+    EXPECT_EQ(json_string(std::string("\r\n\x01\xFF", 4)), "\"\\u000D\\u000A\\u0001\\u00FF\"");
+    TraceEvent e;
+    e.time = 1'500'000'000ns;
+    e.session = 3;
+    e.direction = Direction::Received;
+    e.kind = "line";
+    e.text = "ECS OF";
+    EXPECT_EQ(
+        to_json_line(e, 500'000'000ns),
+        "{\"t\":1.000000,\"session\":3,\"dir\":\"rx\",\"kind\":\"line\",\"text\":\"ECS OF\"}");
+}
+
+}  // namespace
+}  // namespace e7700::sim::testing

@@ -155,6 +155,52 @@ TEST(Program, ServesOverAPseudoTerminal) {
     EXPECT_EQ(sim.stop(), 0);
 }
 
+TEST(Program, ServesOverASerialDevice) {
+    // A pseudo-terminal stands in for the cable: the simulator opens its slave as the device.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    char name[128];
+    ASSERT_EQ(ptsname_r(master, name, sizeof name), 0);
+    Simulator sim({"--device", name, "--baud", "9600", "--parity", "even", "--data-bits", "8"});
+    EXPECT_EQ(sim.first_line(), std::string("e7700-pbxsim: serving ") + name);
+    login_and_read(master);
+    EXPECT_EQ(sim.stop(), 0);
+    close(master);
+}
+
+TEST(Program, LoadsASiteFileAndObeysTheUnits) {
+    Simulator sim(
+        {"--listen", "127.0.0.1:0", "--load", E7700_FIXTURES "/SAMPLE.DBD", "--units", "master"});
+    const std::string line = sim.first_line();
+    const int port = std::stoi(line.substr(line.rfind(':') + 1));
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    write_all(fd, "\r");
+    read_until(fd, "Enter Password\r\n");
+    write_all(fd, "2468\rPRG\r");
+    read_until(fd, "OK\r\n");
+    // The sample site's leading digits, and the slave refused as not installed.
+    auto request = e7700::packet::record_read_request(0x08, 0, 0, 2);
+    write_all(fd, std::string(request.begin(), request.end()));
+    auto reply =
+        e7700::packet::accepted_reply(1, std::vector<std::uint8_t>{0x11, 0x00, 0x12, 0x00});
+    EXPECT_EQ(read_until(fd, std::string(1, static_cast<char>(reply.back()))),
+              std::string(reply.begin(), reply.end()));
+    request = e7700::packet::unit_probe_request(1);
+    write_all(fd, std::string(request.begin(), request.end()));
+    reply = e7700::packet::refused_reply(8, e7700::packet::kReasonUnitNotInstalled);
+    EXPECT_EQ(read_until(fd, std::string(1, static_cast<char>(reply.back()))),
+              std::string(reply.begin(), reply.end()));
+    close(fd);
+    EXPECT_EQ(sim.stop(), 0);
+}
+
 TEST(Program, RefusesToStartWithoutAPlaceToServe) {
     Simulator sim({});
     EXPECT_EQ(sim.wait_exit(), 2);
