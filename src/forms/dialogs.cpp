@@ -169,6 +169,7 @@ int file_dialog(Console& console, FormState& state, std::string_view row_text, D
                 std::string& name, Accept accept) {
     write_row(console, row_text);
     DialogEntry name_entry(kNameColumn, kNameWidth, FILE_NAME_CHARS, LineMode::dialog, "");
+    name_entry.blank();
     for (;;) {
         const KeyCode key = name_entry.edit(console, state);
         if (key == KEY_F8) break;
@@ -252,6 +253,7 @@ int ask_dss_number(Console& console, FormState& state, std::string& text) {
 int ask_file_and_comment(Console& console, FormState& state, std::string& name,
                          std::string& comment) {
     DialogEntry comment_entry(kCommentColumn, kCommentWidth, COMMENT_CHARS, LineMode::text, "");
+    comment_entry.blank();
     const int result = file_dialog(console, state, kFileAndComment, comment_entry, name,
                                    [](const DialogEntry&) { return true; });
     if (result == kDialogAccepted) comment = comment_entry.text();
@@ -260,6 +262,7 @@ int ask_file_and_comment(Console& console, FormState& state, std::string& name,
 
 int ask_file_and_page_length(Console& console, FormState& state, std::string& name, int& length) {
     DialogEntry length_entry(kLengthColumn, kLengthWidth, charset::digits, LineMode::dialog, "");
+    length_entry.blank();
     const int result = file_dialog(console, state, kFileAndPageLength, length_entry, name,
                                    [](const DialogEntry& e) {
                                        const int n = e.number();
