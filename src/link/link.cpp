@@ -1,0 +1,75 @@
+#include "link/link.h"
+
+#include <cstring>
+
+#include "console/messages.h"
+#include "link/line.h"
+#include "link/link_lost.h"
+#include "link/modem.h"
+
+namespace e7700 {
+
+std::uint16_t reply_timeout_for(std::uint32_t baud, bool modem) {
+    // 16-bit arithmetic on the baud value, as the time-out has always been computed.
+    const auto per_tick = static_cast<std::uint16_t>(static_cast<std::uint16_t>(baud) / 12u);
+    const std::uint16_t line_time =
+        per_tick == 0 ? 256 : static_cast<std::uint16_t>(256u / per_tick);
+    return static_cast<std::uint16_t>(line_time + (modem ? 10 : 5));
+}
+
+Link::Link(Console& c, ComPorts& p, Trace t) : console(c), ports(p), trace(std::move(t)) {
+    console.link_watch = this;
+}
+
+Link::~Link() {
+    if (console.link_watch == this) console.link_watch = nullptr;
+}
+
+void Link::record_connection(LinkState state, int port, NlMode nl, std::uint32_t baud,
+                             bool auto_dialled) {
+    active.port = port;
+    active.nl_mode = nl;
+    active.reply_timeout = reply_timeout_for(baud, state == LinkState::modem);
+    active.auto_dialled = auto_dialled;
+    console.link_state = state;
+}
+
+bool Link::link_alive() {
+    switch (state()) {
+        case LinkState::off_line:
+            return true;
+        case LinkState::rs232c:
+            return dsr_present(*this, active.port);
+        case LinkState::modem:
+            return carrier_present(*this, active.port) && !no_carrier_pending(*this, active.port) &&
+                   dsr_present(*this, active.port);
+    }
+    return true;
+}
+
+void Link::link_lost() {
+    const LinkState was = state();
+    // Off-line from here on, so that nothing below watches the line again.
+    console.link_state = LinkState::off_line;
+    trace.note(active.port, "link lost");
+    show_error(console, ErrorCode::line_disconnected);
+    show_op_message(console, op_message::disconnecting);
+    if (was == LinkState::modem)
+        modem_reset_close(*this, active.port);
+    else
+        close_line(*this, active.port);
+    show_op_message(console, op_message::disconnecting_done);
+    show_link_state(console, LinkState::off_line);
+    throw LinkLost();
+}
+
+void Link::check_link() {
+    if (state() != LinkState::off_line && !link_alive()) link_lost();
+}
+
+std::string_view Link::reply_text() const {
+    const char* text = reinterpret_cast<const char*>(response_buffer.data());
+    return std::string_view(text, strnlen(text, response_buffer.size()));
+}
+
+}  // namespace e7700
