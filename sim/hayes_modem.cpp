@@ -149,7 +149,9 @@ bool HayesModem::execute_one(std::string_view s, std::size_t& i, Nanos now, bool
         if (reg >= registers_.size() || i >= s.size()) return false;
         if (s[i] == '=') {
             ++i;
-            registers_[reg] = static_cast<std::uint8_t>(read_number(s, i));
+            const unsigned value = read_number(s, i);
+            if (value > 255) return false;
+            registers_[reg] = static_cast<std::uint8_t>(value);
             return true;
         }
         if (s[i] == '?') {

@@ -111,6 +111,8 @@ TEST(Login, TextCommandsOutsideTheTableAreRefused) {
     EXPECT_EQ(client.read_line(), "OK");
     client.send(std::string("ECS OF\r\0", 8));  // a terminal's CR NUL
     EXPECT_EQ(client.read_line(), "OK");
+    client.send("EC\x13S OF\x11\r");  // flow control amid the text
+    EXPECT_EQ(client.read_line(), "OK");
     client.send("ECS OF\n");  // a bare LF ends a line too
     EXPECT_EQ(client.read_line(), "OK");
     EXPECT_TRUE(client.pending().empty());

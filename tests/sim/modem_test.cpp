@@ -144,6 +144,7 @@ TEST(Modem, ErrorsEchoNumericResultsAndInterruptedDial) {
     modem.pending().clear();
     EXPECT_EQ(command(modem, "ATK"), "ERROR");
     EXPECT_EQ(command(modem, "ATS99=1"), "ERROR");
+    EXPECT_EQ(command(modem, "ATS12=256"), "ERROR");
     EXPECT_EQ(command(modem, "AT" + std::string(300, 'E')), "ERROR");
     EXPECT_EQ(command(modem, "hello"), std::nullopt);  // not a command: ignored
     EXPECT_EQ(command(modem, "ATE0V0"), "0");          // the new form applies to its own result
