@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,137 @@ TEST_F(DirectEntryTest, AStoredTextNeverOverrunsAShortCell) {
     terminal.type_text("999\r");
     edit_direct(console, state, tight[0], kFourDigits, true);
     EXPECT_EQ(tight.text(0), "99");
+}
+
+struct LineCase {
+    const char* name;
+    LineMode mode;
+    const char* target;
+    std::vector<KeyCode> keys;
+    const char* stored;
+    KeyCode result;
+    int beeps;
+    bool modified;
+};
+
+class LineEditorTest : public FormsTest {};
+
+TEST_F(LineEditorTest, ModesAndReturnedKeys) {
+    const LineCase cases[] = {
+        {"dialog: space ignored but marks the page",
+         LineMode::dialog,
+         "  ",
+         {k('1'), KEY_SPACE, k('2'), KEY_ENTER},
+         "12",
+         KEY_ENTER,
+         0,
+         true},
+        {"text: space is a character",
+         LineMode::text,
+         "",
+         {k('A'), KEY_SPACE, k('b'), KEY_ENTER},
+         "A b",
+         KEY_ENTER,
+         0,
+         true},
+        {"sub-field: space returns unstored",
+         LineMode::sub_field,
+         "00",
+         {k('5'), KEY_SPACE},
+         "00",
+         KEY_SPACE,
+         0,
+         true},
+        {"sub-field: backspace at start returns",
+         LineMode::sub_field,
+         "00",
+         {KEY_BS},
+         "00",
+         KEY_BS,
+         0,
+         false},
+        {"dialog: backspace at start beeps",
+         LineMode::dialog,
+         "12",
+         {KEY_BS, KEY_ESC},
+         "12",
+         KEY_ESC,
+         1,
+         false},
+        {"tab is returned as tab, stored",
+         LineMode::dialog,
+         "  ",
+         {k('7'), KEY_TAB},
+         "7 ",
+         KEY_TAB,
+         0,
+         true},
+        {"f4 is returned", LineMode::dialog, "1", {KEY_F4}, "1", KEY_F4, 0, false},
+        {"alt+f7 is refused",
+         LineMode::dialog,
+         "1",
+         {KEY_ALT_F7, KEY_ENTER},
+         "1",
+         KEY_ENTER,
+         1,
+         true},
+        {"left at start returns", LineMode::text, "ab", {KEY_LEFT}, "ab", KEY_LEFT, 0, false},
+        {"right past the text returns",
+         LineMode::text,
+         "a",
+         {KEY_RIGHT, KEY_RIGHT},
+         "a",
+         KEY_RIGHT,
+         0,
+         false},
+        {"ctrl+home empties the field",
+         LineMode::text,
+         "abcd",
+         {KEY_CTRL_HOME, KEY_PGDN},
+         "    ",
+         KEY_PGDN,
+         0,
+         true},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.page_modified = false;
+        const int beeps = terminal.beeps();
+        std::array<char, 8> target{};
+        std::copy_n(c.target, std::strlen(c.target), target.begin());
+        for (KeyCode key : c.keys) terminal.type(key);
+        EXPECT_EQ(edit_line(console, state, target, 4, charset::comment, 5, 24, c.mode), c.result);
+        EXPECT_EQ(std::string(target.data()), c.stored);
+        EXPECT_EQ(terminal.beeps() - beeps, c.beeps);
+        EXPECT_EQ(state.page_modified, c.modified);
+    }
+}
+
+TEST_F(DirectEntryTest, F4ShowsTheFieldsHelpAndF8ComesBackToTheSameField) {
+    FieldDef with_help = kFourDigits;
+    with_help.help_page = 3;
+    with_help.help_item = 7;
+    cells.set(0, "12");
+    screen.put_text("CO Line Setting", attr::normal, 1, 1);
+    terminal.type(KEY_RIGHT).type(KEY_F4);
+    // In the help: the page of CO Line Setting with the marker; F8 leaves.
+    terminal.type(KEY_F8).type(k('9')).type(KEY_ENTER);
+    EXPECT_EQ(edit_direct(console, state, cells[0], with_help, true), KEY_ENTER);
+    EXPECT_EQ(cells.text(0), "19");  // the cursor stood where it was before F4
+    EXPECT_EQ(text(1, 1, 15), "CO Line Setting");
+    EXPECT_EQ(attr_at(1, 1), attr::normal);
+    // While the help is open its title stands reversed in row 1 and the strip offers EXIT.
+    keys(KEY_F4);
+    EXPECT_THROW(edit_direct(console, state, cells[0], with_help, true), testing::ScriptExhausted);
+    EXPECT_EQ(attr_at(1, 1), attr::reverse);
+    EXPECT_EQ(text(73, 25, 4), "EXIT");
+}
+
+TEST_F(DirectEntryTest, F4OnAFieldWithoutHelpBeeps) {
+    cells.set(0, "12");
+    keys(KEY_F4, KEY_ENTER);
+    edit_direct(console, state, cells[0], kFourDigits, true);
+    EXPECT_EQ(terminal.beeps(), 1);
 }
 
 }  // namespace
