@@ -121,6 +121,8 @@ struct ScreenDef {
     std::uint8_t key_set = 0;       // current_key_set while the screen is shown
     KeyStrip strip{};               // normally the key set's own labels
     std::uint16_t cell_stride = 0;  // bytes per text cell; 0 for screens without cells
+    // What the cells hold before any data is loaded, by field; cells beyond it start empty.
+    std::span<const std::string_view> initial_cells{};
 };
 
 }  // namespace e7700

@@ -47,4 +47,9 @@ void set_cell_index(std::span<char> cell, int index) {
     set_cell_text(cell, std::string_view(digits, static_cast<std::size_t>(n)));
 }
 
+TextCells::TextCells(const ScreenDef& screen)
+    : TextCells(screen.fields.size(), screen.cell_stride) {
+    for (std::size_t i = 0; i < screen.initial_cells.size(); ++i) set(i, screen.initial_cells[i]);
+}
+
 }  // namespace e7700

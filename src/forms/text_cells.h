@@ -39,8 +39,8 @@ void set_cell_index(std::span<char> cell, int index);
 class TextCells {
   public:
     TextCells(std::size_t count, std::size_t stride) : stride_(stride), bytes_(count * stride) {}
-    explicit TextCells(const ScreenDef& screen)
-        : TextCells(screen.fields.size(), screen.cell_stride) {}
+    // The screen's cells with their initial texts.
+    explicit TextCells(const ScreenDef& screen);
 
     ScreenTextBuffer buffer() {
         return {bytes_.empty() ? nullptr : bytes_.data(), stride_,

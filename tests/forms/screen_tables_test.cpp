@@ -5,6 +5,7 @@
 
 #include "console/messages.h"
 #include "forms/draw_screen.h"
+#include "forms/grid.h"
 #include "forms/key_sets.h"
 #include "forms/screen_registry.h"
 #include "forms/tables/menu_screens.h"
@@ -274,6 +275,47 @@ TEST_F(SampleScreenTest, FlexibleKeyKindsShowTheirSubFields) {
         draw(kSampleScreen, cells);
         EXPECT_EQ(text(10, 10, 18), c.shown) << c.cell;
     }
+}
+
+}  // namespace
+}  // namespace e7700
+
+namespace e7700 {
+namespace {
+
+constexpr std::array<FieldDef, 2> kLine = {{
+    {.type = FieldType::bracketed_entry, .entry_column = 5, .entry_row = 4, .width = 2},
+    {.type = FieldType::selecting, .option_column = 12, .option_row = 4, .width = 2},
+}};
+constexpr auto kGrid = grid_fields<3, 2>(kLine, 2, 1);
+static_assert(kGrid.size() == 6);
+
+TEST(GridFields, LinesAreCopiesMovedByTheirStep) {
+    EXPECT_EQ(kGrid[0].entry_row, 4);
+    EXPECT_EQ(kGrid[2].entry_row, 6);
+    EXPECT_EQ(kGrid[2].entry_column, 6);
+    EXPECT_EQ(kGrid[5].option_row, 8);
+    EXPECT_EQ(kGrid[5].option_column, 14);
+    EXPECT_EQ(kGrid[5].entry_row, 0);  // a selecting field has no entry position to move
+    EXPECT_EQ(kGrid[3].type, FieldType::selecting);
+}
+
+constexpr std::string_view kInitialTexts[] = {"12", "1"};
+constexpr ScreenDef kWithInitialTexts{
+    .fields = kGrid, .cell_stride = 4, .initial_cells = kInitialTexts};
+
+TEST(TextCellsTest, StartWithTheScreensInitialTextsAndCutToTheStride) {
+    TextCells cells(kWithInitialTexts);
+    EXPECT_EQ(cells.text(0), "12");
+    EXPECT_EQ(cells.text(1), "1");
+    EXPECT_EQ(cells.text(2), "");
+    cells.set(3, "toolong");
+    EXPECT_EQ(cells.text(3), "too");
+    EXPECT_TRUE(cell(cells.buffer(), 6).empty());
+    EXPECT_EQ(cell_index(cells[1]), 1);
+    set_cell_index(cells[1], 14);
+    EXPECT_EQ(cells.text(1), "14");
+    EXPECT_EQ(field_def(kWithInitialTexts, 9).type, FieldType::none);
 }
 
 }  // namespace
