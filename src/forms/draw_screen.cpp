@@ -19,40 +19,56 @@ void put(Screen& s, std::string_view text, int column, int row) {
     s.put_text(text, attr::normal, column, row);
 }
 
+// The display as a field canvas.
+class ScreenCanvas final : public FieldCanvas {
+  public:
+    explicit ScreenCanvas(Screen& screen) : screen_(screen) {}
+    void put(std::string_view text, int column, int row) override {
+        screen_.put_text(text, attr::normal, column, row);
+    }
+
+  private:
+    Screen& screen_;
+};
+
+void put(FieldCanvas& s, std::string_view text, int column, int row) {
+    s.put(text, column, row);
+}
+
 std::string_view option_text(const FieldDef& field, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= field.options.size()) return {};
     return field.options[static_cast<std::size_t>(index)];
 }
 
-void draw_dashes(Screen& s, const FieldDef& field, int index) {
+void draw_dashes(FieldCanvas& s, const FieldDef& field, int index) {
     const Place at = option_place(field, index < field.width ? index : 0);
     if (field.option_stride > 1)
         put(s, std::string(field.option_stride - 1u, '-'), at.column, at.row);
 }
 
-void draw_entry(Screen& s, const FieldDef& field, std::span<const char> cell, bool brackets) {
+void draw_entry(FieldCanvas& s, const FieldDef& field, std::span<const char> cell, bool brackets) {
     const int column = field.entry_column, row = field.entry_row;
     if (brackets) {
         put(s, "[", column - 1, row);
         put(s, "]", column + field.width, row);
     }
-    s.put_text_n(cell_part(cell, 0, field.width), attr::normal, column, row, field.width);
+    put(s, cell_part(cell, 0, field.width), column, row);
 }
 
-void draw_selecting(Screen& s, const FieldDef& field, std::span<const char> cell) {
+void draw_selecting(FieldCanvas& s, const FieldDef& field, std::span<const char> cell) {
     const int index = cell_index(cell);
     const Place at = option_place(field, index);
     put(s, option_text(field, index), at.column, at.row);
 }
 
-void draw_static_list(Screen& s, const FieldDef& field) {
+void draw_static_list(FieldCanvas& s, const FieldDef& field) {
     for (int i = 0; i < field.count; ++i) {
         const Place at = option_place(field, i);
         put(s, option_text(field, i), at.column, at.row);
     }
 }
 
-void draw_option_number(Screen& s, const FieldDef& field, std::span<const char> cell) {
+void draw_option_number(FieldCanvas& s, const FieldDef& field, std::span<const char> cell) {
     const int choice = detail::choice_of(cell);
     const int x = field.option_column, y = field.option_row;
     put(s, option_text(field, choice), x, y);
@@ -61,7 +77,7 @@ void draw_option_number(Screen& s, const FieldDef& field, std::span<const char> 
     put(s, cell_part(cell, detail::kNumberPosition, part.width), x + part.offset, y);
 }
 
-void draw_time(Screen& s, const FieldDef& field, std::span<const char> cell) {
+void draw_time(FieldCanvas& s, const FieldDef& field, std::span<const char> cell) {
     const int enabled = detail::choice_of(cell);
     const int x = field.option_column, y = field.option_row;
     put(s, option_text(field, enabled), x, y);
@@ -74,7 +90,7 @@ void draw_time(Screen& s, const FieldDef& field, std::span<const char> cell) {
     }
 }
 
-void draw_flexible_key(Screen& s, const FieldDef& field, std::span<const char> cell) {
+void draw_flexible_key(FieldCanvas& s, const FieldDef& field, std::span<const char> cell) {
     const int kind = detail::two_digit_number(cell);
     if (kind < 0 || kind > detail::kLastKeyKind) return;
     const int x = field.option_column, y = field.option_row;
@@ -106,7 +122,12 @@ bool field_dashed(const FieldDef& field, UnitRules units) {
 
 void draw_field(Console& console, const FieldDef& field, std::span<const char> cell,
                 UnitRules units) {
-    Screen& s = console.screen;
+    ScreenCanvas canvas(console.screen);
+    draw_field(canvas, field, cell, units);
+}
+
+void draw_field(FieldCanvas& s, const FieldDef& field, std::span<const char> cell,
+                UnitRules units) {
     if (field_dashed(field, units)) {
         draw_dashes(s, field, cell_index(cell));
         return;

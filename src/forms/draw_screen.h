@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "console/console.h"
 #include "forms/form_state.h"
@@ -18,6 +19,21 @@ void draw_screen(Console& console, FormState& state, const ScreenDef& screen,
 
 // Draws one field from its cell as draw_screen does (types 0, 12 and 16 up draw nothing).
 void draw_field(Console& console, const FieldDef& field, std::span<const char> cell,
+                UnitRules units);
+
+// Where fields are drawn: the display, or a page of the ASCII listing. `put` writes text
+// from (column, row) on, up to its end or its first NUL, in the normal attribute.
+class FieldCanvas {
+  public:
+    virtual void put(std::string_view text, int column, int row) = 0;
+
+  protected:
+    ~FieldCanvas() = default;
+};
+
+// Draws one field from its cell onto a canvas by the same rules as draw_field: the listing
+// renders fields with exactly the texts and places the display shows.
+void draw_field(FieldCanvas& canvas, const FieldDef& field, std::span<const char> cell,
                 UnitRules units);
 
 // Whether a conditional field (types 13, 14, 15) is shown as dashes under these unit rules.
