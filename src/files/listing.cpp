@@ -1,0 +1,148 @@
+#include "files/listing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "files/open_with_mode.h"
+#include "forms/draw_screen.h"
+
+namespace e7700 {
+namespace {
+
+// A listing page as the canvas the form engine draws fields on.
+class PageCanvas final : public FieldCanvas {
+  public:
+    explicit PageCanvas(ListingPage& page) : page_(page) {}
+    void put(std::string_view text, int column, int row) override { page_.put(text, column, row); }
+
+  private:
+    ListingPage& page_;
+};
+
+// The number's text in one of the formats; `suffix` is the 1 or 2 of a digit pair.
+std::string number_text(int number, RowNumberFormat format, int suffix) {
+    char text[24];
+    switch (format) {
+        case RowNumberFormat::two_digits:
+            std::snprintf(text, sizeof text, "%02d", number);
+            break;
+        case RowNumberFormat::three_wide:
+            std::snprintf(text, sizeof text, "%3d", number);
+            break;
+        case RowNumberFormat::one_digit:
+            std::snprintf(text, sizeof text, "%01d", number);
+            break;
+        case RowNumberFormat::digit_pairs:
+            std::snprintf(text, sizeof text, "%02d-%1d", number, suffix);
+            break;
+    }
+    return text;
+}
+
+// Restores current_unit when the listing is done: the print steps move it page by page.
+class KeepCurrentUnit {
+  public:
+    explicit KeepCurrentUnit(SystemDataImage& image) : image_(image), unit_(image.current_unit()) {}
+    ~KeepCurrentUnit() { image_.set_current_unit(unit_); }
+    KeepCurrentUnit(const KeepCurrentUnit&) = delete;
+    KeepCurrentUnit& operator=(const KeepCurrentUnit&) = delete;
+
+  private:
+    SystemDataImage& image_;
+    std::uint16_t unit_;
+};
+
+}  // namespace
+
+ListingPage::ListingPage(int page_length)
+    : page_length_(std::max(page_length, 0)),
+      chars_(static_cast<std::size_t>(page_length_) * kListingColumns, ' ') {}
+
+void ListingPage::put(std::string_view text, int column, int row) {
+    const long long start =
+        static_cast<long long>(row - 1) * kListingColumns + static_cast<long long>(column - 1);
+    for (std::size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
+        const long long at = start + static_cast<long long>(i);
+        if (at >= 0 && at < static_cast<long long>(chars_.size()))
+            chars_[static_cast<std::size_t>(at)] = text[i];
+    }
+}
+
+std::string_view ListingPage::row(int r) const {
+    if (r < 1 || r > page_length_) return {};
+    return std::string_view(chars_).substr(static_cast<std::size_t>(r - 1) * kListingColumns,
+                                           kListingColumns);
+}
+
+ListingPage render_screen_page(const ScreenDef& screen, const ScreenTextBuffer& cells,
+                               int page_length, UnitRules units) {
+    ListingPage page(page_length);
+    PageCanvas canvas(page);
+    const auto items = screen.items;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const ScreenItem& it = items[k];
+        switch (it.kind) {
+            case ItemKind::text:
+                page.put(it.text, it.column, it.row);
+                break;
+            case ItemKind::field_list:
+                for (std::size_t i = 0; i < screen.fields.size(); ++i) {
+                    const FieldDef& field = screen.fields[i];
+                    if (field.type != FieldType::static_list)
+                        draw_field(canvas, field, cell(cells, i), units);
+                }
+                break;
+            case ItemKind::box:
+                ++k;  // its corner goes with it
+                break;
+            default:  // lines and reverse-video texts are not listed
+                break;
+        }
+    }
+    return page;
+}
+
+void put_row_numbers(ListingPage& page, int first, int count, int column, int row,
+                     RowNumberFormat format) {
+    for (int i = 0; i < count; ++i) {
+        if (format == RowNumberFormat::digit_pairs) {
+            page.put(number_text(first + i, format, 1), column, row + 2 * i);
+            page.put(number_text(first + i, format, 2), column, row + 2 * i + 1);
+        } else {
+            page.put(number_text(first + i, format, 0), column, row + i);
+        }
+    }
+}
+
+bool append_page(const std::filesystem::path& path, const ListingPage& page) {
+    FileHandle file = open_with_mode(path, "AT");
+    if (!file.is_open()) file = open_with_mode(path, "CT");
+    if (!file.is_open()) return false;
+    bool written = true;
+    for (int r = 1; r <= page.page_length() && written; ++r) {
+        std::string line(page.row(r));
+        line.erase(line.find_last_not_of(' ') + 1);
+        line += '\n';  // text mode writes CR LF
+        written = file.write(line);
+    }
+    return file.close() && written;
+}
+
+bool write_ascii_listing(const ListingTarget& target, SystemDataImage& image,
+                         ListingRegistry listing) {
+    if (!valid_page_length(target.page_length)) return false;
+    // The file exists from the start, so that a target that cannot be written is found before
+    // any screen is rendered and an empty listing is still a file.
+    FileHandle file = open_with_mode(target.path, "CT");
+    if (!file.is_open() || !file.close()) return false;
+    KeepCurrentUnit keep(image);
+    for (const ListedScreen& screen : listing)
+        if (!screen.print(image, target)) return false;
+    return true;
+}
+
+UnitRules unit_rules(const SystemDataImage& image) {
+    return {image.system_configuration(), image.current_unit()};
+}
+
+}  // namespace e7700

@@ -1,0 +1,101 @@
+// The ASCII listing (".DBA"): the programming screens rendered from the system data as plain
+// text, page after page. Every page has exactly the page length in lines of at most 80
+// characters, trailing blanks removed, each ending in CR LF; rows 1-25 carry the screen and the
+// rows beyond are empty. There is no form feed or other page mark.
+//
+// Each listed screen module provides a print step; the steps stand in one table in listing
+// order (ListedScreen), which the tool hands to write_ascii_listing.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "forms/form_state.h"
+#include "forms/screen_def.h"
+#include "forms/text_cells.h"
+#include "sysdata/image.h"
+
+namespace e7700 {
+
+inline constexpr int kListingColumns = 80;
+inline constexpr int kShortestListingPage = 25;
+inline constexpr int kLongestListingPage = 99;
+
+constexpr bool valid_page_length(int lines) {
+    return lines >= kShortestListingPage && lines <= kLongestListingPage;
+}
+
+// One page of the listing: page length x 80 characters, blank when made. Column c, row r (both
+// from 1) is character (r - 1) x 80 + (c - 1), so text running past column 80 goes on in the
+// next row; characters before the first or after the last cell are dropped.
+class ListingPage {
+  public:
+    explicit ListingPage(int page_length);
+
+    int page_length() const { return page_length_; }
+    // Writes text from (column, row) on, up to its end or its first NUL.
+    void put(std::string_view text, int column, int row);
+    // The 80 characters of row r (1-based).
+    std::string_view row(int r) const;
+
+  private:
+    int page_length_;
+    std::string chars_;
+};
+
+// Renders screen `screen` from its cells as draw_screen shows it: the static texts and the
+// fields (each field by its type, field i reading cell i, the unit-dependent types dashed under
+// `units`). Boxes, lines, reverse-video texts and static lists are not listed.
+ListingPage render_screen_page(const ScreenDef& screen, const ScreenTextBuffer& cells,
+                               int page_length, UnitRules units);
+
+// How put_row_numbers writes the running numbers.
+enum class RowNumberFormat {
+    two_digits,   // "%02d", one row per number
+    three_wide,   // "%3d", one row per number
+    one_digit,    // "%01d", one row per number
+    digit_pairs,  // "%02d-%1d", two rows per number: 01-1, 01-2, 02-1, ...
+};
+
+// Writes the numbers first .. first + count - 1 from (column, row) down.
+void put_row_numbers(ListingPage& page, int first, int count, int column, int row,
+                     RowNumberFormat format);
+
+// Appends the page to the file (opened to append, or created): each row without its trailing
+// blanks, ending in CR LF. False when the file could be neither opened nor created or a write
+// failed; the rows written before the failure stay in the file.
+bool append_page(const std::filesystem::path& path, const ListingPage& page);
+
+// Where a listing goes.
+struct ListingTarget {
+    std::filesystem::path path;
+    int page_length = kShortestListingPage;
+};
+
+// The print step of a listed screen: for each of its pages it fills the screen's cells from the
+// image (setting current_unit where its pages depend on it), renders the page, adds its row
+// numbers and appends it. False as soon as one page could not be appended.
+using PrintStep = bool (*)(SystemDataImage& image, const ListingTarget& target);
+
+struct ListedScreen {
+    int screen_number;
+    PrintStep print;
+};
+
+// The print steps in listing order; empty until the screen modules add theirs.
+using ListingRegistry = std::span<const ListedScreen>;
+
+// Creates the file when it is missing (an existing file is appended to), then runs the print
+// steps in order, stopping at the first that fails. False when the file cannot be created, a
+// step failed or the page length lies outside 25-99 (then nothing is written). current_unit is
+// as before afterwards.
+bool write_ascii_listing(const ListingTarget& target, SystemDataImage& image,
+                         ListingRegistry listing);
+
+// The unit rules of the image: its system_configuration and current_unit.
+UnitRules unit_rules(const SystemDataImage& image);
+
+}  // namespace e7700
