@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "forms/dialogs.h"
 #include "forms/draw_screen.h"
 #include "forms/field_editors.h"
 #include "forms/key_sets.h"
@@ -19,6 +20,7 @@
 #include "forms/tables/option_lists.h"
 #include "platform/key_decoder.h"
 #include "support/fake_terminal.h"
+#include "support/screen_text.h"
 
 namespace e7700 {
 namespace {
@@ -68,7 +70,7 @@ struct Frame {
 };
 
 // One run of the tool's console on a fake terminal, from nothing.
-struct Run {
+struct ToolRun {
     VirtualClock clock;
     FakeTerminal terminal{clock};
     Console console{terminal, clock};
@@ -83,7 +85,7 @@ bool in(CharSet set, std::uint8_t c) {
 // --- Menu entries ----------------------------------------------------------------------------
 
 Frame menu_replay(const ScreenDef& def, const std::vector<KeyCode>& keys, std::size_t n) {
-    Run run;
+    ToolRun run;
     draw_screen(run.console, run.state, def, {});
     const Frame drawn = run.frame();
     for (std::size_t i = 0; i < n; ++i) run.terminal.type(keys[i]);
@@ -314,7 +316,7 @@ bool inside_a_field(const CursorState& cursor) {
 
 Frame page_replay(const std::vector<KeyCode>& keys, std::size_t n, UnitRules units,
                   std::vector<char>* out = nullptr) {
-    Run run;
+    ToolRun run;
     std::vector<char> bytes(std::size(kPage) * kStride, '\0');
     fill(bytes);
     const ScreenTextBuffer cells{bytes.data(), kStride, std::size(kPage)};
@@ -345,13 +347,113 @@ TEST(RandomKeys, APageOfEveryFieldTypeStaysWellFormed) {
                 std::vector<char> bytes;
                 const Frame after = page_replay(keys, n, units, &bytes);
                 check_cells(bytes);
-                const KeyCode k = keys[n - 1];
-                if (after.beeps > before.beeps && k != 0x1200 && k != 0x3100) {
+                if (after.beeps > before.beeps) {
                     // A refused key leaves the screen as it was (the cursor may not move).
                     EXPECT_EQ(after.cells, before.cells);
                 }
                 EXPECT_TRUE(!after.cursor.visible() || inside_a_field(after.cursor));
                 before = after;
+            }
+        }
+    }
+}
+
+// --- The one-line dialogs ---------------------------------------------------------------------
+
+struct Span {
+    int first, last;  // columns of row 24 where a visible cursor may stand
+};
+
+enum class Dialog { copy, comment, page_length, address, jack };
+
+// Runs the dialog over and over on the keys, checking each result, until the keys run out.
+void dialog_run(ToolRun& run, Dialog dialog, std::mt19937::result_type seed) {
+    std::mt19937 rng(seed);
+    for (;;) {
+        switch (dialog) {
+            case Dialog::copy: {
+                const auto units = static_cast<RangeUnits>(rng() % 3);
+                const int record = static_cast<int>(rng() % 6) * 2;
+                const RangeRecord& r = range_records[static_cast<std::size_t>(record)];
+                run.console.screen.set_cursor(1, 5 + static_cast<int>(rng() % 10));
+                int start = 0, end = 0;
+                const int row =
+                    copy_range_dialog(run.console, run.state, start, end,
+                                      static_cast<CopyMark>(rng() % 3), record, record + 1, units);
+                if (row == kDialogCancelled) break;
+                EXPECT_LE(start, end);
+                EXPECT_GE(start, units == RangeUnits::slave_only ? r.maximum / 2 + 1 : r.minimum);
+                EXPECT_LE(end, units == RangeUnits::master_only ? r.maximum / 2 : r.maximum);
+                break;
+            }
+            case Dialog::comment: {
+                std::string name, comment;
+                if (ask_file_and_comment(run.console, run.state, name, comment) ==
+                    kDialogAccepted) {
+                    EXPECT_NE(name.find_first_not_of(' '), std::string::npos);
+                    EXPECT_LE(name.size(), 8u);
+                    EXPECT_LE(comment.size(), 30u);
+                    for (char ch : name) EXPECT_TRUE(in(FILE_NAME_CHARS, ch));
+                    for (char ch : comment) EXPECT_TRUE(in(COMMENT_CHARS, ch));
+                }
+                break;
+            }
+            case Dialog::page_length: {
+                std::string name;
+                int length = 0;
+                if (ask_file_and_page_length(run.console, run.state, name, length) ==
+                    kDialogAccepted) {
+                    EXPECT_GE(length, 25);
+                    EXPECT_LE(length, 99);
+                }
+                break;
+            }
+            case Dialog::address: {
+                std::string system = "1", address = "      ";
+                ask_system_and_address(run.console, run.state, system, address);
+                for (char ch : address) EXPECT_TRUE(ch == ' ' || in(charset::hexadecimal, ch));
+                for (char ch : system) EXPECT_TRUE(ch == ' ' || in(charset::port_number, ch));
+                break;
+            }
+            case Dialog::jack: {
+                std::string text;
+                ask_jack_number(run.console, run.state, 1, text);
+                EXPECT_LE(text.size(), 2u);
+                break;
+            }
+        }
+        EXPECT_EQ(testing::trimmed_row(run.console.screen, 24), "");
+    }
+}
+
+TEST(RandomKeys, DialogsKeepTheirResultsAndTheCursorInTheirEntries) {
+    const struct {
+        Dialog dialog;
+        std::vector<Span> entries;
+    } dialogs[] = {
+        {Dialog::copy, {{27, 35}}},
+        {Dialog::comment, {{19, 27}, {39, 69}}},
+        {Dialog::page_length, {{19, 27}, {43, 45}}},
+        {Dialog::address, {{25, 26}, {46, 52}}},
+        {Dialog::jack, {{19, 21}}},
+    };
+    std::mt19937 rng(4711);
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(static_cast<int>(d.dialog));
+        for (int round = 0; round < 3; ++round) {
+            const std::vector<KeyCode> keys = random_keys(rng, 50);
+            const auto seed = rng();
+            for (std::size_t n = 0; n <= keys.size(); ++n) {
+                ToolRun run;
+                for (std::size_t i = 0; i < n; ++i) run.terminal.type(keys[i]);
+                EXPECT_THROW(dialog_run(run, d.dialog, seed), ScriptExhausted);
+                const CursorState cursor = run.terminal.shown_cursor();
+                if (!cursor.visible()) continue;
+                EXPECT_EQ(cursor.row, 24);
+                const bool inside = std::any_of(d.entries.begin(), d.entries.end(), [&](Span s) {
+                    return cursor.column >= s.first && cursor.column <= s.last;
+                });
+                EXPECT_TRUE(inside) << cursor.column;
             }
         }
     }
