@@ -305,5 +305,20 @@ TEST_F(CompoundTest, FlexibleKeyDialStringTakesItsMarks) {
     EXPECT_EQ(text(10, 6, 18), "[1P#             ]");
 }
 
+TEST_F(CompoundTest, F4ShowsHelpAndEditingGoesOnInTheSameSubField) {
+    FieldDef with_help = kTimeField;
+    with_help.help_page = 13;
+    with_help.help_item = 2;
+    cells.set(0, "1/11:15/0");
+    keys(KEY_ENTER, KEY_F4, KEY_F8, ascii_key('4'), KEY_TAB);
+    EXPECT_EQ(edit_time(console, state, with_help, cell()), KEY_TAB);
+    EXPECT_EQ(part(5, 2), "45");  // still on the minutes after the help
+    EXPECT_EQ(part(2, 2), "11");
+    cells.set(0, "0/0000");
+    keys(KEY_F4, KEY_F8, KEY_SPACE, KEY_ENTER);
+    EXPECT_EQ(edit_option_number(console, state, kExtField, cell()), KEY_ENTER);
+    EXPECT_EQ(at(0), '1');
+}
+
 }  // namespace
 }  // namespace e7700
