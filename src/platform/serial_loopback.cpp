@@ -43,7 +43,21 @@ class LoopbackPort final : public SerialPort {
         if (line_.open_) line_.dtr_ = on;
     }
 
+    // What the tool sends reaches the far end at once: the peer sees it with the time it left.
     bool put_byte(std::uint8_t byte) override {
+        if (!queue(byte)) return false;
+        line_.service_peer();
+        return true;
+    }
+    bool put_bytes(std::span<const std::uint8_t> bytes) override {
+        bool all = true;
+        for (auto b : bytes)
+            if (!(all = queue(b))) break;
+        line_.service_peer();
+        return all;
+    }
+
+    bool queue(std::uint8_t byte) {
         if (!line_.open_) return false;
         if (line_.held_by_xoff_) {
             if (line_.held_.size() >= kSerialBufferSize) return false;
@@ -95,17 +109,23 @@ class LoopbackPort final : public SerialPort {
     }
     bool transmit_empty() override { return line_.held_.empty(); }
     bool wait_transmit_empty(Nanos deadline) override {
-        while (!transmit_empty()) {
-            if (clock().now() >= deadline) return false;
-            // Only an XON from the peer can release held bytes; look at the line meanwhile.
-            get_byte_if_flow_control();
-            if (transmit_empty()) break;
-            Nanos next = deadline;
-            if (auto e = line_.next_event()) next = std::min(next, *e);
-            clock().sleep_until(next);
+        for (;;) {
             line_.service_peer();
+            act_on_flow_control();
+            if (transmit_empty()) return true;
+            const Nanos now = clock().now();
+            if (now >= deadline) return false;
+            // Only an XON from the peer can release held bytes: wait for the next arrival.
+            Nanos next = deadline;
+            for (const auto& a : line_.to_tool_)
+                if (a.at > now) {
+                    next = std::min(next, a.at);
+                    break;
+                }
+            if (line_.peer_wakeup_ && *line_.peer_wakeup_ > now)
+                next = std::min(next, *line_.peer_wakeup_);
+            clock().sleep_until(next);
         }
-        return true;
     }
 
     ModemStatus modem_status() override {
@@ -129,13 +149,17 @@ class LoopbackPort final : public SerialPort {
         line_.to_peer_.insert(line_.to_peer_.end(), line_.held_.begin(), line_.held_.end());
         line_.held_.clear();
     }
-    // Flow-control bytes at the head of the input act even while nobody reads data.
-    void get_byte_if_flow_control() {
+    // XON and XOFF act when they arrive, even while nobody reads the data before them.
+    void act_on_flow_control() {
+        if (!line_.xon_xoff_) return;
         const Nanos now = clock().now();
-        while (!line_.to_tool_.empty() && line_.to_tool_.front().at <= now &&
-               (line_.to_tool_.front().byte == kXon || line_.to_tool_.front().byte == kXoff)) {
-            const bool xon = line_.to_tool_.front().byte == kXon;
-            line_.to_tool_.pop_front();
+        for (auto it = line_.to_tool_.begin(); it != line_.to_tool_.end() && it->at <= now;) {
+            if (it->byte != kXon && it->byte != kXoff) {
+                ++it;
+                continue;
+            }
+            const bool xon = it->byte == kXon;
+            it = line_.to_tool_.erase(it);
             line_.held_by_xoff_ = !xon;
             if (xon) release_held();
         }
@@ -167,7 +191,8 @@ void LoopbackLine::send_text(std::string_view text, std::optional<Nanos> at) {
 
 void LoopbackLine::hang_up() {
     dsr_ = dcd_ = false;
-    to_tool_.clear();
+    const Nanos now = clock_.now();
+    std::erase_if(to_tool_, [now](const Arrival& a) { return a.at > now; });
 }
 
 void LoopbackLine::service_peer() {

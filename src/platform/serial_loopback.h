@@ -51,7 +51,8 @@ class LoopbackLine {
     // The modem-status lines the tool sees (both present at the start).
     void set_dsr(bool on) { dsr_ = on; }
     void set_dcd(bool on) { dcd_ = on; }
-    // Drops both status lines and everything not yet delivered: a cable pulled out.
+    // Drops both status lines and what is still on its way (what has arrived stays readable):
+    // a cable pulled out.
     void hang_up();
 
     // What the tool's end has done, for the peer and for assertions.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "link/connection.h"
@@ -145,6 +146,37 @@ TEST_F(LoginTest, TraceHasEveryLineAndPacketButNeverThePassword) {
     EXPECT_NE(t.find("< [03 0B 00 0E]"), std::string::npos);
     EXPECT_NE(t.find("(password, not traced)"), std::string::npos);
     EXPECT_EQ(t.find("4711"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace e7700::testing
+
+namespace e7700::testing {
+namespace {
+
+TEST_F(LoginTest, RandomAnswersNeverOverrunOrHang) {
+    std::mt19937 rng(7701);
+    peer.on_line = [&rng](ScriptedPeer& p, const std::string&) {
+        const int lines = static_cast<int>(rng() % 4);
+        for (int i = 0; i < lines; ++i) {
+            std::string junk(rng() % 1500, ' ');
+            for (auto& c : junk) c = static_cast<char>(rng() % 3 ? 0x20 + rng() % 95 : rng() % 256);
+            if (rng() % 2) junk = std::string(kBanner) + junk;  // a banner with a long tail
+            if (rng() % 4 == 0) junk = "Enter Password" + junk;
+            p.say(junk, std::chrono::milliseconds(rng() % 3000));
+        }
+    };
+    for (int round = 0; round < 40; ++round) {
+        const Nanos start = clock.now();
+        const ConnectResult r = connect_direct(link, 0, {}, NlMode::cr_lf, "1234");
+        EXPECT_TRUE(r == ConnectResult::no_proper_answer || r == ConnectResult::password_refused ||
+                    r == ConnectResult::connected)
+            << static_cast<int>(r);
+        EXPECT_LE(link.active.pbx_id.size(), kPbxIdLength);
+        // Three attempts of at most six line reads of at most ten seconds each.
+        EXPECT_LE(clock.now() - start, 3 * 6 * 10s + 5s);
+        close_line(link, 0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,184 @@
+// The link against the simulated PBX over the loopback line, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include "link/connection.h"
+#include "link/data_ops.h"
+#include "link/line.h"
+#include "link/link_lost.h"
+#include "link_fixture.h"
+#include "sim/factory_data.h"
+#include "sim/pbx.h"
+#include "sim_peer.h"
+
+namespace e7700::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view kPassword = "4711";
+constexpr packet::ClockBytes kClock = {93, 10, 4, 1, 4, 22, 0, 1};
+
+class SimLinkTest : public LinkTest {
+  protected:
+    sim::SessionSettings settings() {
+        sim::SessionSettings s;
+        s.password = std::string(kPassword);
+        return s;
+    }
+    sim::SessionSettings modem_settings(sim::DialOutcome outcome = sim::DialOutcome::Connect) {
+        auto s = settings();
+        s.modem.enabled = true;
+        s.modem.outcome = outcome;
+        return s;
+    }
+    void start(sim::SessionSettings s) {
+        peer = std::make_unique<SimPeer>(line, pbx, std::move(s), sim_trace);
+    }
+    ConnectResult connect(std::string_view password = kPassword) {
+        const ConnectResult r =
+            connect_direct(link, 0, {9600, Parity::none, 1, 8}, NlMode::cr_lf, password);
+        if (r == ConnectResult::connected)
+            link.record_connection(LinkState::rs232c, 0, NlMode::cr_lf, 9600, false);
+        return r;
+    }
+    ConnectResult dial() {
+        const std::string blank_init(30, ' ');
+        const ModemCall call{ModemInterface::bell_212a, blank_init, DialMode::tone, "0,5551234"};
+        const ConnectResult r =
+            connect_modem(link, 0, {1200, Parity::none, 1, 8}, call, NlMode::cr_lf, kPassword);
+        if (r == ConnectResult::connected)
+            link.record_connection(LinkState::modem, 0, NlMode::cr_lf, 1200, true);
+        return r;
+    }
+    // A block with records, and its first record's words in the simulated PBX.
+    static const DataBlock& some_block() { return kDataBlocks[0]; }
+
+    sim::MemoryTrace sim_trace;
+    sim::Pbx pbx{sim::Units::Both, sim::factory_image(), kClock, clock.now()};
+    std::unique_ptr<SimPeer> peer;
+};
+
+TEST_F(SimLinkTest, DirectConnectionReadsAndWritesRecordsAndReleases) {
+    start(settings());
+    ASSERT_EQ(connect(), ConnectResult::connected);
+    EXPECT_EQ(link.active.pbx_id, "ZR-LM7700");
+
+    const DataBlock& b = some_block();
+    const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(b.words_per_record, 100));
+    ASSERT_EQ(read_records(link, b.id, 0, 0, count), TransactResult::accepted);
+    const auto words = reply_words(link);
+    const auto held = pbx.data().record_words(b, 0);
+    ASSERT_EQ(words.size(), count);
+    for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(words[i], held[i]) << i;
+
+    std::vector<std::uint16_t> changed(words.begin(), words.end());
+    changed[0] ^= 0x0101;
+    ASSERT_EQ(write_records(link, b.id, 0, 0, changed), TransactResult::accepted);
+    EXPECT_EQ(pbx.data().record_words(b, 0)[0], changed[0]);
+
+    EXPECT_EQ(probe_unit(link, 0), TransactResult::accepted);
+    EXPECT_EQ(std::string(reply_bytes(link).begin(), reply_bytes(link).end()), sim::kMasterVersion);
+
+    release_active_link(link);
+    EXPECT_EQ(console.link_state, LinkState::off_line);
+    EXPECT_FALSE(line.tool_open());
+    EXPECT_TRUE(pbx.claim_terminal(99));  // the tool's terminal was released
+}
+
+TEST_F(SimLinkTest, LoginOutcomes) {
+    start(settings());
+    EXPECT_EQ(connect("1111"), ConnectResult::password_refused);
+    EXPECT_FALSE(line.tool_open());
+    ASSERT_TRUE(pbx.claim_terminal(99));
+    EXPECT_EQ(connect(), ConnectResult::another_terminal);
+    pbx.release_terminal(99);
+    EXPECT_EQ(connect(), ConnectResult::connected);
+}
+
+TEST_F(SimLinkTest, NoiseBeforeTheBannerOnADirectLine) {
+    auto s = settings();
+    s.faults.noise_before_banner = true;
+    start(s);
+    EXPECT_EQ(connect(), ConnectResult::connected);
+}
+
+TEST_F(SimLinkTest, DroppedAndCorruptRepliesAreAskedForAgain) {
+    auto s = settings();
+    s.faults.drop_reply = {1};
+    s.faults.corrupt_checksum = {2, 4, 5, 6};
+    start(s);
+    ASSERT_EQ(connect(), ConnectResult::connected);
+    const DataBlock& b = some_block();
+    EXPECT_EQ(read_records(link, b.id, 0, 0, 1), TransactResult::accepted);   // 1 dropped, 2 bad, 3
+    EXPECT_EQ(read_records(link, b.id, 0, 0, 1), TransactResult::bad_reply);  // 4, 5, 6
+    EXPECT_EQ(read_records(link, b.id, 0, 0, 1), TransactResult::accepted);
+}
+
+TEST_F(SimLinkTest, RefusedTableGivesTheReasonCode) {
+    auto s = settings();
+    s.faults.refused_tables = {{some_block().id, 3}};
+    start(s);
+    ASSERT_EQ(connect(), ConnectResult::connected);
+    EXPECT_EQ(read_records(link, some_block().id, 0, 0, 1), TransactResult::refused);
+    EXPECT_EQ(refusal_reason(link), 3);
+}
+
+TEST_F(SimLinkTest, LineDroppedByThePbxEndsTheLinkAtTheNextRequest) {
+    auto s = settings();
+    s.faults.close_after = 1;
+    start(s);
+    ASSERT_EQ(connect(), ConnectResult::connected);
+    EXPECT_EQ(read_records(link, some_block().id, 0, 0, 1), TransactResult::accepted);
+    EXPECT_THROW(read_records(link, some_block().id, 0, 0, 1), LinkLost);
+    EXPECT_EQ(console.link_state, LinkState::off_line);
+    EXPECT_FALSE(line.tool_open());
+}
+
+TEST_F(SimLinkTest, SilentPbxGivesNoReplyWithinThreeTimeOuts) {
+    auto s = settings();
+    s.faults.stall_after = 0;
+    start(s);
+    ASSERT_EQ(connect(), ConnectResult::connected);
+    const Nanos begin = clock.now();
+    EXPECT_EQ(read_records(link, some_block().id, 0, 0, 1), TransactResult::no_reply);
+    EXPECT_LE(clock.now() - begin, 3 * 5s + 1s);
+}
+
+TEST_F(SimLinkTest, ModemConnectionDialsLogsInAndHangsUp) {
+    start(modem_settings());
+    ASSERT_EQ(dial(), ConnectResult::connected);
+    EXPECT_EQ(read_records(link, some_block().id, 0, 0, 4), TransactResult::accepted);
+    EXPECT_EQ(release_modem(link, 0, NlMode::cr_lf), 1);
+    EXPECT_FALSE(line.tool_open());
+    EXPECT_EQ(peer->connection().modem()->state(), sim::HayesModem::State::Command);
+}
+
+TEST_F(SimLinkTest, ModemNoiseBeforeTheUnaskedBannerStillConnects) {
+    auto s = modem_settings();
+    s.faults.noise_before_banner = true;
+    start(s);
+    EXPECT_EQ(dial(), ConnectResult::connected);
+}
+
+TEST_F(SimLinkTest, BusyAndNoAnswerAreConnectingErrorsAndLeaveThePortClosed) {
+    for (auto outcome : {sim::DialOutcome::Busy, sim::DialOutcome::NoAnswer}) {
+        start(modem_settings(outcome));
+        EXPECT_EQ(dial(), ConnectResult::modem_connect_error);
+        EXPECT_FALSE(line.tool_open());
+        peer.reset();
+    }
+}
+
+TEST_F(SimLinkTest, CallDroppedDuringTheSessionIsNoticedAsLoss) {
+    auto s = modem_settings();
+    s.faults.close_after = 1;
+    start(s);
+    ASSERT_EQ(dial(), ConnectResult::connected);
+    EXPECT_EQ(read_records(link, some_block().id, 0, 0, 1), TransactResult::accepted);
+    EXPECT_THROW(read_records(link, some_block().id, 0, 0, 1), LinkLost);
+    EXPECT_EQ(console.link_state, LinkState::off_line);
+    EXPECT_FALSE(line.tool_open());
+}
+
+}  // namespace
+}  // namespace e7700::testing
