@@ -37,7 +37,7 @@ bool open_main_item(Tool& tool, int number) {
             programming_menu(tool);
             return true;
         case main_item::disk_files:
-            beep(console);  // Disk File Management comes with the disk files
+            disk_file_management(console, tool.forms, tool.image, tool.disk_files);
             return true;
         case main_item::management:
             if (!connected(tool))

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "console/console.h"
+#include "files/disk_file_management.h"
 #include "forms/form_state.h"
 #include "sysdata/image.h"
 
@@ -28,6 +29,7 @@ struct Tool {
     Console console;
     FormState forms;
     SystemDataImage image;
+    DiskFiles disk_files;  // the directory text of Disk File Management, kept between visits
     WorkBuffers buffers;
     LinkState interactive_mode = LinkState::off_line;  // BATCH, or the link INTERACTIVE uses
     bool use_mda = false;
