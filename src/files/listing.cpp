@@ -128,6 +128,38 @@ bool append_page(const std::filesystem::path& path, const ListingPage& page) {
     return file.close() && written;
 }
 
+bool list_screen_page(const ListingTarget& target, const ScreenDef& screen,
+                      const ScreenTextBuffer& cells, UnitRules units,
+                      std::span<const RowNumbers> numbers) {
+    ListingPage page = render_screen_page(screen, cells, target.page_length, units);
+    for (const RowNumbers& n : numbers)
+        put_row_numbers(page, n.first, n.count, n.column, n.row, n.format);
+    return append_page(target.path, page);
+}
+
+PageRange pages_by_configuration(std::uint16_t system_configuration, int pages) {
+    const int half = pages / 2;
+    switch (system_configuration) {
+        case kMasterOnly:
+            return {0, half};
+        case kSlaveOnly:
+            return {half, pages - half};
+        default:  // both units, and any other word a file may hold: list everything
+            return {0, pages};
+    }
+}
+
+bool in_listing_order(ListingRegistry listing) {
+    std::size_t next = 0;  // the first position of kListedScreenOrder still open
+    for (const ListedScreen& screen : listing) {
+        while (next < kListedScreenOrder.size() && kListedScreenOrder[next] != screen.screen_number)
+            ++next;
+        if (next == kListedScreenOrder.size() || screen.print == nullptr) return false;
+        ++next;
+    }
+    return true;
+}
+
 bool write_ascii_listing(const ListingTarget& target, SystemDataImage& image,
                          ListingRegistry listing) {
     if (!valid_page_length(target.page_length)) return false;

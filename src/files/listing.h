@@ -7,7 +7,9 @@
 // order (ListedScreen), which the tool hands to write_ascii_listing.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -64,6 +66,15 @@ enum class RowNumberFormat {
 void put_row_numbers(ListingPage& page, int first, int count, int column, int row,
                      RowNumberFormat format);
 
+// Where put_row_numbers writes the numbers of one page.
+struct RowNumbers {
+    int first;
+    int count;
+    int column;
+    int row;
+    RowNumberFormat format;
+};
+
 // Appends the page to the file (opened to append, or created): each row without its trailing
 // blanks, ending in CR LF. False when the file could be neither opened nor created or a write
 // failed; the rows written before the failure stay in the file.
@@ -74,6 +85,25 @@ struct ListingTarget {
     std::filesystem::path path;
     int page_length = kShortestListingPage;
 };
+
+// One page of a print step: renders the screen from its cells, adds the row numbers and
+// appends the page to the listing. False when the page could not be appended.
+bool list_screen_page(const ListingTarget& target, const ScreenDef& screen,
+                      const ScreenTextBuffer& cells, UnitRules units,
+                      std::span<const RowNumbers> numbers = {});
+
+// The pages of a screen listed by configuration, of `pages` in all (half for each unit):
+// configuration 0 the first half, 1 the second half, otherwise all of them.
+struct PageRange {
+    int first;  // counted from 0
+    int count;
+};
+PageRange pages_by_configuration(std::uint16_t system_configuration, int pages);
+
+// The screens of the listing in their order.
+inline constexpr std::array<int, 27> kListedScreenOrder = {3,  4,  6,  7,  8,  9,  10, 11, 13,
+                                                           14, 15, 16, 17, 18, 19, 20, 21, 25,
+                                                           26, 28, 29, 30, 32, 33, 34, 35, 36};
 
 // The print step of a listed screen: for each of its pages it fills the screen's cells from the
 // image (setting current_unit where its pages depend on it), renders the page, adds its row
@@ -87,6 +117,10 @@ struct ListedScreen {
 
 // The print steps in listing order; empty until the screen modules add theirs.
 using ListingRegistry = std::span<const ListedScreen>;
+
+// True when every entry is a listed screen and they follow kListedScreenOrder (each at most
+// once); the screen modules' table is checked against it.
+bool in_listing_order(ListingRegistry listing);
 
 // Creates the file when it is missing (an existing file is appended to), then runs the print
 // steps in order, stopping at the first that fails. False when the file cannot be created, a

@@ -313,5 +313,51 @@ TEST_F(AppendTest, EmptyListingIsAnEmptyFile) {
     EXPECT_EQ(file_text(file), "");
 }
 
+TEST_F(AppendTest, ScreenPageWithRowNumbers) {
+    TextCells cells = sample_cells();
+    const RowNumbers numbers[] = {{13, 2, 2, 9, RowNumberFormat::two_digits},
+                                  {1, 1, 70, 9, RowNumberFormat::digit_pairs}};
+    ASSERT_TRUE(list_screen_page({file, 25}, kTextScreen, cells.buffer(), {2, 0}, numbers));
+    const std::string text = file_text(file);
+    EXPECT_EQ(lines(text), 25);
+    EXPECT_EQ(text.substr(0, 15), "Sample Screen\r\n");
+    EXPECT_NE(text.find("\r\n 13" + std::string(66, ' ') + "01-1\r\n 14" + std::string(66, ' ') +
+                        "01-2\r\n"),
+              std::string::npos);
+    EXPECT_FALSE(
+        list_screen_page({dir / "missing" / "X.DBA", 25}, kTextScreen, cells.buffer(), {2, 0}));
+}
+
+TEST(ListingOrder, PagesByConfiguration) {
+    const struct {
+        std::uint16_t configuration;
+        int pages;
+        PageRange expected;
+    } cases[] = {
+        {2, 64, {0, 64}}, {0, 64, {0, 32}}, {1, 64, {32, 32}},
+        {0, 8, {0, 4}},   {1, 8, {4, 4}},   {0xFFFF, 8, {0, 8}},
+    };
+    for (const auto& c : cases) {
+        const PageRange got = pages_by_configuration(c.configuration, c.pages);
+        EXPECT_EQ(got.first, c.expected.first) << c.configuration << " " << c.pages;
+        EXPECT_EQ(got.count, c.expected.count) << c.configuration << " " << c.pages;
+    }
+}
+
+TEST(ListingOrder, RegistryFollowsTheListingOrder) {
+    EXPECT_TRUE(in_listing_order({}));
+    EXPECT_TRUE(in_listing_order(kListing));  // screens 3 and 4
+    constexpr std::array kSkipping = {ListedScreen{3, first_step}, ListedScreen{36, third_step}};
+    EXPECT_TRUE(in_listing_order(kSkipping));
+    constexpr std::array kReversed = {ListedScreen{4, first_step}, ListedScreen{3, third_step}};
+    EXPECT_FALSE(in_listing_order(kReversed));
+    constexpr std::array kTwice = {ListedScreen{3, first_step}, ListedScreen{3, third_step}};
+    EXPECT_FALSE(in_listing_order(kTwice));
+    constexpr std::array kNotListed = {ListedScreen{22, first_step}};  // System Time
+    EXPECT_FALSE(in_listing_order(kNotListed));
+    constexpr std::array kNoStep = {ListedScreen{3, nullptr}};
+    EXPECT_FALSE(in_listing_order(kNoStep));
+}
+
 }  // namespace
 }  // namespace e7700
