@@ -5,58 +5,12 @@
 #include "link/data_ops.h"
 #include "link/line.h"
 #include "link/link_lost.h"
-#include "link_fixture.h"
-#include "sim/factory_data.h"
-#include "sim/pbx.h"
-#include "sim_peer.h"
+#include "sim_link_fixture.h"
 
 namespace e7700::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr std::string_view kPassword = "4711";
-constexpr packet::ClockBytes kClock = {93, 10, 4, 1, 4, 22, 0, 1};
-
-class SimLinkTest : public LinkTest {
-  protected:
-    sim::SessionSettings settings() {
-        sim::SessionSettings s;
-        s.password = std::string(kPassword);
-        return s;
-    }
-    sim::SessionSettings modem_settings(sim::DialOutcome outcome = sim::DialOutcome::Connect) {
-        auto s = settings();
-        s.modem.enabled = true;
-        s.modem.outcome = outcome;
-        return s;
-    }
-    void start(sim::SessionSettings s) {
-        peer = std::make_unique<SimPeer>(line, pbx, std::move(s), sim_trace);
-    }
-    ConnectResult connect(std::string_view password = kPassword) {
-        const ConnectResult r =
-            connect_direct(link, 0, {9600, Parity::none, 1, 8}, NlMode::cr_lf, password);
-        if (r == ConnectResult::connected)
-            link.record_connection(LinkState::rs232c, 0, NlMode::cr_lf, 9600, false);
-        return r;
-    }
-    ConnectResult dial() {
-        const std::string blank_init(30, ' ');
-        const ModemCall call{ModemInterface::bell_212a, blank_init, DialMode::tone, "0,5551234"};
-        const ConnectResult r =
-            connect_modem(link, 0, {1200, Parity::none, 1, 8}, call, NlMode::cr_lf, kPassword);
-        if (r == ConnectResult::connected)
-            link.record_connection(LinkState::modem, 0, NlMode::cr_lf, 1200, true);
-        return r;
-    }
-    // A block with records, and its first record's words in the simulated PBX.
-    static const DataBlock& some_block() { return kDataBlocks[0]; }
-
-    sim::MemoryTrace sim_trace;
-    sim::Pbx pbx{sim::Units::Both, sim::factory_image(), kClock, clock.now()};
-    std::unique_ptr<SimPeer> peer;
-};
 
 TEST_F(SimLinkTest, DirectConnectionReadsAndWritesRecordsAndReleases) {
     start(settings());
@@ -67,14 +21,14 @@ TEST_F(SimLinkTest, DirectConnectionReadsAndWritesRecordsAndReleases) {
     const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(b.words_per_record, 100));
     ASSERT_EQ(read_records(link, b.id, 0, 0, count), TransactResult::accepted);
     const auto words = reply_words(link);
-    const auto held = pbx.data().record_words(b, 0);
+    const auto held = pbx->data().record_words(b, 0);
     ASSERT_EQ(words.size(), count);
     for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(words[i], held[i]) << i;
 
     std::vector<std::uint16_t> changed(words.begin(), words.end());
     changed[0] ^= 0x0101;
     ASSERT_EQ(write_records(link, b.id, 0, 0, changed), TransactResult::accepted);
-    EXPECT_EQ(pbx.data().record_words(b, 0)[0], changed[0]);
+    EXPECT_EQ(pbx->data().record_words(b, 0)[0], changed[0]);
 
     EXPECT_EQ(probe_unit(link, 0), TransactResult::accepted);
     EXPECT_EQ(std::string(reply_bytes(link).begin(), reply_bytes(link).end()), sim::kMasterVersion);
@@ -82,16 +36,16 @@ TEST_F(SimLinkTest, DirectConnectionReadsAndWritesRecordsAndReleases) {
     release_active_link(link);
     EXPECT_EQ(console.link_state, LinkState::off_line);
     EXPECT_FALSE(line.tool_open());
-    EXPECT_TRUE(pbx.claim_terminal(99));  // the tool's terminal was released
+    EXPECT_TRUE(pbx->claim_terminal(99));  // the tool's terminal was released
 }
 
 TEST_F(SimLinkTest, LoginOutcomes) {
     start(settings());
     EXPECT_EQ(connect("1111"), ConnectResult::password_refused);
     EXPECT_FALSE(line.tool_open());
-    ASSERT_TRUE(pbx.claim_terminal(99));
+    ASSERT_TRUE(pbx->claim_terminal(99));
     EXPECT_EQ(connect(), ConnectResult::another_terminal);
-    pbx.release_terminal(99);
+    pbx->release_terminal(99);
     EXPECT_EQ(connect(), ConnectResult::connected);
 }
 

@@ -246,3 +246,32 @@ TEST_F(TransactTest, RandomRepliesNeverOverrunOrHang) {
 
 }  // namespace
 }  // namespace e7700::testing
+
+#include "link/block_transfer.h"
+
+namespace e7700::testing {
+namespace {
+
+TEST_F(TransactTest, SingleRecordBlockIsOneCommandAndABadReplyKeepsTheOldWords) {
+    PbxScript s;
+    s.actions = {PacketAction::answer, PacketAction::corrupt_checksum,
+                 PacketAction::corrupt_checksum, PacketAction::corrupt_checksum};
+    connect(s);
+    SystemDataImage image;
+    const int single = find_block(0x04);
+    EXPECT_EQ(read_block(link, image, single, false), 7);
+    EXPECT_EQ(peer.packets().size(), 1u);
+    EXPECT_EQ(image.block_words(kDataBlocks[single])[6], 0x0406);
+    // Block 0x02: five chunks of twenty records; the first chunk's replies are all bad.
+    const int index = find_block(0x02);
+    const DataBlock& b = kDataBlocks[index];
+    image.block_words(b).set(0, 0x7777);
+    EXPECT_EQ(read_block(link, image, index, false), static_cast<int>(b.word_length()));
+    EXPECT_EQ(peer.packets().size(), 1u + 3u + 4u);
+    EXPECT_EQ(image.block_words(b)[0], 0x7777);         // kept
+    EXPECT_EQ(image.block_words(b)[100], 0x0200 + 20);  // record 20, the next chunk
+    EXPECT_EQ(terminal.beeps(), 0);                     // no message for a bad reply
+}
+
+}  // namespace
+}  // namespace e7700::testing

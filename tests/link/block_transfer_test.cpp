@@ -1,0 +1,170 @@
+// Block transfers between the image and the simulated PBX: whole system, screen lists, the
+// unit rules, the progress bar, F8, failures and the loss of the link.
+#include "link/block_transfer.h"
+
+#include <gtest/gtest.h>
+
+#include "link/link_lost.h"
+#include "sim_link_fixture.h"
+
+namespace e7700::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class BlockTransferTest : public SimLinkTest {
+  protected:
+    void connected(sim::SessionSettings s) {
+        start(std::move(s));
+        ASSERT_EQ(connect(), ConnectResult::connected);
+    }
+    // The block's words [first, first + count) agree between the image and the PBX.
+    bool same_words(const DataBlock& b, std::size_t first, std::size_t count) const {
+        const auto mine = image.block_words(b);
+        const auto theirs = pbx->data().block_words(b);
+        for (std::size_t i = first; i < first + count; ++i)
+            if (mine[i] != theirs[i]) return false;
+        return true;
+    }
+    bool all_equal(const DataBlock& b, std::size_t first, std::size_t count,
+                   std::uint16_t value) const {
+        const auto mine = image.block_words(b);
+        for (std::size_t i = first; i < first + count; ++i)
+            if (mine[i] != value) return false;
+        return true;
+    }
+    static std::size_t master_words(const DataBlock& b) {
+        return std::size_t{b.first_unit} * b.words_per_record;
+    }
+    void fill_image(std::uint8_t byte) {
+        for (const DataBlock& b : kDataBlocks) {
+            auto bytes = image.block_bytes(b);
+            std::fill(bytes.begin(), bytes.end(), byte);
+        }
+    }
+
+    SystemDataImage image;
+};
+
+TEST_F(BlockTransferTest, WholeReadCopiesEveryBlockWithTheBarFull) {
+    connected(settings());
+    fill_image(0xEE);
+    EXPECT_EQ(read_all_blocks(link, image), 1);
+    for (const DataBlock& b : kDataBlocks) EXPECT_TRUE(same_words(b, 0, b.word_length())) << +b.id;
+    EXPECT_EQ(image.system_configuration(), 2);
+    EXPECT_EQ(image.progress_done(), image.progress_total());
+    EXPECT_EQ(image.progress_total(), transfer_word_total(2));
+    EXPECT_EQ(image.system_data_present(), 0);  // set by the caller on success
+}
+
+TEST_F(BlockTransferTest, WholeReadWithoutTheSlaveKeepsTheSlaveHalves) {
+    use_units(sim::Units::Master);
+    connected(settings());
+    fill_image(0xEE);
+    EXPECT_EQ(read_all_blocks(link, image), 1);
+    EXPECT_EQ(image.system_configuration(), 0);
+    for (const DataBlock& b : kDataBlocks) {
+        if (!b.divided_by_unit()) continue;
+        EXPECT_TRUE(same_words(b, 0, master_words(b))) << +b.id;
+        EXPECT_TRUE(all_equal(b, master_words(b), b.word_length() - master_words(b), 0xEEEE));
+    }
+}
+
+TEST_F(BlockTransferTest, ScreenReadWithoutTheMasterChangesOnlyTheSlaveHalf) {
+    use_units(sim::Units::Slave);
+    connected(settings());
+    fill_image(0xEE);
+    const BlockId ids[] = {0x43, 0x03, 0};
+    EXPECT_EQ(read_screen_blocks(link, image, ids), 1);
+    EXPECT_EQ(trimmed_row(screen, 24), "System data save completed");
+    EXPECT_EQ(image.system_configuration(), 1);
+    const DataBlock& b = kDataBlocks[find_block(0x43)];
+    EXPECT_TRUE(all_equal(b, 0, master_words(b), 0xEEEE));
+    EXPECT_TRUE(same_words(b, master_words(b), b.word_length() - master_words(b)));
+    const DataBlock& whole = kDataBlocks[find_block(0x03)];
+    EXPECT_TRUE(same_words(whole, 0, whole.word_length()));
+}
+
+TEST_F(BlockTransferTest, WritesFollowTheConfiguration) {
+    connected(settings());
+    const DataBlock& b = kDataBlocks[find_block(0x45)];
+    const SystemDataImage before = pbx->data();
+    fill_image(0x11);
+    image.set_system_configuration(0);
+    EXPECT_EQ(write_block(link, image, find_block(0x45), false), static_cast<int>(b.word_length()));
+    EXPECT_TRUE(same_words(b, 0, master_words(b)));
+    const auto theirs = pbx->data().block_words(b);
+    const auto old = before.block_words(b);
+    for (std::size_t i = master_words(b); i < b.word_length(); ++i) ASSERT_EQ(theirs[i], old[i]);
+    image.set_system_configuration(1);
+    fill_image(0x22);
+    write_block(link, image, find_block(0x45), false);
+    EXPECT_TRUE(same_words(b, master_words(b), b.word_length() - master_words(b)));
+    EXPECT_TRUE(pbx->data().block_words(b)[0] == 0x1111);
+}
+
+TEST_F(BlockTransferTest, WholeWriteLeavesThePbxHoldingTheImage) {
+    connected(settings());
+    image = pbx->data();
+    for (const DataBlock& b : kDataBlocks) image.block_words(b).set(0, 0x5A5A);
+    image.set_system_configuration(2);
+    EXPECT_EQ(write_all_blocks(link, image), 1);
+    for (const DataBlock& b : kDataBlocks) EXPECT_TRUE(same_words(b, 0, b.word_length())) << +b.id;
+    EXPECT_EQ(image.progress_done(), transfer_word_total(2));
+    const BlockId list[] = {0x18, 0};
+    EXPECT_EQ(save_screen_blocks(link, image, list, true), 1);
+    EXPECT_EQ(trimmed_row(screen, 24), "Save completed");
+}
+
+TEST_F(BlockTransferTest, F8StopsAWholeReadBetweenBlocks) {
+    connected(settings());
+    fill_image(0xEE);
+    terminal.type_at(KEY_F8, clock.now());
+    EXPECT_EQ(read_all_blocks(link, image), 0);
+    EXPECT_TRUE(same_words(kDataBlocks[0], 0, kDataBlocks[0].word_length()));  // the first block
+    EXPECT_TRUE(all_equal(kDataBlocks[1], 0, kDataBlocks[1].word_length(), 0xEEEE));
+}
+
+TEST_F(BlockTransferTest, SilenceIsACommunicationErrorAndARefusalAParameterError) {
+    auto s = settings();
+    s.faults.refused_tables = {{0x03, 9}};
+    connected(s);
+    const BlockId ids[] = {0x04, 0x03, 0x05, 0};
+    EXPECT_EQ(read_screen_blocks(link, image, ids), 0);
+    EXPECT_EQ(trimmed_row(screen, 24), "Abort system data saving");
+    EXPECT_EQ(terminal.beeps(), 1);
+    EXPECT_EQ(read_block(link, image, find_block(0x03), false), kBlockRefused);
+}
+
+TEST_F(BlockTransferTest, StalledPbxGivesCommunicationError) {
+    auto s = settings();
+    s.faults.stall_after = 3;
+    connected(s);
+    EXPECT_EQ(write_all_blocks(link, image), 0);
+    EXPECT_EQ(terminal.beeps(), 1);
+}
+
+TEST_F(BlockTransferTest, LinkLostInTheMiddleOfATransferLeavesTheBlocksReadSoFar) {
+    auto s = settings();
+    s.faults.close_after = 14;  // two probes, the ten chunks of the first block, two more
+    connected(s);
+    fill_image(0xEE);
+    EXPECT_THROW(read_all_blocks(link, image), LinkLost);
+    EXPECT_EQ(console.link_state, LinkState::off_line);
+    EXPECT_TRUE(same_words(kDataBlocks[0], 0, kDataBlocks[0].word_length()));
+    EXPECT_TRUE(all_equal(kDataBlocks[57], 0, kDataBlocks[57].word_length(), 0xEEEE));
+}
+
+TEST_F(BlockTransferTest, ProbeGivesTheUnitsThatAnswer) {
+    for (auto [units, expected] : {std::pair{sim::Units::Both, 2}, std::pair{sim::Units::Master, 0},
+                                   std::pair{sim::Units::Slave, 1}}) {
+        peer.reset();
+        use_units(units);
+        connected(settings());
+        EXPECT_EQ(probe_units(link), expected);
+        release_active_link(link);
+    }
+}
+
+}  // namespace
+}  // namespace e7700::testing
