@@ -492,10 +492,12 @@ TEST_F(DiskFilesTest, NamesOutsideTheCharacterSetAreShownAndStillWork) {
               sample_image(5).byte(SystemDataImage::block(0x01).offset));
 }
 
-TEST_F(DiskFilesTest, HiddenAndOtherFilesAreNotListed) {
+TEST_F(DiskFilesTest, HiddenPipesAndOtherFilesAreNotListed) {
     make_database(root() / ".hidden.DBD", "");
     touch(root() / "notes.txt");
     touch(root() / "X.DBDX");
+    ASSERT_EQ(::mkfifo((root() / "PIPE.DBD").c_str(), 0600), 0);  // reading it would block
+    fs::create_symlink(root() / "nothing", root() / "DANGLING.DBD");
     keys({KEY_ENTER, F8});
     run();
     EXPECT_TRUE(terminal.showed(24, "File not found"));

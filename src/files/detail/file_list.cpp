@@ -45,6 +45,11 @@ std::vector<FileListEntry> read_file_list(const fs::path& dir, std::size_t capac
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (hidden(name) || !matches_database_pattern(name)) continue;
+        // Only files and directories, as on DOS: opening a pipe or a device to read its
+        // comment could wait for ever.
+        std::error_code type_ec;
+        const fs::file_type type = it->status(type_ec).type();
+        if (type != fs::file_type::regular && type != fs::file_type::directory) continue;
         FileListEntry entry;
         if (!modification_date(it->path(), entry.date)) continue;
         entry.name = std::move(name);

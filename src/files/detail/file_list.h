@@ -29,7 +29,8 @@ struct FileListEntry {
 };
 
 // The files and subdirectories of `dir` whose names match "*.DB?", sorted by name without regard
-// to case, at most `capacity`. Hidden entries (names starting with a dot) and entries that vanish
+// to case, at most `capacity`. Hidden entries (names starting with a dot), entries that are
+// neither files nor directories (pipes, devices, sockets, dangling links) and entries that vanish
 // while the directory is read are left out. Empty when the directory cannot be read.
 std::vector<FileListEntry> read_file_list(const std::filesystem::path& dir, std::size_t capacity);
 
