@@ -274,6 +274,7 @@ class DeviceSerialPort final : public detail::FdSerialPort {
     }
 
     void flush_os() override { ::tcflush(fd(), TCIOFLUSH); }
+    bool zero_read_is_end() const override { return false; }
 
     std::string path_;
     sp_port* sp_ = nullptr;

@@ -62,9 +62,10 @@ void FdSerialPort::fill() {
             if (!held_) drain();
             continue;
         }
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-            input_ended_ = true;  // peer closed, or the device hung up
         if (n < 0 && errno == EINTR) continue;
+        // A socket reads 0 at its end; a terminal in raw mode reads 0 when it has nothing.
+        if ((n == 0 && zero_read_is_end()) || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+            input_ended_ = true;  // peer closed, or the device hung up
         return;
     }
 }

@@ -46,6 +46,8 @@ class FdSerialPort : public SerialPort {
         return Nanos(0);
     }
     virtual long write_some(const std::uint8_t* data, std::size_t size);
+    // True for a stream whose read of 0 bytes means the other side has gone (a socket).
+    virtual bool zero_read_is_end() const { return true; }
     // Called for bytes dropped by flush(): a device also empties the kernel's queues.
     virtual void flush_os() {}
 
