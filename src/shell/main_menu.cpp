@@ -4,6 +4,7 @@
 #include "console/messages.h"
 #include "forms/draw_screen.h"
 #include "forms/tables/menu_screens.h"
+#include "link/link_lost.h"
 #include "shell/menu_entry.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
@@ -53,21 +54,31 @@ bool open_main_item(Tool& tool, int number) {
     }
 }
 
+// One visit of the main menu: false when the user quits.
+bool main_menu_round(Tool& tool) {
+    Console& console = tool.console;
+    console.engineering_unlocked = false;
+    draw_screen(console, tool.forms, main_menu_screen, ScreenTextBuffer{});
+    int number = 0;
+    const KeyCode key = enter_menu_number(tool, main_menu_screen, kMenuEntryField, number);
+    if (key == KEY_ENTER) return open_main_item(tool, number);
+    if (key == KEY_HIDDEN_SEQUENCE && console.engineering_unlocked && connected(tool))
+        other_function_menu(tool);
+    return true;
+}
+
 }  // namespace
 
 void main_menu(Tool& tool) {
     Console& console = tool.console;
     tool.previous_video_mode =
         console.set_video_mode(tool.use_mda ? kVideoModeMonochrome : kVideoModeColour);
-    for (;;) {
-        console.engineering_unlocked = false;
-        draw_screen(console, tool.forms, main_menu_screen, ScreenTextBuffer{});
-        int number = 0;
-        const KeyCode key = enter_menu_number(tool, main_menu_screen, kMenuEntryField, number);
-        if (key == KEY_ENTER) {
-            if (!open_main_item(tool, number)) break;
-        } else if (key == KEY_HIDDEN_SEQUENCE && console.engineering_unlocked && connected(tool)) {
-            other_function_menu(tool);
+    for (bool quit = false; !quit;) {
+        try {
+            quit = !main_menu_round(tool);
+        } catch (const LinkLost&) {
+            // The link died at some key wait below: its screen is abandoned, the loss has been
+            // shown and the line released; the menu goes on afresh.
         }
     }
     shut_down(tool);

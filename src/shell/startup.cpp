@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "link/connection.h"
 #include "platform/ncurses_terminal.h"
 #include "shell/main_menu.h"
 
@@ -48,6 +49,7 @@ void run_application(Tool& tool, std::ostream& out) {
 }
 
 void shut_down(Tool& tool) {
+    if (tool.console.link_state != LinkState::off_line) release_active_link(tool.link);
     Screen& s = tool.console.screen;
     s.clear_screen();
     s.cursor_visible(true);
@@ -79,7 +81,9 @@ int run_program(int argc, char** argv) {
         std::cerr << "e7700: " << why << "\n";
         return kExitRefused;
     }
-    Tool tool(*terminal, clock);
+    const EnvironmentReader environment = process_environment();
+    Tool tool(*terminal, clock, ".", ComPorts::from_environment(clock, environment),
+              Trace::from_environment(environment, clock));
     tool.use_mda = *use_mda;
     tool.console.screen.cursor_visible(false);
     run_application(tool, std::cout);

@@ -8,6 +8,8 @@
 #include "console/console.h"
 #include "files/disk_file_management.h"
 #include "forms/form_state.h"
+#include "link/link.h"
+#include "platform/serial_com_ports.h"
 #include "sysdata/image.h"
 
 namespace e7700 {
@@ -23,10 +25,16 @@ struct WorkBuffers {
 };
 
 struct Tool {
-    Tool(TerminalBackend& terminal, Clock& clock, std::filesystem::path work_dir = ".")
-        : console(terminal, clock, std::move(work_dir)) {}
+    // COM1/COM2 come from the ports given (tests put loopback ends there).
+    Tool(TerminalBackend& terminal, Clock& clock, std::filesystem::path work_dir = ".",
+         ComPorts com_ports = ComPorts(), Trace trace = Trace())
+        : console(terminal, clock, std::move(work_dir)),
+          ports(std::move(com_ports)),
+          link(console, ports, std::move(trace)) {}
 
     Console console;
+    ComPorts ports;
+    Link link;
     FormState forms;
     SystemDataImage image;
     DiskFiles disk_files;  // the directory text of Disk File Management, kept between visits

@@ -2,6 +2,7 @@
 
 #include "console/keyboard.h"
 #include "forms/tables/menu_screens.h"
+#include "link/link_lost.h"
 #include "shell/main_menu.h"
 #include "shell/menu_entry.h"
 #include "shell/menus.h"
@@ -14,6 +15,13 @@ namespace {
 
 using testing::ScriptExhausted;
 using testing::trimmed_row;
+
+// A line that stays up: the menus only look at the link state.
+class LineUp : public LinkWatch {
+  public:
+    bool link_alive() override { return true; }
+    [[noreturn]] void link_lost() override { throw std::logic_error("the line never drops"); }
+};
 
 class MenuTest : public ::testing::Test {
   protected:
@@ -148,13 +156,45 @@ TEST_F(MenuTest, HiddenSequenceOffLineOnlyBeeps) {
 }
 
 TEST_F(MenuTest, HiddenSequenceWhileConnectedOpensOtherFunction) {
+    LineUp line;
+    tool.console.link_watch = &line;
     tool.console.link_state = LinkState::rs232c;
     for (KeyCode k : kHiddenSequence) terminal.type(k);
     EXPECT_FALSE(run_main_menu());
     EXPECT_EQ(title(), "Other Function");
 }
 
+// The link dies while a sub-menu waits for its number: the main menu comes back, off-line.
+class LineDropsAfter : public LinkWatch {
+  public:
+    explicit LineDropsAfter(Console& console) : console_(console) {}
+    bool link_alive() override { return ++checks_ < 5; }
+    [[noreturn]] void link_lost() override {
+        console_.link_state = LinkState::off_line;
+        throw LinkLost();
+    }
+
+  private:
+    Console& console_;
+    int checks_ = 0;
+};
+
+TEST_F(MenuTest, ALostLinkAnywhereBringsBackTheMainMenuOffLine) {
+    LineDropsAfter line(tool.console);
+    tool.console.link_watch = &line;
+    tool.console.link_state = LinkState::rs232c;
+    terminal.type_text("2\r1\r");                        // INTERACTIVE, Line Menu
+    terminal.type(KEY_ENTER, std::chrono::seconds(10));  // nobody types: the line dies first
+    terminal.type_text("2\r");
+    EXPECT_FALSE(run_main_menu());
+    EXPECT_EQ(title(), "Main Menu");
+    EXPECT_NE(trimmed_row(tool.console.screen, 1).find("Off-line"), std::string::npos);
+    EXPECT_TRUE(terminal.showed(24, "Please connect with ORVA"));  // item 2 now gives error 13
+}
+
 TEST_F(MenuTest, InteractiveProgrammingTakesTheLinkState) {
+    LineUp line;
+    tool.console.link_watch = &line;
     tool.console.link_state = LinkState::modem;
     terminal.type_text("2\r");
     EXPECT_FALSE(run_main_menu());

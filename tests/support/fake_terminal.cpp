@@ -43,7 +43,10 @@ void FakeTerminal::beep() {
 
 std::optional<KeyCode> FakeTerminal::next_key(std::optional<Nanos> deadline) {
     if (script_.empty()) {
-        if (!deadline) throw ScriptExhausted();
+        // A wait with a deadline may be one slice of a longer wait (the link watch): an hour
+        // of waiting with nothing left to type ends the run as a wait for ever does.
+        if (!deadline || *deadline - last_key_time_ > std::chrono::hours(1))
+            throw ScriptExhausted();
         clock_.sleep_until(*deadline);
         return std::nullopt;
     }
@@ -56,6 +59,7 @@ std::optional<KeyCode> FakeTerminal::next_key(std::optional<Nanos> deadline) {
     clock_.sleep_until(*front.at);
     const KeyCode key = front.key;
     script_.pop_front();
+    last_key_time_ = clock_.now();
     return key;
 }
 

@@ -13,7 +13,8 @@
 
 namespace e7700::testing {
 
-// Thrown when the program waits for a key for ever and the script has none left: ends a run.
+// Thrown when the program waits for a key for ever (or an hour of virtual time) and the script
+// has none left: ends a run.
 struct ScriptExhausted : std::runtime_error {
     ScriptExhausted() : std::runtime_error("the key script is exhausted") {}
 };
@@ -58,6 +59,7 @@ class FakeTerminal final : public TerminalBackend {
     VirtualClock& clock_;
     std::deque<Entry> script_;
     std::vector<Nanos> beep_times_;
+    Nanos last_key_time_{0};
     CellGrid shown_{};
     std::deque<CellGrid> history_;
     CursorState shown_cursor_{};
