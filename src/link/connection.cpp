@@ -101,6 +101,10 @@ ErrorCode connect_error_code(ConnectResult result) {
     return ErrorCode::communication_error;
 }
 
+void show_connect_error(Console& console, ConnectResult result) {
+    show_error(console, connect_error_code(result));
+}
+
 ConnectResult login(Link& link, int port, NlMode nl, int seconds, std::string_view password,
                     bool modem) {
     bool greeting_unasked = modem;

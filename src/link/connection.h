@@ -27,6 +27,7 @@ enum class ConnectResult : int {
 
 // The message a failed connection is shown with.
 ErrorCode connect_error_code(ConnectResult result);
+void show_connect_error(Console& console, ConnectResult result);
 
 // The login on an open port; on success the PBX is in its binary mode, XON/XOFF is off and
 // link.active.pbx_id holds the PBX's identification. `modem`: the PBX greets unasked once.

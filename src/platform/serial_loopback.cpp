@@ -146,8 +146,10 @@ class LoopbackPort final : public SerialPort {
   private:
     void release_held() {
         line_.held_by_xoff_ = false;
+        if (line_.held_.empty()) return;
         line_.to_peer_.insert(line_.to_peer_.end(), line_.held_.begin(), line_.held_.end());
         line_.held_.clear();
+        line_.service_peer();  // released bytes leave at once
     }
     // XON and XOFF act when they arrive, even while nobody reads the data before them.
     void act_on_flow_control() {
@@ -158,11 +160,11 @@ class LoopbackPort final : public SerialPort {
                 ++it;
                 continue;
             }
-            const bool xon = it->byte == kXon;
+            line_.held_by_xoff_ = it->byte == kXoff;
             it = line_.to_tool_.erase(it);
-            line_.held_by_xoff_ = !xon;
-            if (xon) release_held();
         }
+        // After the scan: releasing lets the peer answer, which may add to the input.
+        if (!line_.held_by_xoff_) release_held();
     }
 
     LoopbackLine& line_;

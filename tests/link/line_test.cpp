@@ -54,6 +54,23 @@ TEST_F(LineTest, SendTextLineEndsWithTheLineEndOfTheMode) {
     EXPECT_FALSE(send_text_line(link, 0, "X", NlMode::cr));
 }
 
+TEST_F(LineTest, SendTextLineFailsWhenXoffHoldsTheLineTooLong) {
+    ScriptedPeer peer(line);
+    open_line(link, 0, {});
+    const std::uint8_t xoff[] = {kXoff};
+    line.send(xoff);
+    get_byte(link, 0);  // the XOFF arrives and holds transmission
+    const Nanos start = clock.now();
+    EXPECT_FALSE(send_text_line(link, 0, "ECS OF", NlMode::cr_lf));
+    EXPECT_GE(clock.now() - start, 9s);
+    EXPECT_LE(clock.now() - start, 10s);
+    EXPECT_EQ(peer.raw(), "");
+    const std::uint8_t xon[] = {kXon};
+    line.send(xon);
+    EXPECT_TRUE(send_text_line(link, 0, "PRG", NlMode::cr));
+    EXPECT_EQ(peer.raw(), "ECS OF\r\nPRG\r");
+}
+
 TEST_F(LineTest, ReadTextLineCountsOnlyLinesWithText) {
     open_line(link, 0, {});
     line.send_text("\r\nOK\r\n");
