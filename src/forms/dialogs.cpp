@@ -158,11 +158,6 @@ constexpr int kLengthColumn = 43, kLengthWidth = 2;
 constexpr int kShortestPage = 25, kLongestPage = 99;
 constexpr int kSystemColumn = 25, kAddressColumn = 46, kAddressWidth = 6;
 
-// Keys that go back from the second entry of a file dialog to the name.
-bool back_to_name(KeyCode key) {
-    return key == KEY_ESC || key == KEY_SHIFT_TAB || key == KEY_LEFT || key == KEY_UP;
-}
-
 // Runs a file dialog: the name, then `second` until `accept` takes its text.
 template <typename Accept>
 int file_dialog(Console& console, FormState& state, std::string_view row_text, DialogEntry& second,
@@ -178,20 +173,16 @@ int file_dialog(Console& console, FormState& state, std::string_view row_text, D
             beep(console);
             continue;
         }
-        for (;;) {
-            const KeyCode k2 = second.edit(console, state);
-            if (k2 == KEY_F8) {
-                end_dialog(console);
-                return kDialogCancelled;
-            }
-            if (back_to_name(k2)) break;
-            if (k2 != KEY_ENTER) continue;
-            if (accept(second)) {
-                name = name_entry.text();
-                end_dialog(console);
-                return kDialogAccepted;
-            }
-            beep(console);
+        // Any outcome of the second entry but F8 and an accepted Enter goes back to the name.
+        const KeyCode k2 = second.edit(console, state);
+        if (k2 == KEY_F8) {
+            end_dialog(console);
+            return kDialogCancelled;
+        }
+        if (k2 == KEY_ENTER && accept(second)) {
+            name = name_entry.text();
+            end_dialog(console);
+            return kDialogAccepted;
         }
     }
     end_dialog(console);
@@ -261,8 +252,8 @@ int ask_file_and_comment(Console& console, FormState& state, std::string& name,
 }
 
 int ask_file_and_page_length(Console& console, FormState& state, std::string& name, int& length) {
-    DialogEntry length_entry(kLengthColumn, kLengthWidth, charset::digits, LineMode::dialog, "");
-    length_entry.blank();
+    // The page length starts at the shortest page.
+    DialogEntry length_entry(kLengthColumn, kLengthWidth, charset::digits, LineMode::dialog, "25");
     const int result = file_dialog(console, state, kFileAndPageLength, length_entry, name,
                                    [](const DialogEntry& e) {
                                        const int n = e.number();

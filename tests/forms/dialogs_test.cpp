@@ -125,22 +125,20 @@ TEST_F(DialogsTest, DialogLineBlanksTheTargetAndEditsAtTheEntry) {
     EXPECT_EQ(trimmed_row(screen, 24), "Enter start range jack no. = [4 ]");
 }
 
-TEST_F(DialogsTest, PageLengthMustBeFrom25To99) {
+TEST_F(DialogsTest, PageLengthStartsAt25AndMustBeFrom25To99) {
     struct Case {
-        const char* typed;
-        int beeps;
+        const char* typed;  // after the name
         int length;
     };
-    const Case cases[] = {{"24\r25\r", 1, 25}, {"99\r", 0, 99}, {"10\r00\r66\r", 2, 66}};
+    // A length out of range goes back to the name; Enter there comes back to the length.
+    const Case cases[] = {{"\r", 25}, {"99\r", 99}, {"24\r\r66\r", 66}, {"10\r\r00\r\r30\r", 30}};
     for (const Case& c : cases) {
         type("SITE1\r");
         type(c.typed);
         std::string name;
         int length = 0;
-        const int beeps = terminal.beeps();
         EXPECT_EQ(ask_file_and_page_length(console, state, name, length), kDialogAccepted);
-        EXPECT_EQ(terminal.beeps() - beeps, c.beeps) << c.typed;
-        EXPECT_EQ(length, c.length);
+        EXPECT_EQ(length, c.length) << c.typed;
         EXPECT_EQ(name, "SITE1   ");
         EXPECT_EQ(trimmed_row(screen, 24), "");
     }
