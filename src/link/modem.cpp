@@ -17,6 +17,7 @@ constexpr std::uint16_t kAfterOkTicks = 9;
 constexpr std::uint16_t kGuardTicks = 36;
 constexpr std::size_t kOkLineKept = 39;
 constexpr KeyCode kAbortKey = 0x4200;  // F8 as the link layer reads it
+constexpr int kBytesPerLook = 256;
 
 // F8 typed: taken and reported. Other keys waiting are dropped.
 bool abort_key_typed(Link& link) {
@@ -37,7 +38,10 @@ ModemRead read_modem_line(Link& link, int port, Nanos deadline, std::size_t keep
     Clock& clock = link.console.clock;
     for (;;) {
         if (p) {
-            while (auto b = p->get_byte()) {
+            // A modem that never stops talking still cannot hold the wait past its deadline.
+            for (int n = 0; n < kBytesPerLook; ++n) {
+                const auto b = p->get_byte();
+                if (!b) break;
                 if (*b == '\r') {
                     link.trace.line_received(port, out);
                     return ModemRead::line;

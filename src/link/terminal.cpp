@@ -16,6 +16,7 @@ constexpr KeyCode kKitAltP = 0x1900;
 constexpr KeyCode kKitEnter = 0x000D;
 // How long one wait on the line lasts before the keyboard is looked at again.
 constexpr Nanos kKeySlice = std::chrono::milliseconds(20);
+constexpr int kBytesPerLook = 256;
 
 // The window's teletype: the video BIOS's teletype output within rows 3-24.
 class Teletype {
@@ -88,7 +89,10 @@ void terminal_loop(Link& link, int port, NlMode nl) {
     while (last != kKitF8) {
         console.present();
         if (p) {
-            while (auto b = p->get_byte()) {
+            // Keys are looked at between bursts, so F8 works while the PBX keeps sending.
+            for (int n = 0; n < kBytesPerLook; ++n) {
+                const auto b = p->get_byte();
+                if (!b) break;
                 tty.write(*b);
                 if (nl == NlMode::cr && *b == '\r') tty.write('\n');
             }

@@ -13,6 +13,8 @@ namespace {
 // More than the PC's 1024 bytes: the kernel buffers too, and a reader that is slow to poll
 // must not lose what already arrived.
 constexpr std::size_t kReceiveCapacity = 4 * kSerialBufferSize;
+// Enough rounds of reading to empty the kernel's buffers, few enough to end under a flood.
+constexpr int kFlushRounds = 64;
 
 int poll_timeout_ms(Nanos remaining) {
     if (remaining <= Nanos(0)) return 0;
@@ -92,9 +94,13 @@ void FdSerialPort::drain() {
 
 void FdSerialPort::flush() {
     if (fd_ < 0) return;
-    fill();
-    rx_.clear();
-    tx_.clear();
+    tx_.clear();  // first: reading may release held output
+    // Everything the system holds already goes too, not only what fits the buffer at once.
+    for (int round = 0; round < kFlushRounds; ++round) {
+        fill();
+        if (rx_.empty()) break;
+        rx_.clear();
+    }
     flush_os();
 }
 
