@@ -136,3 +136,22 @@ TEST_F(SimLinkTest, CallDroppedDuringTheSessionIsNoticedAsLoss) {
 
 }  // namespace
 }  // namespace e7700::testing
+
+#include "console/keyboard.h"
+
+namespace e7700::testing {
+namespace {
+
+TEST_F(SimLinkTest, LinkLossAtAKeyWaitBringsBackTheMainMenuState) {
+    auto s = settings();
+    s.faults.close_after = 1;
+    start(s);
+    ASSERT_EQ(connect(), ConnectResult::connected);
+    EXPECT_EQ(read_records(link, some_block().id, 0, 0, 1), TransactResult::accepted);
+    EXPECT_THROW(read_key(console), LinkLost);  // the PBX dropped the line after that reply
+    EXPECT_EQ(console.link_state, LinkState::off_line);
+    EXPECT_EQ(trimmed_row(screen, 24), "ORVA Disconnection completed");
+}
+
+}  // namespace
+}  // namespace e7700::testing
