@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "link/connection.h"
+#include "link/link_lost.h"
 #include "platform/ncurses_terminal.h"
 #include "shell/main_menu.h"
 
@@ -49,7 +50,13 @@ void run_application(Tool& tool, std::ostream& out) {
 }
 
 void shut_down(Tool& tool) {
-    if (tool.console.link_state != LinkState::off_line) release_active_link(tool.link);
+    if (tool.console.link_state != LinkState::off_line) {
+        try {
+            release_active_link(tool.link);
+        } catch (const LinkLost&) {
+            // The line was already dead: the loss has been shown and the port released.
+        }
+    }
     Screen& s = tool.console.screen;
     s.clear_screen();
     s.cursor_visible(true);

@@ -192,6 +192,16 @@ TEST_F(MenuTest, ALostLinkAnywhereBringsBackTheMainMenuOffLine) {
     EXPECT_TRUE(terminal.showed(24, "Please connect with ORVA"));  // item 2 now gives error 13
 }
 
+TEST_F(MenuTest, QuitWithALineThatDiedMeanwhileStillEndsCleanly) {
+    LineUp line;  // the menus see a live line; the release finds the port gone
+    tool.console.link_watch = &line;
+    tool.console.link_state = LinkState::rs232c;
+    terminal.type_text("6\r");
+    EXPECT_TRUE(run_main_menu());
+    EXPECT_EQ(tool.console.link_state, LinkState::off_line);
+    EXPECT_TRUE(tool.console.screen.cursor().visible());
+}
+
 TEST_F(MenuTest, InteractiveProgrammingTakesTheLinkState) {
     LineUp line;
     tool.console.link_watch = &line;

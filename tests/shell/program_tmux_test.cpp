@@ -59,9 +59,12 @@ TEST_F(ProgramTmux, FrameHotKeysBreakKeysAndANormalEnd) {
     s.send_keys({"M-v"});
     ASSERT_TRUE(s.wait_for("Push any key to exit")) << s.capture();
     s.send_keys({"x"});
+    // Keys that come while the version screen takes its key are discarded with it.
+    ASSERT_TRUE(s.wait_gone("Push any key to exit")) << s.capture();
     s.send_keys({"M-p"});
     ASSERT_TRUE(s.wait_for("Main Menu"));
-    for (int i = 0; i < 100 && file("P7700.PRT").empty(); ++i) std::this_thread::sleep_for(20ms);
+    for (int i = 0; i < 500 && file("P7700.PRT").size() < 25 * 2; ++i)
+        std::this_thread::sleep_for(20ms);
     const std::string printed = file("P7700.PRT");
     EXPECT_EQ(printed.substr(0, printed.find("\r\n")),
               "Main Menu                                        \xB3           Off-line");

@@ -91,6 +91,10 @@ bool TmuxSession::wait_for(std::string_view text, std::chrono::milliseconds time
     return poll_until(timeout, [&] { return capture().find(text) != std::string::npos; });
 }
 
+bool TmuxSession::wait_gone(std::string_view text, std::chrono::milliseconds timeout) const {
+    return poll_until(timeout, [&] { return capture().find(text) == std::string::npos; });
+}
+
 std::optional<int> TmuxSession::wait_exit(std::chrono::milliseconds timeout) const {
     std::optional<int> status;
     poll_until(timeout, [&] {

@@ -29,6 +29,9 @@ class TmuxSession {
     // Polls the screen until it contains `text`; false when it did not appear in time.
     bool wait_for(std::string_view text,
                   std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // Polls the screen until it no longer contains `text`.
+    bool wait_gone(std::string_view text,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // The program's exit status once it has ended, or nothing when it did not end in time.
     std::optional<int> wait_exit(
         std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;

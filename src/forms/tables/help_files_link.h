@@ -136,6 +136,8 @@ inline constexpr auto rs232c_terminal = page_lines(
     T("the settings of the form, without logging in. What the PBX sends is"),
     T("shown in rows 3-24, and the keys typed are sent to it. F8 ends it; the"),
     T("form comes back and the line is released."),
+    P("Ctrl+Break sends a break on the line and ends it too; on a terminal,"),
+    T("Ctrl+\\ stands in for Ctrl+Break and is not sent to the PBX."),
     P("On a terminal, Alt+7 stands in for Alt+F7 (Alt+1 to Alt+8 stand in for"),
     T("Alt+F1 to Alt+F8)."));
 
@@ -201,6 +203,7 @@ inline constexpr auto modem_terminal = page_lines(
     T("number first; with Manual the line is used as it is. What comes in is"),
     T("shown in rows 3-24 and the keys typed are sent. F8 ends it; a call the"),
     T("tool dialled is hung up."),
+    P("Ctrl+Break (on a terminal Ctrl+\\) sends a break and ends it too."),
     P("On a terminal, Alt+7 stands in for Alt+F7."));
 
 inline constexpr auto modem_line_lost = page_lines(
