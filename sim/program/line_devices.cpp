@@ -1,5 +1,7 @@
 #include "sim/program/line_devices.h"
 
+#include "platform/termios_speed.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -17,43 +19,6 @@ namespace {
 
 std::string reason(const std::string& what) {
     return what + ": " + std::strerror(errno);
-}
-
-speed_t speed_of(unsigned baud) {
-    switch (baud) {
-        case 50:
-            return B50;
-        case 75:
-            return B75;
-        case 110:
-            return B110;
-        case 150:
-            return B150;
-        case 300:
-            return B300;
-        case 600:
-            return B600;
-        case 1200:
-            return B1200;
-        case 2400:
-            return B2400;
-        case 4800:
-            return B4800;
-        case 9600:
-            return B9600;
-        case 19200:
-            return B19200;
-        case 38400:
-            return B38400;
-        case 57600:
-            return B57600;
-        case 115200:
-            return B115200;
-        case 230400:
-            return B230400;
-        default:
-            return B0;
-    }
 }
 
 }  // namespace
@@ -121,7 +86,7 @@ int open_pty(std::string& slave_path, std::string& error) {
 
 int open_serial_device(const std::string& path, const SerialParameters& p, termios& original,
                        std::string& error) {
-    const speed_t speed = speed_of(p.baud);
+    const speed_t speed = termios_speed(p.baud);
     if (speed == B0) {
         error = "no such serial speed: " + std::to_string(p.baud);
         return -1;

@@ -11,38 +11,10 @@
 #include <cerrno>
 
 #include "platform/detail/serial_fd_port.h"
+#include "platform/termios_speed.h"
 
 namespace e7700 {
 namespace {
-
-speed_t termios_speed(std::uint32_t baud) {
-    switch (baud) {
-        case 150:
-            return B150;
-        case 300:
-            return B300;
-        case 600:
-            return B600;
-        case 1200:
-            return B1200;
-        case 2400:
-            return B2400;
-        case 4800:
-            return B4800;
-        case 9600:
-            return B9600;
-        case 19200:
-            return B19200;
-        case 38400:
-            return B38400;
-        case 57600:
-            return B57600;
-        case 115200:
-            return B115200;
-        default:
-            return B0;
-    }
-}
 
 sp_parity library_parity(Parity p) {
     switch (p) {
