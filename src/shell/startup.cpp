@@ -28,11 +28,7 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
 
 bool WorkBuffers::allocate() {
     text_scratch.reset(new (std::nothrow) std::array<char, 256>{});
-    if (!text_scratch) return false;
-    command_buffer.reset(new (std::nothrow) std::array<std::uint8_t, 1024>{});
-    if (!command_buffer) return false;
-    response_buffer.reset(new (std::nothrow) std::array<std::uint8_t, 1024>{});
-    return response_buffer != nullptr;
+    return text_scratch != nullptr;
 }
 
 std::optional<bool> parse_options(std::span<const std::string_view> arguments) {

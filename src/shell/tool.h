@@ -14,13 +14,12 @@
 
 namespace e7700 {
 
-// The work buffers allocated once at start: a text scratch area and the PBX link's buffers.
+// The text scratch area of the menus, allocated once at start. The PBX link's command and
+// response buffers are part of the Link.
 struct WorkBuffers {
     std::unique_ptr<std::array<char, 256>> text_scratch;
-    std::unique_ptr<std::array<std::uint8_t, 1024>> command_buffer;
-    std::unique_ptr<std::array<std::uint8_t, 1024>> response_buffer;
 
-    // In this order, stopping at the first failure; false when one could not be had.
+    // False when it could not be had.
     bool allocate();
 };
 
