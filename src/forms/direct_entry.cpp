@@ -71,7 +71,7 @@ KeyCode edit_direct(Console& console, FormState& state, std::span<char> cell, co
         }
         switch (key) {
             case KEY_F4:
-                show_help(console, field.help_page, field.help_item);
+                show_help(console, state, field.help_page, field.help_item);
                 break;
             case KEY_LEFT:
             case KEY_SHIFT_TAB:

@@ -124,7 +124,7 @@ class FlexibleKeyEditor {
                 state_.page_modified = true;
                 return true;
             case KEY_F4:
-                show_help(console_, field_.help_page, field_.help_item);
+                show_help(console_, state_, field_.help_page, field_.help_item);
                 return true;
             default:
                 return !detail::ends_compound(key);

@@ -70,7 +70,7 @@ KeyCode edit_option_number(Console& console, FormState& state, const FieldDef& f
             choice ^= 1;
             state.page_modified = true;
         } else if (key == KEY_F4) {
-            show_help(console, field.help_page, field.help_item);
+            show_help(console, state, field.help_page, field.help_item);
         } else if (ends_option_number(key, field.type)) {
             break;
         }

@@ -110,7 +110,7 @@ KeyCode edit_selector(Console& console, FormState& state, const FieldDef& field,
             return key;
         }
         if (key == KEY_F4)
-            show_help(console, field.help_page, field.help_item);
+            show_help(console, state, field.help_page, field.help_item);
         else
             beep(console);
     }

@@ -104,7 +104,7 @@ class TimeEditor {
                 }
                 return false;
             case KEY_F4:
-                show_help(console_, field_.help_page, field_.help_item);
+                show_help(console_, state_, field_.help_page, field_.help_item);
                 return true;
             default:
                 return !detail::ends_compound(key);
