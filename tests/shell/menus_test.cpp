@@ -133,7 +133,7 @@ TEST_F(MenuTest, BatchProgrammingWalksTheTreeAndF8ReturnsUpwards) {
 
 TEST_F(MenuTest, AnItemWithoutItsScreenYetBeepsAndStays) {
     tool.image.set_word(image_offset::system_data_present, 1);
-    terminal.type_text("1\r1\r1\r");  // CO Line Setting
+    terminal.type_text("1\r1\r2\r");  // CO Line Groups
     EXPECT_FALSE(run_main_menu());
     EXPECT_EQ(title(), "Line Menu");
     EXPECT_EQ(terminal.beeps(), 1);
