@@ -3,6 +3,7 @@
 #include <array>
 
 #include "forms/tables/disk_files.h"
+#include "forms/tables/line_station.h"
 #include "forms/tables/menu_screens.h"
 
 namespace e7700 {
@@ -14,7 +15,7 @@ constexpr const ScreenDef* kScreens[] = {
     &station_menu_screen, &system_menu_screen,         &toll_restriction_menu_screen,
     &ars_menu_screen,     &aux_ports_menu_screen,      &management_menu_screen,
     &connect_menu_screen, &other_function_menu_screen, &option_menu_screen,
-    &test_menu_screen,    &disk_files_screen,
+    &test_menu_screen,    &disk_files_screen, &co_line_screen,
 };
 
 }  // namespace
