@@ -1,0 +1,162 @@
+// CO Line Setting on the fake terminal in BATCH mode: the page as drawn, F7 with the check,
+// COPY, paging and leaving with and without changes.
+#include <gtest/gtest.h>
+
+#include "co_line_fixture.h"
+#include "console/messages.h"
+
+namespace e7700::testing {
+namespace {
+
+using Column = CoLineColumn;
+
+class CoLineScreen : public CoLineScreenTest {
+  protected:
+    // Runs until the script is used up; false when the screen was left instead.
+    bool run_until_script_ends() {
+        try {
+            run();
+            return false;
+        } catch (const ScriptExhausted&) {
+            return true;
+        }
+    }
+    bool asked_discard() const { return terminal.showed(24, question::discard); }
+    std::string first_number() const { return text_at(screen, 16, 9, 2); }
+};
+
+TEST_F(CoLineScreen, PageShowsHeadingsNumbersAndValues) {
+    set_line_word(image, 0, 0x2001);  // CID Y, CPC mode stored as 1
+    set_connected(image, 0, true);
+    set_in_group(image, 2, 0, true);
+    set_dil(image, 0x43, 0, kPortOfJack1);
+    set_dil(image, 0x44, 0, kModem);
+    terminal.type(KEY_F8);
+    EXPECT_EQ(run(), ScreenResult::left);
+    EXPECT_EQ(text_at(screen, 1, 1, 15), "CO Line Setting");
+    EXPECT_EQ(text_at(screen, 16, 4, 17), "CO C T D  D  P  C");
+    EXPECT_EQ(text_at(screen, 19, 6, 20), "N G A  M  S  D  Mode");
+    EXPECT_EQ(text_at(screen, 62, 6, 5), "Night");
+    EXPECT_EQ(text_at(screen, 16, 9, 53), "01 Y 2 D  80 10 Y Disable Disable EXT[100 ] EXT[99  ]");
+    EXPECT_EQ(shown(0, Column::dil_night, 9), "EXT[99  ]");
+    EXPECT_EQ(text_at(screen, 16, 20, 2), "12");
+    EXPECT_EQ(trimmed_row(screen, 25).substr(0, 16), "1         2 COPY");
+}
+
+TEST_F(CoLineScreen, SaveStoresTheCpcModeOneAsDisable) {
+    set_line_word(image, 7, 0x0041);
+    terminal.type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(), ScreenResult::left);
+    EXPECT_EQ(line_word(image, 7), 0x0040);
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_FALSE(asked_discard());  // the page was refilled after the save
+}
+
+TEST_F(CoLineScreen, BlankTrunkGroupFailsWithTheCursorOnIt) {
+    terminal.type(KEY_SPACE);              // CON of line 1 becomes Y
+    terminal.type(KEY_TAB).type(KEY_DEL);  // TRG of line 1 blank
+    terminal.type(KEY_F7);
+    ASSERT_TRUE(run_until_script_ends());
+    EXPECT_TRUE(terminal.showed(24, "Input error"));
+    EXPECT_EQ(terminal.shown_cursor().column, 21);
+    EXPECT_EQ(terminal.shown_cursor().row, 9);
+    EXPECT_FALSE(connected(image, 0));  // nothing stored
+}
+
+TEST_F(CoLineScreen, DestinationWithoutNumberFailsWithTheCursorOnIt) {
+    set_dil(image, 0x44, 2, kPortOfJack5);  // shows "1/" and a blank number
+    terminal.type(KEY_F7);
+    ASSERT_TRUE(run_until_script_ends());
+    EXPECT_TRUE(terminal.showed(24, "Input error"));
+    EXPECT_EQ(terminal.shown_cursor().row, 11);
+    EXPECT_EQ(terminal.shown_cursor().column, 64);  // the number inside "EXT[    ]"
+    EXPECT_EQ(dil(image, 0x44, 2), kPortOfJack5);
+}
+
+TEST_F(CoLineScreen, CopyLineTwelveToTheSlaveLinesOnAMasterOnlySystem) {
+    image = co_fixture_image(kMasterOnly);
+    set_line_word(image, 11, 0x2142);
+    set_connected(image, 11, true);
+    set_in_group(image, 3, 11, true);
+    set_dil(image, 0x43, 11, kPortOfJack1);
+    for (int line = 12; line < 24; ++line) set_dil(image, 0x43, line, kPortOfJack33);
+    terminal.type(KEY_UP);  // from line 1 to line 12
+    terminal.type(KEY_F2).type_text("13\r24\r");
+    terminal.type(KEY_F8);
+    EXPECT_EQ(run(), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(24, "Enter start range CO no. = ["));
+    EXPECT_FALSE(asked_discard());
+    for (int line = 12; line < 24; ++line) {
+        SCOPED_TRACE(line + 1);
+        EXPECT_EQ(line_word(image, line), 0x2142);
+        EXPECT_TRUE(connected(image, line));
+        EXPECT_TRUE(in_group(image, 3, line));
+        EXPECT_EQ(dil(image, 0x43, line), kPortOfJack33);
+    }
+    EXPECT_FALSE(connected(image, 10));
+}
+
+TEST_F(CoLineScreen, CopyCancelledWithEscCopiesNothing) {
+    set_line_word(image, 0, 0x0040);
+    terminal.type(KEY_F2).type(KEY_ESC).type(KEY_F8);
+    EXPECT_EQ(run(), ScreenResult::left);
+    EXPECT_EQ(line_word(image, 1), 0);
+}
+
+TEST_F(CoLineScreen, PagesWrapWithoutQuestionsWhenNothingChanged) {
+    struct Step {
+        KeyCode key;
+        const char* first_number;
+    };
+    const Step steps[] = {
+        {KEY_F6, "13"}, {KEY_F6, "01"}, {KEY_F5, "13"}, {KEY_PGUP, "01"}, {KEY_PGDN, "13"}};
+    // Each run starts on page 0 and types the keys up to the step.
+    for (std::size_t n = 1; n <= std::size(steps); ++n) {
+        const Step& s = steps[n - 1];
+        SCOPED_TRACE(n);
+        for (std::size_t i = 0; i < n; ++i) terminal.type(steps[i].key);
+        ASSERT_TRUE(run_until_script_ends());
+        EXPECT_EQ(first_number(), s.first_number);
+        EXPECT_EQ(image.current_unit(), s.first_number[0] == '1' ? 1 : 0);
+    }
+    EXPECT_FALSE(asked_discard());
+}
+
+TEST_F(CoLineScreen, ChangedPageAsksBeforeItIsLeft) {
+    terminal.type(KEY_SPACE).type(KEY_F6).type_text("N");  // stays, change kept
+    ASSERT_TRUE(run_until_script_ends());
+    EXPECT_TRUE(asked_discard());
+    EXPECT_EQ(first_number(), "01");
+    EXPECT_EQ(shown(0, Column::con, 1), "Y");
+
+    terminal.type(KEY_F6).type_text("Y").type(KEY_F5);  // dropped: page 0 shows the image
+    ASSERT_TRUE(run_until_script_ends());
+    EXPECT_EQ(first_number(), "01");
+    EXPECT_EQ(shown(0, Column::con, 1), "N");
+    EXPECT_FALSE(connected(image, 0));
+}
+
+TEST_F(CoLineScreen, ExitAfterAChangeAsks) {
+    terminal.type(KEY_SPACE).type(KEY_F8).type_text("N").type(KEY_F8).type_text("Y");
+    EXPECT_EQ(run(), ScreenResult::left);
+    EXPECT_TRUE(asked_discard());
+    EXPECT_FALSE(connected(image, 0));
+}
+
+TEST_F(CoLineScreen, MasterOnlyDashesTheSlaveDestinations) {
+    image = co_fixture_image(kMasterOnly);
+    terminal.type(KEY_F6);
+    // Tab from CPC out of line 24 passes over both dashed destinations to line 13.
+    terminal.type(KEY_UP);  // to line 24's CON
+    for (int i = 0; i < 8; ++i) terminal.type(KEY_TAB);
+    terminal.type(KEY_SPACE);
+    ASSERT_TRUE(run_until_script_ends());
+    EXPECT_EQ(shown(0, Column::dil_day, 9), "---------");
+    EXPECT_EQ(shown(11, Column::dil_night, 9), "---------");
+    EXPECT_EQ(shown(0, Column::cpc_out, 7), "Disable");
+    EXPECT_EQ(shown(0, Column::con, 1), "Y");
+    EXPECT_EQ(shown(11, Column::con, 1), "N");
+}
+
+}  // namespace
+}  // namespace e7700::testing
