@@ -7,7 +7,9 @@
 #include "console/messages.h"
 #include "forms/draw_screen.h"
 #include "forms/tables/menu_screens.h"
+#include "screens/line_station/co_line_setting.h"
 #include "shell/menu_entry.h"
+#include "shell/screen_context.h"
 
 namespace e7700 {
 namespace {
@@ -62,7 +64,10 @@ constexpr std::array programming_items = {
     not_built,  // 7 Additional Function
     not_built,  // 8 Caller ID
 };
-constexpr std::array line_items = {not_built, not_built};
+constexpr std::array line_items = {
+    MenuItem{Gate::none, open_screen<co_line_setting_module>},  // 1 CO Line Setting
+    not_built,                                                  // 2 CO Line Groups
+};
 constexpr std::array station_items = {not_built, not_built, not_built,
                                       not_built, not_built, not_built};
 constexpr std::array system_items = {

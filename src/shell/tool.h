@@ -10,6 +10,7 @@
 #include "forms/form_state.h"
 #include "link/link.h"
 #include "platform/serial_com_ports.h"
+#include "screens/registry.h"
 #include "sysdata/image.h"
 
 namespace e7700 {
@@ -29,7 +30,9 @@ struct Tool {
          ComPorts com_ports = ComPorts(), Trace trace = Trace())
         : console(terminal, clock, std::move(work_dir)),
           ports(std::move(com_ports)),
-          link(console, ports, std::move(trace)) {}
+          link(console, ports, std::move(trace)) {
+        disk_files.listing = screen_listing();
+    }
 
     Console console;
     ComPorts ports;
