@@ -20,7 +20,7 @@ inline constexpr std::size_t system_configuration = 0x0002;  // 0 master, 1 slav
 inline constexpr std::size_t current_unit = 0x2ABE;          // unit of the rows shown
 inline constexpr std::size_t text_scratch = 0x3DEA;  // 4 bytes, reserved (buffer lives in the tool)
 inline constexpr std::size_t system_data_present = 0x44DE;  // 1: one complete set of data
-inline constexpr std::size_t page_modified = 0x87BE;        // 1: a field of the page changed
+inline constexpr std::size_t page_modified = 0x87BE;        // reserved: it lives in FormState
 inline constexpr std::size_t response_buffer = 0x901E;      // 4 bytes, reserved
 inline constexpr std::size_t command_buffer = 0x90EA;       // 4 bytes, reserved
 inline constexpr std::size_t progress_total = 0x9270;       // 32-bit
@@ -98,8 +98,6 @@ class SystemDataImage {
     }
     std::uint16_t current_unit() const { return word(image_offset::current_unit); }
     void set_current_unit(std::uint16_t v) { set_word(image_offset::current_unit, v); }
-    std::uint16_t page_modified() const { return word(image_offset::page_modified); }
-    void set_page_modified(std::uint16_t v) { set_word(image_offset::page_modified, v); }
     std::uint32_t progress_total() const { return dword(image_offset::progress_total); }
     void set_progress_total(std::uint32_t v) { set_dword(image_offset::progress_total, v); }
     std::uint32_t progress_done() const { return dword(image_offset::progress_done); }

@@ -60,7 +60,7 @@ const std::string kComment = "Site 12, after the move       ";  // 30 characters
 TEST(DatabaseFileSave, WritesTheLayoutByteForByte) {
     test::TempDir dir;
     auto image = patterned_image(2);
-    image->set_page_modified(1);  // work variables are not stored
+    image->set_word(image_offset::page_modified, 1);  // work variables are not stored
     image->set_system_data_present(1);
     ASSERT_EQ(save_database_file(*image, dir / "SITE.DBD", "Site 12, after the move"),
               SaveResult::saved);
@@ -213,7 +213,7 @@ TEST(DatabaseFileLoad, RoundTripKeepsBlocksAndConfigurationOnly) {
             << "block 0x" << std::hex << int(b.id);
     }
     EXPECT_EQ(loaded->system_configuration(), 2);
-    EXPECT_EQ(loaded->page_modified(), 0);
+    EXPECT_EQ(loaded->word(image_offset::page_modified), 0);
     EXPECT_EQ(loaded->progress_total(), 0u);
 }
 

@@ -26,7 +26,7 @@ TEST(SystemDataImage, WordsAreLittleEndianAtTheirOffsets) {
     EXPECT_EQ(img->word(2), 2);
     img->set_current_unit(1);
     EXPECT_EQ(img->word(0x2ABE), 1);
-    img->set_page_modified(1);
+    img->set_word(image_offset::page_modified, 1);
     EXPECT_EQ(img->word(0x87BE), 1);
     img->set_word(SystemDataImage::kSize - 2, 0xBEEF);
     EXPECT_EQ(img->word(SystemDataImage::kSize - 2), 0xBEEF);
