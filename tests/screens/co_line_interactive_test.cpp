@@ -5,20 +5,14 @@
 
 #include "co_line_fixture.h"
 #include "console/messages.h"
-#include "link/connection.h"
-#include "platform/serial_loopback.h"
-#include "sim/factory_data.h"
-#include "sim/loopback_pbx.h"
-#include "sim/pbx.h"
+#include "sim_screen_fixture.h"
 
 namespace e7700::testing {
 namespace {
 
 using Column = CoLineColumn;
 
-constexpr std::string_view kPassword = "4711";
-constexpr packet::ClockBytes kClock = {93, 10, 4, 1, 4, 22, 0, 1};
-constexpr BlockId kLoadList[] = {0x03, 0x04, 0x08, 0x18, 0x20, 0x23, 0x43, 0x44};
+constexpr BlockId kLoadList[] = {0x03, 0x04, 0x08, 0x18, 0x20, 0x23, 0x43, 0x44, 0};
 
 // The factory data with a few CO line settings: line 1's word carries bits this screen does not
 // show, line 2 is in trunk group 2, lines 6 and 21 are connected, line 13's day destination is
@@ -33,51 +27,10 @@ SystemDataImage site_data() {
     return data;
 }
 
-// Packets a read of the load list takes with both units.
-std::uint32_t load_list_packets() {
-    std::uint32_t n = 0;
-    for (BlockId id : kLoadList) {
-        const DataBlock& b = SystemDataImage::block(id);
-        n += static_cast<std::uint32_t>(b.record_count() / b.chunk);
-    }
-    return n;
-}
-
-class CoLineInteractive : public ConsoleTest {
+class CoLineInteractive : public SimScreenTest {
   protected:
-    CoLineInteractive() {
-        settings.password = std::string(kPassword);
-        line.set_peer(&peer);
-        ports.attach(0, line.make_port());
-    }
-    ~CoLineInteractive() override { line.set_peer(nullptr); }
-
-    void connect() {
-        ASSERT_EQ(connect_direct(link, 0, {}, NlMode::cr_lf, kPassword), ConnectResult::connected);
-        link.record_connection(LinkState::rs232c, 0, NlMode::cr_lf, 9600, false);
-    }
-    ScreenResult run() {
-        ScreenContext context{console, forms, image, link, LinkState::rs232c};
-        return co_line_setting(context);
-    }
-    std::uint32_t packets_so_far() const { return peer.connection().session()->packets_received(); }
-    bool same_block(int id) const {
-        const DataBlock& b = SystemDataImage::block(id);
-        const auto mine = image.block_bytes(b);
-        const auto theirs = pbx.data().block_bytes(b);
-        return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
-    }
-    const SystemDataImage& pbx_data() const { return pbx.data(); }
-
-    sim::SessionSettings settings;  // read live by the PBX session
-    sim::MemoryTrace trace;
-    sim::Pbx pbx{sim::Units::Both, site_data(), kClock, clock.now()};
-    sim::LoopbackPbx peer{pbx, settings, trace};
-    LoopbackLine line{clock};
-    ComPorts ports;
-    Link link{console, ports};
-    FormState forms;
-    SystemDataImage image;
+    CoLineInteractive() : SimScreenTest(site_data()) {}
+    ScreenResult run() { return SimScreenTest::run(co_line_setting_module); }
 };
 
 TEST_F(CoLineInteractive, EntryReadsTheLoadListAndShowsIt) {
@@ -87,10 +40,9 @@ TEST_F(CoLineInteractive, EntryReadsTheLoadListAndShowsIt) {
     image.set_system_data_present(1);
     terminal.type(KEY_F6).type(KEY_F8);
     EXPECT_EQ(run(), ScreenResult::left);
-    for (BlockId id : kLoadList) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : block_ids(kLoadList)) EXPECT_TRUE(same_block(id)) << id;
     EXPECT_EQ(image.block_words(names)[0], 0x1234);
     EXPECT_EQ(image.system_data_present(), 0);
-    // Line 13 is in no group: its cell keeps line 1's text.
     // Line 13 is in no trunk group: its cell keeps the text line 1 left there.
     EXPECT_EQ(trimmed_row(screen, 9).substr(15),
               "13 N 1 D  80 10 N Disable Disable EXT[101 ]  Disable");
@@ -113,13 +65,13 @@ TEST_F(CoLineInteractive, SavedChangeArrivesWithTheOtherBitsUnchanged) {
     EXPECT_EQ(groups_of(pbx_data(), 0), 1);
     EXPECT_TRUE(in_group(pbx_data(), 2, 1));
     EXPECT_EQ(dil(pbx_data(), 0x43, 12), kPortOfJack1);
-    for (BlockId id : kLoadList) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : block_ids(kLoadList)) EXPECT_TRUE(same_block(id)) << id;
 }
 
 TEST_F(CoLineInteractive, FailedWriteKeepsThePageAsTyped) {
     connect();
     // No replies from the first write on.
-    const std::uint32_t first_write = packets_so_far() + load_list_packets() + 1;
+    const std::uint32_t first_write = packets_so_far() + transfer_packets(kLoadList) + 1;
     for (std::uint32_t p = first_write; p < first_write + 50; ++p)
         settings.faults.drop_reply.insert(p);
     terminal.type(KEY_SPACE).type(KEY_F7);
