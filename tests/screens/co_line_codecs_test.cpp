@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "co_line_fixture.h"
+#include "forms/help.h"
 
 namespace e7700::testing {
 namespace {
@@ -262,6 +263,43 @@ TEST_F(CoLineCodecs, CopyOntoARangeHoldingTheSourceKeepsTheSource) {
     fill(0);
     module.copy_lines(image, cells, {0, 5, 4, 7});
     for (int line = 3; line < 7; ++line) EXPECT_EQ(line_word(image, line), 0x0046);
+}
+
+TEST_F(CoLineCodecs, CopyPassesThroughRowZeroAndLeavesItAsItWas) {
+    set_line_word(image, 0, 0x0081);  // line 1: call block
+    set_line_word(image, 8, 0x0001);  // line 9: CPC mode 1, in no group
+    fill(0);
+    set(0, Column::trg, "4");  // row 0 as typed, not stored
+    set(0, Column::dial, "1");
+    module.copy_lines(image, cells, {0, 8, 20, 21});
+    EXPECT_EQ(line_word(image, 19), 0x0000);  // CPC mode 1 copied as Disable
+    EXPECT_TRUE(in_group(image, 4, 19));      // the group row 0 showed
+    EXPECT_EQ(text(0, Column::trg), "4");
+    EXPECT_EQ(text(0, Column::dial), "1");
+    EXPECT_EQ(line_word(image, 0), 0x0081);
+}
+
+}  // namespace
+}  // namespace e7700::testing
+
+namespace e7700::testing {
+namespace {
+
+// F4 on each column opens help page 3 at the column's item; both DIL columns share item 9.
+TEST(CoLineTable, HelpItemsFollowTheColumns) {
+    ASSERT_EQ(co_line_screen.fields.size(), 120u);
+    for (std::size_t i = 0; i < co_line_screen.fields.size(); ++i) {
+        const FieldDef& f = co_line_screen.fields[i];
+        const int column = static_cast<int>(i % 10);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.help_page, 3);
+        EXPECT_EQ(f.help_item, std::min(column + 1, 9));
+        EXPECT_EQ(f.option_row + f.entry_row, 9 + static_cast<int>(i / 10));
+        EXPECT_NE(find_help_page(f.help_page, f.help_item), 0);
+    }
+    EXPECT_EQ(co_line_screen.fields[field(0, Column::dil_day)].type,
+              FieldType::option_number_per_unit);
+    EXPECT_EQ(co_line_screen.cell_stride, 7);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // CO Line Setting: the codecs of its ten columns, its check and its COPY.
 #include "screens/line_station/co_line_setting.h"
 
+#include <algorithm>
 #include <array>
 
 #include "forms/draw_screen.h"
@@ -196,9 +197,36 @@ bool copies_destinations(std::uint16_t configuration, int source, int target) {
     }
 }
 
+// The cells of row 0 as they were, put back when the copy is done.
+class SavedRow {
+  public:
+    SavedRow(TextCells& cells, int row) : cells_(cells), row_(row) {
+        for (std::size_t c = 0; c < saved_.size(); ++c) {
+            const auto cell = cells_[first() + c];
+            std::copy(cell.begin(), cell.end(), saved_[c].begin());
+        }
+    }
+    ~SavedRow() {
+        for (std::size_t c = 0; c < saved_.size(); ++c)
+            std::copy(saved_[c].begin(), saved_[c].end(), cells_[first() + c].begin());
+    }
+    SavedRow(const SavedRow&) = delete;
+    SavedRow& operator=(const SavedRow&) = delete;
+
+  private:
+    std::size_t first() const { return static_cast<std::size_t>(co_line_field(row_, Column::con)); }
+
+    TextCells& cells_;
+    int row_;
+    std::array<std::array<char, layout::cell_stride>, layout::fields_per_line> saved_{};
+};
+
 // Row 0 of the page serves as the copy buffer: the source line's values pass through its cells
-// as the screen would show them (a CPC mode of 1 is copied as Disable).
+// as the screen would show them (a CPC mode of 1 is copied as Disable, a source in no trunk
+// group copies the group row 0 shows). The row's texts come back afterwards, so that a page
+// whose save fails still holds what was typed and a later F7 stores that, not the buffer.
 void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
+    const SavedRow keep(cells, 0);
     const RowCells buffer(cells, 0);
     const int source = line_of(copy.page, copy.source_row) + 1;
     fill_line(image, buffer, source - 1);
