@@ -1,11 +1,11 @@
 // CO Line Setting: the codecs of its ten columns, its check and its COPY.
 #include "screens/line_station/co_line_setting.h"
 
-#include <algorithm>
 #include <array>
 
 #include "forms/draw_screen.h"
 #include "forms/tables/line_station.h"
+#include "screens/row_cells.h"
 #include "sysdata/codecs.h"
 
 namespace e7700 {
@@ -63,18 +63,8 @@ const DataBlock& block(int id) {
 }
 
 // The cells of row `row` of the page.
-class RowCells {
-  public:
-    RowCells(TextCells& cells, int row) : cells_(cells), row_(row) {}
-    std::span<char> operator[](Column c) const {
-        return cells_[static_cast<std::size_t>(co_line_field(row_, c))];
-    }
-    std::string_view text(Column c) const { return cell_text((*this)[c]); }
-    int index(Column c) const { return cell_index((*this)[c]); }
-
-  private:
-    TextCells& cells_;
-    int row_;
+struct Row : RowCells<Column> {
+    Row(TextCells& cells, int row) : RowCells(cells, row, layout::fields_per_line) {}
 };
 
 // The lowest trunk group (1-8) whose mask holds the line, or 0.
@@ -86,21 +76,20 @@ int trunk_group_of(const SystemDataImage& image, int line) {
 }
 
 // Everything but the DIL destinations, from the image into the row's cells.
-void fill_line(const SystemDataImage& image, const RowCells& row, int line) {
-    set_cell_index(row[Column::con], line_bit(image.block_words(block(kConnectionBlock)), line));
+void fill_line(const SystemDataImage& image, const Row& row, int line) {
+    row.set_index(Column::con, line_bit(image.block_words(block(kConnectionBlock)), line));
     if (const int group = trunk_group_of(image, line); group != 0) {
         const char digit[] = {static_cast<char>('0' + group), '\0'};
-        set_cell_text(row[Column::trg], digit);
+        row.set_text(Column::trg, digit);
     }  // a line in no group keeps the text its cell has
     const std::uint16_t word =
         image.record_words(block(kLineWordBlock), static_cast<std::size_t>(line))[0];
     for (const WordColumn& c : kWordColumns)
-        set_cell_index(row[c.column], get_bits(word, c.mask, c.shift));
-    set_cell_index(row[Column::cpc_mode],
-                   cpc_mode_option(get_bits(word, kCpcModeMask, kCpcModeShift)));
+        row.set_index(c.column, get_bits(word, c.mask, c.shift));
+    row.set_index(Column::cpc_mode, cpc_mode_option(get_bits(word, kCpcModeMask, kCpcModeShift)));
 }
 
-void fill_destinations(const SystemDataImage& image, const RowCells& row, int line) {
+void fill_destinations(const SystemDataImage& image, const Row& row, int line) {
     const auto r = static_cast<std::size_t>(line);
     destination_to_text(image, image.record_words(block(kDilDayBlock), r)[0], row[Column::dil_day]);
     destination_to_text(image, image.record_words(block(kDilNightBlock), r)[0],
@@ -108,7 +97,7 @@ void fill_destinations(const SystemDataImage& image, const RowCells& row, int li
 }
 
 // Everything but the DIL destinations, from the row's cells into the image.
-void store_line(SystemDataImage& image, const RowCells& row, int line) {
+void store_line(SystemDataImage& image, const Row& row, int line) {
     set_line_bit(image.block_words(block(kConnectionBlock)), line, row.index(Column::con) != 0);
     const std::string_view trg = row.text(Column::trg);
     const DataBlock& groups = block(kTrunkGroupBlock);
@@ -128,7 +117,7 @@ void store_line(SystemDataImage& image, const RowCells& row, int line) {
     words.set(0, word);
 }
 
-void store_destinations(SystemDataImage& image, const RowCells& row, int line) {
+void store_destinations(SystemDataImage& image, const Row& row, int line) {
     const auto r = static_cast<std::size_t>(line);
     image.record_words(block(kDilDayBlock), r)
         .set(0, text_to_destination(image, row.text(Column::dil_day)));
@@ -142,7 +131,7 @@ int line_of(int page, int row) {
 
 void fill_page(const SystemDataImage& image, TextCells& cells, int page) {
     for (int r = 0; r < layout::lines; ++r) {
-        const RowCells row(cells, r);
+        const Row row(cells, r);
         fill_line(image, row, line_of(page, r));
         fill_destinations(image, row, line_of(page, r));
     }
@@ -150,7 +139,7 @@ void fill_page(const SystemDataImage& image, TextCells& cells, int page) {
 
 void store_page(SystemDataImage& image, TextCells& cells, int page) {
     for (int r = 0; r < layout::lines; ++r) {
-        const RowCells row(cells, r);
+        const Row row(cells, r);
         store_line(image, row, line_of(page, r));
         store_destinations(image, row, line_of(page, r));
     }
@@ -171,7 +160,7 @@ bool destination_valid(const SystemDataImage& image, std::string_view text) {
 std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, int /*page*/) {
     const UnitRules units = unit_rules(image);
     for (int r = 0; r < layout::lines; ++r) {
-        const RowCells row(cells, r);
+        const Row row(cells, r);
         if (!trunk_group_valid(row.text(Column::trg))) return co_line_field(r, Column::trg);
         for (Column c : {Column::dil_day, Column::dil_night}) {
             const int field = co_line_field(r, c);
@@ -197,37 +186,13 @@ bool copies_destinations(std::uint16_t configuration, int source, int target) {
     }
 }
 
-// The cells of row 0 as they were, put back when the copy is done.
-class SavedRow {
-  public:
-    SavedRow(TextCells& cells, int row) : cells_(cells), row_(row) {
-        for (std::size_t c = 0; c < saved_.size(); ++c) {
-            const auto cell = cells_[first() + c];
-            std::copy(cell.begin(), cell.end(), saved_[c].begin());
-        }
-    }
-    ~SavedRow() {
-        for (std::size_t c = 0; c < saved_.size(); ++c)
-            std::copy(saved_[c].begin(), saved_[c].end(), cells_[first() + c].begin());
-    }
-    SavedRow(const SavedRow&) = delete;
-    SavedRow& operator=(const SavedRow&) = delete;
-
-  private:
-    std::size_t first() const { return static_cast<std::size_t>(co_line_field(row_, Column::con)); }
-
-    TextCells& cells_;
-    int row_;
-    std::array<std::array<char, layout::cell_stride>, layout::fields_per_line> saved_{};
-};
-
 // Row 0 of the page serves as the copy buffer: the source line's values pass through its cells
 // as the screen would show them (a CPC mode of 1 is copied as Disable, a source in no trunk
 // group copies the group row 0 shows). The row's texts come back afterwards, so that a page
 // whose save fails still holds what was typed and a later F7 stores that, not the buffer.
 void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
-    const SavedRow keep(cells, 0);
-    const RowCells buffer(cells, 0);
+    const KeptCells keep(cells, 0, layout::fields_per_line);
+    const Row buffer(cells, 0);
     const int source = line_of(copy.page, copy.source_row) + 1;
     fill_line(image, buffer, source - 1);
     fill_destinations(image, buffer, source - 1);
