@@ -39,6 +39,7 @@ constexpr WordCase kWordCases[] = {
     {"dial pulse", 0x0040, Column::dial, 1, 0x0040},
     {"dial call block", 0x0080, Column::dial, 2, 0x0080},
     {"dtmf 160 ms", 0x0100, Column::dtmf, 1, 0x0100},
+    {"dtmf value without an option is kept", 0x0300, Column::dtmf, 3, 0x0300},
     {"pulse 20 pps", 0x0400, Column::pps, 1, 0x0400},
     {"caller id", 0x2000, Column::cid, 1, 0x2000},
     {"cpc out enabled", 0x0008, Column::cpc_out, 1, 0x0008},
