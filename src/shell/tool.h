@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "files/disk_file_management.h"
 #include "forms/form_state.h"
+#include "link/connect_screens.h"
 #include "link/link.h"
 #include "platform/serial_com_ports.h"
 #include "screens/registry.h"
@@ -40,6 +41,7 @@ struct Tool {
     FormState forms;
     SystemDataImage image;
     DiskFiles disk_files;  // the directory text of Disk File Management, kept between visits
+    ConnectForms connect_forms;  // the connect forms' values of this run
     WorkBuffers buffers;
     LinkState interactive_mode = LinkState::off_line;  // BATCH, or the link INTERACTIVE uses
     bool use_mda = false;
