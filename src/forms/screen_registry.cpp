@@ -4,6 +4,7 @@
 
 #include "forms/tables/disk_files.h"
 #include "forms/tables/line_station.h"
+#include "forms/tables/link_screens.h"
 #include "forms/tables/menu_screens.h"
 
 namespace e7700 {
@@ -16,6 +17,9 @@ constexpr const ScreenDef* kScreens[] = {
     &ars_menu_screen,     &aux_ports_menu_screen,      &management_menu_screen,
     &connect_menu_screen, &other_function_menu_screen, &option_menu_screen,
     &test_menu_screen,    &disk_files_screen, &co_line_screen,
+    // the PBX link
+    &system_data_save_screen_def, &system_data_load_screen_def, &rs232c_connect_screen_def,
+    &modem_connect_screen_def, &disconnect_screen_def,
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "console/messages.h"
 #include "forms/draw_screen.h"
 #include "forms/tables/menu_screens.h"
+#include "link/connect_screens.h"
+#include "link/management_screens.h"
 #include "screens/line_station/co_line_setting.h"
 #include "shell/menu_entry.h"
 #include "shell/screen_context.h"
@@ -21,9 +23,11 @@ enum class Gate {
 };
 
 // An item opens a screen or a sub-menu; items whose screen is not built yet have none and beep.
+// An item that may end its menu opens through `open_then` instead.
 struct MenuItem {
     Gate gate;
     void (*open)(Tool&);
+    AfterItem (*open_then)(Tool&) = nullptr;
 };
 
 enum class OnOtherKey { redraw, leave };
@@ -44,6 +48,8 @@ void run_menu(Tool& tool, const ScreenDef& screen, std::span<const MenuItem> ite
         const MenuItem& item = items[index];
         if (item.gate == Gate::interactive && tool.interactive_mode == LinkState::off_line) {
             show_error(tool.console, ErrorCode::cannot_use_in_batch);
+        } else if (item.open_then != nullptr) {
+            if (item.open_then(tool) == AfterItem::leave_menu) return;
         } else if (item.open == nullptr) {
             beep(tool.console);
         } else {
@@ -53,6 +59,22 @@ void run_menu(Tool& tool, const ScreenDef& screen, std::span<const MenuItem> ite
 }
 
 constexpr MenuItem not_built{Gate::none, nullptr};
+
+AfterItem open_system_data_save(Tool& t) {
+    return management_save_item(t.console, t.forms, t.image, t.link);
+}
+void open_system_data_load(Tool& t) {
+    management_load_item(t.console, t.forms, t.image, t.link);
+}
+void open_rs232c_connect(Tool& t) {
+    rs232c_connect_screen(t.console, t.forms, t.link, t.connect_forms);
+}
+void open_modem_connect(Tool& t) {
+    modem_connect_screen(t.console, t.forms, t.link, t.connect_forms);
+}
+void open_disconnect(Tool& t) {
+    disconnect_screen(t.console, t.forms, t.link);
+}
 
 constexpr std::array programming_items = {
     MenuItem{Gate::none, line_menu},
@@ -86,8 +108,16 @@ constexpr std::array system_items = {
 constexpr std::array toll_restriction_items = {not_built, not_built};
 constexpr std::array ars_items = {not_built, not_built, not_built};
 constexpr std::array aux_ports_items = {not_built, not_built, not_built};
-constexpr std::array management_items = {not_built, not_built, not_built};
-constexpr std::array connect_items = {not_built, not_built, not_built};
+constexpr std::array management_items = {
+    MenuItem{Gate::none, nullptr, open_system_data_save},
+    MenuItem{Gate::none, open_system_data_load},
+    not_built,  // 3 Test
+};
+constexpr std::array connect_items = {
+    MenuItem{Gate::none, open_rs232c_connect},
+    MenuItem{Gate::none, open_modem_connect},
+    MenuItem{Gate::none, open_disconnect},
+};
 constexpr std::array other_function_items = {not_built, not_built,
                                              MenuItem{Gate::none, option_menu}, not_built};
 constexpr std::array<MenuItem, 10> option_items = {not_built, not_built, not_built, not_built,
