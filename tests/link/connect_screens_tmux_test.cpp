@@ -1,0 +1,173 @@
+// The built e7700 in a real terminal (tmux) against a real e7700-pbxsim process over TCP:
+// connect with F7, save the whole system data, disconnect, quit. And `make run`'s script,
+// which starts the simulator itself and stops it when the tool ends.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "support/tmux_session.h"
+
+namespace e7700 {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::TmuxSession;
+
+const std::string kBuild = E7700_BINARY_DIR;
+const std::string kTool = kBuild + "/src/shell/e7700";
+const std::string kSimulator = kBuild + "/sim/e7700-pbxsim";
+const std::string kRunScript = std::string(E7700_FIXTURES) + "/../../scripts/run.sh";
+
+// e7700-pbxsim as a child with its standard output on a pipe; only this pid is signalled.
+class SimulatorProcess {
+  public:
+    explicit SimulatorProcess(const std::string& password) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<std::string> args = {kSimulator, "--listen", "127.0.0.1:0"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::string env = "E7700_SIM_PASSWORD=" + password;
+        char* envp[] = {env.data(), nullptr};
+        if (posix_spawn(&pid_, kSimulator.c_str(), &actions, nullptr, argv.data(), envp) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        stdout_ = out[0];
+    }
+    ~SimulatorProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (stdout_ >= 0) close(stdout_);
+    }
+    // The port from "e7700-pbxsim: listening on 127.0.0.1:PORT", or 0.
+    int port() {
+        std::string line;
+        char c;
+        pollfd p{stdout_, POLLIN, 0};
+        while (poll(&p, 1, 10'000) == 1 && read(stdout_, &c, 1) == 1 && c != '\n') line += c;
+        std::smatch m;
+        if (!std::regex_search(line, m, std::regex("listening on 127\\.0\\.0\\.1:([0-9]+)$")))
+            return 0;
+        return std::stoi(m[1]);
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int stdout_ = -1;
+};
+
+class ConnectTmux : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!testing::tmux_available()) GTEST_SKIP() << "tmux is not installed";
+    }
+    std::string file(const std::string& name) const {
+        std::ifstream in(dir.path() / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // A menu number typed once the menu is on the screen.
+    static void choose(TmuxSession& s, const std::string& title, const std::string& number) {
+        ASSERT_TRUE(s.wait_for(title)) << s.capture();
+        s.send_keys({number, "Enter"});
+    }
+    // Connect with F7, save the whole system data, disconnect and quit.
+    static void connect_save_disconnect_quit(TmuxSession& s, const std::string& password) {
+        choose(s, "Main Menu", "5");
+        choose(s, "ORVA Connect/Disconnect Main Menu", "1");
+        ASSERT_TRUE(s.wait_for("Password")) << s.capture();
+        s.send_keys({"Up"});
+        s.send_text(password);
+        ASSERT_TRUE(s.wait_for("[****   ]")) << s.capture();
+        EXPECT_EQ(s.capture().find(password), std::string::npos);
+        s.send_keys({"F7"});
+        ASSERT_TRUE(s.wait_for("ORVA Connection completed(ORVA ID=> ZR-LM7700)")) << s.capture();
+        EXPECT_NE(s.capture().find("On-line (RS-232C)"), std::string::npos);
+        s.send_keys({"F8"});
+        ASSERT_TRUE(s.wait_for("3.Disconnect")) << s.capture();
+        s.send_keys({"F8"});
+
+        choose(s, "Main Menu", "4");
+        choose(s, "ORVA Management Main Menu", "1");
+        ASSERT_TRUE(s.wait_for("Hit ENTER Key")) << s.capture();
+        s.send_keys({"Enter"});
+        ASSERT_TRUE(s.wait_for("System data save completed", 30s)) << s.capture();
+        s.send_keys({"F8"});
+        ASSERT_TRUE(s.wait_for("3.Test")) << s.capture();
+        s.send_keys({"F8"});
+
+        choose(s, "Main Menu", "5");
+        choose(s, "ORVA Connect/Disconnect Main Menu", "3");
+        ASSERT_TRUE(s.wait_for("ORVA Communication Disconnect")) << s.capture();
+        s.send_keys({"Enter"});
+        ASSERT_TRUE(s.wait_for("ORVA Disconnection completed")) << s.capture();
+        ASSERT_TRUE(s.wait_for("Off-line")) << s.capture();
+        s.send_keys({"F8"});
+        ASSERT_TRUE(s.wait_for("3.Disconnect")) << s.capture();
+        s.send_keys({"F8"});
+        choose(s, "Main Menu", "6");
+    }
+    testing::TempDir dir;
+};
+
+TEST_F(ConnectTmux, ConnectSaveDisconnectAndQuitAgainstTheSimulatorProgram) {
+    SimulatorProcess sim("2468");
+    const int port = sim.port();
+    ASSERT_GT(port, 0);
+    TmuxSession s(kTool, dir.path().string(), 80, 25,
+                  {"E7700_COM1=tcp:127.0.0.1:" + std::to_string(port)});
+    connect_save_disconnect_quit(s, "2468");
+    EXPECT_EQ(s.wait_exit(), 0) << s.capture();
+    const std::string settings = file("E7700COM.DAT");
+    EXPECT_EQ(settings.size(), 84u);
+    EXPECT_EQ(settings.substr(0, 10), "ZR-LM7700 ");
+    EXPECT_EQ(settings.find("2468"), std::string::npos);
+}
+
+// The pid of the running simulator among the children of `parent`, or 0.
+int simulator_child(int parent) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, comm, state;
+        int ppid = 0;
+        if (!(stat >> pid >> comm >> state >> ppid)) continue;
+        if (ppid == parent && comm == "(e7700-pbxsim)") return std::stoi(pid);
+    }
+    return 0;
+}
+
+TEST_F(ConnectTmux, RunScriptPutsComOneOnASimulatorAndStopsItWithTheTool) {
+    TmuxSession s(kRunScript + " " + kBuild, dir.path().string());
+    ASSERT_TRUE(s.wait_for("Main Menu")) << s.capture();
+    const int script = s.program_pid();
+    const int simulator = simulator_child(script);
+    ASSERT_GT(simulator, 0);
+    connect_save_disconnect_quit(s, "1234");  // the simulator's demo password
+    EXPECT_EQ(s.wait_exit(), 0) << s.capture();
+    EXPECT_NE(kill(simulator, 0), 0);  // stopped and reaped by the script
+}
+
+}  // namespace
+}  // namespace e7700
