@@ -10,7 +10,7 @@ packages=(
   libcli11-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
-  tmux
+  tmux procps
 )
 
 missing=()
