@@ -188,6 +188,17 @@ TEST_F(ModemScreenTest, AutoDialConnectsAndKeepsBothFormsSettings) {
     EXPECT_EQ(file.find(kPassword), std::string::npos);
 }
 
+TEST_F(ModemScreenTest, ManualCallOnlyLogsInOnTheLineAsItIs) {
+    start(settings());  // the call is up already: the PBX answers on the line
+    terminal.type(KEY_DOWN).type(KEY_DOWN).type(KEY_SPACE);  // ORG CON Type: Manual
+    terminal.type(KEY_UP).type(KEY_UP).type(KEY_UP).type_text(kPassword).type(KEY_F7);
+    terminal.type(KEY_F8);
+    run_modem();
+    EXPECT_EQ(console.link_state, LinkState::modem);
+    EXPECT_FALSE(link.active.auto_dialled);
+    EXPECT_EQ(settings_file().substr(16, 4), "1300");
+}
+
 TEST_F(ModemScreenTest, BusyAndNoAnswerAreConnectingErrors) {
     for (const auto outcome : {sim::DialOutcome::Busy, sim::DialOutcome::NoAnswer}) {
         start(modem_settings(outcome));

@@ -1,0 +1,324 @@
+// Whole-system transfers of the tool's link against the e7700-pbxsim program over loopback
+// TCP, on the real clock:
+//  - paced at 9600 baud (the simulator paces what it sends; the tool's requests are paced here
+//    the same way, as a wire would carry them): measured time / wire time of every byte
+//    exchanged, for a whole read and a whole write (goal <= 1.01);
+//  - unpaced: the time of a whole read and a whole write (goal: a read under 100 ms);
+//  - the tool's turnaround from the last byte of a reply taken from the port to the first byte
+//    of the next request handed to it, over the unpaced transfers (goal: median under 0.2 ms).
+// Usage: link_transfer_bench [--unpaced-only]
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/console.h"
+#include "link/block_transfer.h"
+#include "link/connection.h"
+#include "platform/serial_com_ports.h"
+#include "sysdata/image.h"
+
+namespace {
+
+using namespace e7700;
+using Steady = std::chrono::steady_clock;
+
+constexpr const char* kPassword = "4711";
+constexpr unsigned kBaud = 9600;
+
+// A console nobody looks at: frames are dropped, no key ever comes.
+class NoTerminal final : public TerminalBackend {
+  public:
+    explicit NoTerminal(Clock& clock) : clock_(clock) {}
+    void present(const CellGrid&, const CursorState&) override {}
+    void beep() override {}
+    std::optional<KeyCode> next_key(std::optional<Nanos> deadline) override {
+        if (deadline) clock_.sleep_until(*deadline);
+        return std::nullopt;
+    }
+    bool key_waiting() override { return false; }
+    std::optional<Nanos> waiting_key_arrival() override { return std::nullopt; }
+    void set_monochrome(bool) override {}
+    void shutdown() override {}
+
+  private:
+    Clock& clock_;
+};
+
+// The tool's port with its bytes counted and its turnaround timed. Paced, what the tool sends
+// reaches the peer only once a wire of that speed would have carried it.
+class MeasuredPort final : public SerialPort {
+  public:
+    MeasuredPort(Clock& clock, std::unique_ptr<SerialPort> inner, unsigned pace_baud)
+        : SerialPort(clock), inner_(std::move(inner)), pace_baud_(pace_baud) {}
+
+    OpenResult open(const LineSettings& s) override { return inner_->open(s); }
+    void close() override { inner_->close(); }
+    bool is_open() const override { return inner_->is_open(); }
+    void flush() override { inner_->flush(); }
+    void set_xon_xoff(bool on) override { inner_->set_xon_xoff(on); }
+    void set_rts(bool on) override { inner_->set_rts(on); }
+    void set_dtr(bool on) override { inner_->set_dtr(on); }
+    bool put_byte(std::uint8_t b) override { return put_bytes(std::span(&b, 1)); }
+    bool put_bytes(std::span<const std::uint8_t> bytes) override {
+        const auto start = Steady::now();
+        if (last_rx_ && counting) turnarounds.push_back(start - *last_rx_);
+        last_rx_.reset();
+        if (counting) sent += bytes.size();
+        if (pace_baud_ != 0)
+            std::this_thread::sleep_until(start +
+                                          std::chrono::nanoseconds(10'000'000'000LL / pace_baud_) *
+                                              static_cast<long>(bytes.size()));
+        const bool ok = inner_->put_bytes(bytes);
+        if (counting) exchanges.push_back({Steady::now(), {}, {}, 0});
+        return ok;
+    }
+    std::optional<std::uint8_t> get_byte() override {
+        auto b = inner_->get_byte();
+        if (b) {
+            if (counting) ++received;
+            last_rx_ = Steady::now();
+            if (counting && !exchanges.empty()) {
+                auto& e = exchanges.back();
+                if (e.rx == 0) e.first = *last_rx_;
+                e.last = *last_rx_;
+                ++e.rx;
+            }
+        }
+        return b;
+    }
+    bool wait_readable(Nanos deadline) override { return inner_->wait_readable(deadline); }
+    bool receive_empty() override { return inner_->receive_empty(); }
+    bool transmit_empty() override { return inner_->transmit_empty(); }
+    bool wait_transmit_empty(Nanos deadline) override {
+        return inner_->wait_transmit_empty(deadline);
+    }
+    ModemStatus modem_status() override { return inner_->modem_status(); }
+    void set_break(bool on) override { inner_->set_break(on); }
+
+    void start_counting() {
+        sent = received = 0;
+        turnarounds.clear();
+        exchanges.clear();
+        last_rx_.reset();
+        counting = true;
+    }
+
+    std::size_t sent = 0, received = 0;
+    bool counting = false;
+    std::vector<Steady::duration> turnarounds;
+    struct Exchange {
+        Steady::time_point sent, first, last;
+        int rx;
+    };
+    std::vector<Exchange> exchanges;
+
+  private:
+    std::unique_ptr<SerialPort> inner_;
+    unsigned pace_baud_;
+    std::optional<Steady::time_point> last_rx_;
+};
+
+// e7700-pbxsim as a child process; only this pid is ever signalled.
+class Simulator {
+  public:
+    explicit Simulator(std::vector<std::string> args) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        args.insert(args.begin(), E7700_SIMULATOR);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::string env = std::string("E7700_SIM_PASSWORD=") + kPassword;
+        char* envp[] = {env.data(), nullptr};
+        if (posix_spawn(&pid_, E7700_SIMULATOR, &actions, nullptr, argv.data(), envp) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        out_ = out[0];
+    }
+    ~Simulator() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) close(out_);
+    }
+    // The port it listens on, from its first line; 0 when it did not start.
+    int port() {
+        std::string line;
+        char c;
+        pollfd p{out_, POLLIN, 0};
+        while (poll(&p, 1, 10'000) == 1 && read(out_, &c, 1) == 1 && c != '\n') line += c;
+        std::smatch m;
+        if (!std::regex_search(line, m, std::regex("listening on 127\\.0\\.0\\.1:([0-9]+)$")))
+            return 0;
+        return std::stoi(m[1]);
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+};
+
+struct Transfer {
+    double seconds = 0;
+    std::size_t sent = 0, received = 0;
+    bool ok = false;
+    // Paced: how much later than the wire allows the replies began and ended, on average.
+    double first_late_ms = 0, last_late_ms = 0;
+};
+
+// One connection to a fresh simulator; a whole read, then a whole write of what was read.
+struct Session {
+    explicit Session(unsigned baud) : baud_(baud), simulator(arguments(baud)) {
+        const int port = simulator.port();
+        if (port == 0) return;
+        auto inner = make_port_for_address(clock, "tcp:127.0.0.1:" + std::to_string(port));
+        auto measured = std::make_unique<MeasuredPort>(clock, std::move(inner), baud);
+        port_ = measured.get();
+        ports.attach(0, std::move(measured));
+        link = std::make_unique<Link>(console, ports);
+        if (connect_direct(*link, 0, {kBaud, Parity::none, 1, 8}, NlMode::cr_lf, kPassword) !=
+            ConnectResult::connected)
+            return;
+        link->record_connection(LinkState::rs232c, 0, NlMode::cr_lf, kBaud, false);
+        connected = true;
+    }
+    ~Session() {
+        if (connected) release_active_link(*link);
+    }
+    static std::vector<std::string> arguments(unsigned baud) {
+        std::vector<std::string> a = {"--listen", "127.0.0.1:0"};
+        if (baud != 0) a.insert(a.end(), {"--baud", std::to_string(baud)});
+        return a;
+    }
+    Transfer run(bool write) {
+        Transfer t;
+        port_->start_counting();
+        const auto start = Steady::now();
+        t.ok = (write ? write_all_blocks(*link, image) : read_all_blocks(*link, image)) == 1;
+        t.seconds = std::chrono::duration<double>(Steady::now() - start).count();
+        port_->counting = false;
+        t.sent = port_->sent;
+        t.received = port_->received;
+        if (baud_ != 0) lateness(t);
+        return t;
+    }
+
+    void lateness(Transfer& t) const {
+        const double byte_ms = 10'000.0 / baud_;
+        double first = 0, last = 0;
+        int n = 0;
+        for (const auto& e : port_->exchanges) {
+            if (e.rx == 0) continue;
+            const double f = std::chrono::duration<double, std::milli>(e.first - e.sent).count();
+            const double l = std::chrono::duration<double, std::milli>(e.last - e.sent).count();
+            first += f - byte_ms;
+            last += l - e.rx * byte_ms;
+            ++n;
+        }
+        if (n == 0) return;
+        t.first_late_ms = first / n;
+        t.last_late_ms = last / n;
+    }
+
+    unsigned baud_;
+    Simulator simulator;
+    RealClock clock;
+    NoTerminal terminal{clock};
+    Console console{terminal, clock};
+    ComPorts ports;
+    std::unique_ptr<Link> link;
+    MeasuredPort* port_ = nullptr;
+    SystemDataImage image;
+    bool connected = false;
+};
+
+double wire_seconds(const Transfer& t, unsigned baud) {
+    return static_cast<double>(t.sent + t.received) * 10.0 / baud;
+}
+
+void print_paced(const char* what, const Transfer& t) {
+    const double wire = wire_seconds(t, kBaud);
+    std::printf(
+        "%-34s %s  %6zu bytes sent, %6zu received  %8.3f s, wire %8.3f s  ratio %.4f"
+        "  (goal <= 1.01)\n",
+        what, t.ok ? "ok    " : "FAILED", t.sent, t.received, t.seconds, wire, t.seconds / wire);
+    std::printf("%-34s replies begin %.3f ms and end %.3f ms later than the wire allows (mean)\n",
+                "", t.first_late_ms, t.last_late_ms);
+}
+
+void print_unpaced(const char* what, const Transfer& t, const char* goal) {
+    std::printf("%-34s %s  %6zu bytes sent, %6zu received  %8.2f ms%s\n", what,
+                t.ok ? "ok    " : "FAILED", t.sent, t.received, t.seconds * 1000, goal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool unpaced_only = argc > 1 && std::strcmp(argv[1], "--unpaced-only") == 0;
+
+    std::printf("Whole-system transfers against e7700-pbxsim over loopback TCP\n");
+    {
+        Session s(0);
+        if (!s.connected) {
+            std::printf("could not connect to the simulator\n");
+            return 1;
+        }
+        std::vector<Steady::duration> turnarounds;
+        Transfer best_read, best_write;
+        constexpr int kRounds = 5;
+        for (int i = 0; i < kRounds; ++i) {
+            const Transfer r = s.run(false);
+            turnarounds.insert(turnarounds.end(), s.port_->turnarounds.begin(),
+                               s.port_->turnarounds.end());
+            const Transfer w = s.run(true);
+            turnarounds.insert(turnarounds.end(), s.port_->turnarounds.begin(),
+                               s.port_->turnarounds.end());
+            if (i == 0 || r.seconds < best_read.seconds) best_read = r;
+            if (i == 0 || w.seconds < best_write.seconds) best_write = w;
+        }
+        print_unpaced("unpaced whole read (best of 5)", best_read, "  (goal < 100 ms)");
+        print_unpaced("unpaced whole write (best of 5)", best_write, "");
+        std::sort(turnarounds.begin(), turnarounds.end());
+        auto us = [](Steady::duration d) {
+            return std::chrono::duration<double, std::micro>(d).count();
+        };
+        if (!turnarounds.empty())
+            std::printf(
+                "turnaround reply -> next request    %zu samples: median %.1f us, 90%% %.1f us,"
+                " max %.1f us  (goal: median < 200 us)\n",
+                turnarounds.size(), us(turnarounds[turnarounds.size() / 2]),
+                us(turnarounds[turnarounds.size() * 9 / 10]), us(turnarounds.back()));
+    }
+    if (unpaced_only) return 0;
+    {
+        Session s(kBaud);
+        if (!s.connected) {
+            std::printf("could not connect to the paced simulator\n");
+            return 1;
+        }
+        print_paced("paced 9600 baud: whole read", s.run(false));
+        print_paced("paced 9600 baud: whole write", s.run(true));
+    }
+    return 0;
+}
