@@ -1,5 +1,7 @@
 #include "sim/program/server.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
@@ -82,6 +84,10 @@ void Server::accept_clients() {
             close(fd);
             continue;
         }
+        // Each byte goes out when the paced line would send it, not held back to be merged
+        // with the next ones.
+        const int one = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         add_line(fd, LineKind::TcpClient);
     }
 }
