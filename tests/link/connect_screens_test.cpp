@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -186,6 +187,11 @@ TEST_F(ModemScreenTest, AutoDialConnectsAndKeepsBothFormsSettings) {
               "0" +
                   blanks(30) + "9P5551234" + blanks(21));
     EXPECT_EQ(file.find(kPassword), std::string::npos);
+    // The pause reached the modem as a comma, the field's trailing blanks with the number.
+    const std::string dialled = "ATDT9,5551234" + blanks(21);
+    EXPECT_TRUE(std::any_of(sim_trace.events.begin(), sim_trace.events.end(), [&](const auto& e) {
+        return e.direction == sim::Direction::Received && e.text == dialled;
+    }));
 }
 
 TEST_F(ModemScreenTest, ManualCallOnlyLogsInOnTheLineAsItIs) {
