@@ -134,7 +134,13 @@ class DeviceSerialPort final : public detail::FdSerialPort {
     ModemStatus modem_status() override {
         if (!is_open()) return {};
         int bits = 0;
-        if (::ioctl(fd(), TIOCMGET, &bits) != 0) return {true, true};  // no status lines
+        if (::ioctl(fd(), TIOCMGET, &bits) != 0) {
+            // A device that hung up or went away has no lines up; one that never had status
+            // lines (a pseudo-terminal) counts as present.
+            const bool gone = errno == EIO || errno == ENODEV || errno == ENXIO;
+            if (gone) return {};
+            return {true, true};
+        }
         return {(bits & TIOCM_DSR) != 0, (bits & TIOCM_CD) != 0};
     }
 

@@ -96,6 +96,20 @@ TEST_F(PtyTest, BytesPassBothWaysRawAndTheSettingsComeBackOnClose) {
     ::close(again);
 }
 
+// The far end going away (a pulled adapter; here the pty's master closed) must read as the
+// status lines dropping, or a link on a line without status lines never counts as lost.
+TEST_F(PtyTest, FarEndGoneReadsAsStatusLinesOff) {
+    ASSERT_GE(master, 0);
+    auto port = make_device_port(clock, path);
+    ASSERT_EQ(port->open({}), OpenResult::ok);
+    EXPECT_TRUE(port->modem_status().dsr);
+    ::close(master);
+    master = -1;
+    const ModemStatus st = port->modem_status();
+    EXPECT_FALSE(st.dsr);
+    EXPECT_FALSE(st.dcd);
+}
+
 TEST_F(PtyTest, SecondOpenerIsToldThePortIsAlreadyOpen) {
     ASSERT_GE(master, 0);
     auto first = make_device_port(clock, path);
