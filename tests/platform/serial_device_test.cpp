@@ -110,6 +110,19 @@ TEST_F(PtyTest, FarEndGoneReadsAsStatusLinesOff) {
     EXPECT_FALSE(st.dcd);
 }
 
+// After the far end has gone the device reports a hang-up at every poll; a wait must still
+// last its time once and end, not go round polling (under this virtual clock: for ever).
+TEST_F(PtyTest, WaitOnAHungUpDeviceEndsAtItsDeadline) {
+    ASSERT_GE(master, 0);
+    auto port = make_device_port(clock, path);
+    ASSERT_EQ(port->open({}), OpenResult::ok);
+    ::close(master);
+    master = -1;
+    EXPECT_FALSE(port->wait_readable(clock.now() + 1s));
+    EXPECT_EQ(clock.now(), Nanos(1s));
+    EXPECT_EQ(port->get_byte_wait(2), std::nullopt);
+}
+
 TEST_F(PtyTest, SecondOpenerIsToldThePortIsAlreadyOpen) {
     ASSERT_GE(master, 0);
     auto first = make_device_port(clock, path);

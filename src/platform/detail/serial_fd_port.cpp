@@ -152,7 +152,11 @@ bool FdSerialPort::wait_readable(Nanos deadline) {
             return false;
         }
         if (clock().now() >= deadline) return false;
-        if (poll_until(POLLIN, deadline) == 0) return !receive_empty();
+        const short revents = poll_until(POLLIN, deadline);
+        if (revents == 0) return !receive_empty();
+        // A hung-up device keeps reporting the hang-up and reads nothing: nothing more will
+        // come, and polling again would only go round at once.
+        if ((revents & (POLLHUP | POLLERR)) != 0 && receive_empty()) input_ended_ = true;
     }
 }
 
