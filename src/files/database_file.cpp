@@ -28,6 +28,14 @@ std::filesystem::path save_target(const std::filesystem::path& path) {
     return path;
 }
 
+// Only a missing file or a regular file is replaced: a pipe or a device of that name is left
+// alone, and never opened (opening a pipe to read waits for a writer that may never come).
+bool replaceable(const std::filesystem::path& target) {
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
 // A new, empty file beside the target, created exclusively.
 struct TempFile {
     FileHandle file;
@@ -113,6 +121,7 @@ SaveResult save_database_file(const SystemDataImage& image, const std::filesyste
                               std::string_view comment) {
     if (!has_database_extension(path.string())) return SaveResult::not_database_name;
     const auto target = save_target(path);
+    if (!replaceable(target)) return SaveResult::create_failed;
     TempFile temp = create_temp_beside(target);
     if (!temp.file.is_open()) return SaveResult::create_failed;
     copy_attributes(target, temp.file);

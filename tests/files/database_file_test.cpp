@@ -119,6 +119,17 @@ TEST(DatabaseFileSave, FollowsASymbolicLink) {
     EXPECT_EQ(test::read_all(dir / "real" / "A.DBD").size(), 51'502u);
 }
 
+// A save under the name of a pipe neither hangs waiting for a writer nor replaces the pipe.
+TEST(DatabaseFileSave, PipeOfTheSameNameIsASaveError) {
+    test::TempDir dir;
+    const auto file = dir / "PIPE.DBD";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    auto image = std::make_unique<SystemDataImage>();
+    EXPECT_EQ(save_database_file(*image, file, kComment), SaveResult::create_failed);
+    EXPECT_EQ(std::filesystem::status(file).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"PIPE.DBD"});
+}
+
 TEST(DatabaseFileSave, RefusesNamesWithoutTheExtension) {
     test::TempDir dir;
     auto image = std::make_unique<SystemDataImage>();
