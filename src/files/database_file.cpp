@@ -28,12 +28,15 @@ std::filesystem::path save_target(const std::filesystem::path& path) {
     return path;
 }
 
-// Only a missing file or a regular file is replaced: a pipe or a device of that name is left
-// alone, and never opened (opening a pipe to read waits for a writer that may never come).
+// Only a missing file or a regular file that may be written is replaced: a pipe or a device of
+// that name is left alone, and never opened (opening a pipe to read waits for a writer that may
+// never come). A file without its owner's write bit is write-protected, as a read-only file was
+// on DOS, whose open for writing failed: the rename would otherwise replace it, root or not.
 bool replaceable(const std::filesystem::path& target) {
     struct stat st;
     if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode);
+    return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) != 0 &&
+           ::access(target.c_str(), W_OK) == 0;
 }
 
 // A new, empty file beside the target, created exclusively.

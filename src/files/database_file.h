@@ -35,7 +35,7 @@ inline constexpr std::string_view kAsciiConvertedComment = "ASCII CONVERTED FILE
 enum class SaveResult {
     saved,
     not_database_name,  // the path does not contain ".DBD"
-    create_failed,      // not created: missing directory, no permission, a pipe of that name...
+    create_failed,      // not created: no directory or permission, read-only file, pipe...
     write_failed,       // writing, flushing or replacing failed (disk full, size limit, ...)
 };
 

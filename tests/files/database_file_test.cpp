@@ -119,6 +119,20 @@ TEST(DatabaseFileSave, FollowsASymbolicLink) {
     EXPECT_EQ(test::read_all(dir / "real" / "A.DBD").size(), 51'502u);
 }
 
+// A write-protected file is not replaced behind its protection (also not by root, for whom the
+// missing write bit is the one sign of it).
+TEST(DatabaseFileSave, ReadOnlyFileIsASaveErrorAndStaysAsItWas) {
+    test::TempDir dir;
+    const auto file = dir / "KEEP.DBD";
+    const Bytes old = hand_made_file("the protected copy            ", 2);
+    test::write_all(file, old);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    auto image = filled_image(0x22);
+    EXPECT_EQ(save_database_file(*image, file, kComment), SaveResult::create_failed);
+    EXPECT_EQ(test::read_all(file), old);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"KEEP.DBD"});
+}
+
 // A save under the name of a pipe neither hangs waiting for a writer nor replaces the pipe.
 TEST(DatabaseFileSave, PipeOfTheSameNameIsASaveError) {
     test::TempDir dir;
