@@ -76,7 +76,7 @@ void program_figures() {
         _exit(127);
     }
     std::string seen;
-    if (!read_until(master, "Off-line", std::chrono::seconds(5), seen)) {
+    if (!read_until(master, "Select the number", std::chrono::seconds(5), seen)) {
         std::printf("the program did not paint its frame\n");
         kill(pid, SIGTERM);
         return;
@@ -93,8 +93,8 @@ void program_figures() {
     std::printf("CPU while waiting 10 s for a key: %.3f s = %.2f %% of one core (goal < 1 %%)\n",
                 cpu_used, cpu_used * 10.0);
 
-    const std::string f8 = "\x1b[19~";
-    [[maybe_unused]] auto n = write(master, f8.data(), f8.size());
+    const std::string quit = "6\r";  // main-menu item 6
+    [[maybe_unused]] auto n = write(master, quit.data(), quit.size());
     int status = 0;
     waitpid(pid, &status, 0);
     close(master);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -46,11 +45,15 @@ struct TempFile {
 };
 
 TempFile create_temp_beside(const std::filesystem::path& target) {
-    static std::atomic<unsigned> counter{0};
     const auto dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    // O_EXCL picks the first free name: a temporary is renamed away once its save is done.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        auto name = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "." +
-                    std::to_string(counter.fetch_add(1));
+        std::string name = ".";
+        name += target.filename().string();
+        name += ".tmp";
+        name += std::to_string(::getpid());
+        name += '.';
+        name += std::to_string(attempt);
         auto p = dir / name;
         const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return {FileHandle(fd, Translation::binary), p};
