@@ -78,7 +78,7 @@ class FlexibleKeyEditor {
         const auto parts = detail::key_parts(kind_);
         if (parts.empty()) {
             detail::prompt_row(console_, prompt::select);
-            return read_key(console_);
+            return detail::read_key_on_option(console_, field_);
         }
         detail::prompt_row(console_, prompt::numeric);
         const detail::KeyPart& part = parts[static_cast<std::size_t>(sub_) % parts.size()];

@@ -63,7 +63,7 @@ KeyCode edit_option_number(Console& console, FormState& state, const FieldDef& f
         } else {
             detail::prompt_row(console, prompt::select);
             detail::option_attr(console, field, 0, area_last, attr::reverse);
-            key = read_key(console);
+            key = detail::read_key_on_option(console, field);
         }
         detail::option_attr(console, field, 0, area_last, attr::normal);
         if (key == KEY_SPACE || key == KEY_BS) {

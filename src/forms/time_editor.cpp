@@ -59,7 +59,7 @@ class TimeEditor {
             detail::prompt_row(console_, prompt::select);
             detail::option_attr(console_, field_, 0, detail::option_area_last(field_),
                                 attr::reverse);
-            const KeyCode key = read_key(console_);
+            const KeyCode key = detail::read_key_on_option(console_, field_);
             detail::option_attr(console_, field_, 0, detail::option_area_last(field_),
                                 attr::normal);
             return key;
@@ -67,7 +67,7 @@ class TimeEditor {
         if (part().am_pm) {
             detail::prompt_row(console_, prompt::select);
             detail::option_attr(console_, field_, part().offset, part().offset + 1, attr::reverse);
-            const KeyCode key = read_key(console_);
+            const KeyCode key = detail::read_key_on_option(console_, field_, part().offset);
             detail::option_attr(console_, field_, part().offset, part().offset + 1, attr::normal);
             return key;
         }

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "forms/dialogs.h"
 #include "forms/draw_screen.h"
 #include "forms/key_sets.h"
 #include "forms/page_loop.h"
 #include "forms/tables/charsets.h"
+#include "forms/tables/line_station.h"
 #include "forms/tables/option_lists.h"
 #include "forms_fixture.h"
 
@@ -170,6 +172,26 @@ TEST_F(PageLoopTest, TabCrossesDashedFieldsOfASlaveOnlySystem) {
     EXPECT_EQ(cells.text(3), "5");
     EXPECT_EQ(text(11, 3, 7), "-------");
     EXPECT_EQ(text(17, 3, 5), "-----");  // the next field's bracket overlaps the rest
+}
+
+// COPY marks and reports the row the cursor stands on, so a field waiting on a choice (a
+// disabled DIL destination) must hold the cursor on its own row, not on the row of the field
+// edited before it.
+TEST_F(PageLoopTest, CopyFromADisabledDestinationTakesItsOwnRow) {
+    TextCells cells(co_line_screen);
+    int current = co_line_field(3, CoLineColumn::cpc_out);
+    type(KEY_RIGHT);  // to the DIL Day field of line 4, showing " Disable "
+    type(KEY_DOWN);   // to the one of line 5
+    type(KEY_F2);
+    EXPECT_EQ(edit_screen(console, state, co_line_screen, cells.buffer(), 12, 10, current, {}),
+              KEY_F2);
+    EXPECT_EQ(current, co_line_field(4, CoLineColumn::dil_day));
+    type("1\r");
+    type("2\r");
+    int first = 0, last = 0;
+    EXPECT_EQ(copy_range_dialog(console, state, first, last, CopyMark::cursor_row,
+                                range_record::co_start, range_record::co_end, RangeUnits::both),
+              co_line_layout::first_row + 4);
 }
 
 TEST_F(PageLoopTest, SelectorIndexIsWrittenBackIntoTheCell) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/keyboard.h"
 #include "forms/screen_def.h"
 
 namespace e7700::detail {
@@ -29,6 +30,13 @@ inline void option_attr(Console& console, const FieldDef& field, int first, int 
 // The last offset of the option area: stride - 2 (stride - 1 for flexible keys).
 inline int option_area_last(const FieldDef& field, int extra = 0) {
     return static_cast<int>(field.option_stride) - 2 + extra;
+}
+
+// Reads a key while the field waits on a choice. The hidden cursor stands on the option (as
+// the selector's does), so that COPY finds the row of the field being edited.
+inline KeyCode read_key_on_option(Console& console, const FieldDef& field, int offset = 0) {
+    console.screen.set_cursor(field.option_column + offset, field.option_row);
+    return read_key(console);
 }
 
 // The end of a compound edit: option area normal, row 24 clear, cursor hidden.
