@@ -20,9 +20,9 @@ void flush_keys(Console& console);
 bool key_waiting(Console& console);
 
 // Waits for a fresh key: keys typed while the tool was busy are dropped (keys that arrived
-// together with the last key taken, as one burst of terminal input, are kept). Serves Alt+P and Alt+V itself and
-// returns KEY_HIDDEN_SEQUENCE when the hidden sequence is complete. While a link is up the
-// link is watched; a dead link leaves through LinkWatch::link_lost.
+// together with the last key taken, as one burst of terminal input, are kept). Serves Alt+P and
+// Alt+V itself and returns KEY_HIDDEN_SEQUENCE when the hidden sequence is complete. While a link
+// is up the link is watched; a dead link leaves through LinkWatch::link_lost.
 KeyCode read_key(Console& console);
 
 // Waits for a key, then discards it and everything else waiting.

@@ -12,14 +12,27 @@ namespace {
 
 // Each screen group's table file adds its screens here.
 constexpr const ScreenDef* kScreens[] = {
-    &main_menu_screen,    &programming_menu_screen,    &line_menu_screen,
-    &station_menu_screen, &system_menu_screen,         &toll_restriction_menu_screen,
-    &ars_menu_screen,     &aux_ports_menu_screen,      &management_menu_screen,
-    &connect_menu_screen, &other_function_menu_screen, &option_menu_screen,
-    &test_menu_screen,    &disk_files_screen, &co_line_screen,
+    &main_menu_screen,
+    &programming_menu_screen,
+    &line_menu_screen,
+    &station_menu_screen,
+    &system_menu_screen,
+    &toll_restriction_menu_screen,
+    &ars_menu_screen,
+    &aux_ports_menu_screen,
+    &management_menu_screen,
+    &connect_menu_screen,
+    &other_function_menu_screen,
+    &option_menu_screen,
+    &test_menu_screen,
+    &disk_files_screen,
+    &co_line_screen,
     // the PBX link
-    &system_data_save_screen_def, &system_data_load_screen_def, &rs232c_connect_screen_def,
-    &modem_connect_screen_def, &disconnect_screen_def,
+    &system_data_save_screen_def,
+    &system_data_load_screen_def,
+    &rs232c_connect_screen_def,
+    &modem_connect_screen_def,
+    &disconnect_screen_def,
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ struct Tool {
     Link link;
     FormState forms;
     SystemDataImage image;
-    DiskFiles disk_files;  // the directory text of Disk File Management, kept between visits
+    DiskFiles disk_files;        // the directory text of Disk File Management, kept between visits
     ConnectForms connect_forms;  // the connect forms' values of this run
     WorkBuffers buffers;
     LinkState interactive_mode = LinkState::off_line;  // BATCH, or the link INTERACTIVE uses

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "sysdata/image.h"
 #include "files/file_layout.h"
+#include "sysdata/image.h"
 #include "sysdata/screen_block_lists.h"
 
 namespace e7700 {
