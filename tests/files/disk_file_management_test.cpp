@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -66,6 +68,24 @@ class DiskFilesTest : public ::e7700::testing::ConsoleTest {
     }
 
     const fs::path& root() const { return dir.path(); }
+
+    // Permissions do not bind root: as root the scenario runs in a child process that has
+    // become `nobody` and owns the test directory. True when the scenario's checks held.
+    bool holds_without_root(const std::function<bool()>& scenario) {
+        if (::geteuid() != 0) return scenario();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            constexpr uid_t kNobody = 65534;
+            bool owned = ::lchown(root().c_str(), kNobody, kNobody) == 0;
+            for (const auto& entry : fs::recursive_directory_iterator(root()))
+                owned = ::lchown(entry.path().c_str(), kNobody, kNobody) == 0 && owned;
+            if (!owned || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+            ::_exit(scenario() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
 
     void set_directory(std::string text) {
         text.resize(30, ' ');
@@ -358,22 +378,23 @@ TEST_F(DiskFilesTest, SaveFromTheDirectoryOverwritesWithoutAsking) {
 }
 
 TEST_F(DiskFilesTest, SaveIntoAnUnwritableDirectoryIsASaveError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     fs::create_directory(root() / "ro");
     make_database(root() / "ro" / "KEEP.DBD", "kept");
     const auto before = test::read_all(root() / "ro" / "KEEP.DBD");
-    fs::permissions(root() / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    image = sample_image(4);
-    image.set_system_data_present(1);
-    set_directory("A:\\RO\\");
-    keys({KEY_ENTER, F7});
-    text("KEEP\r");
-    text("new\r");
-    keys({F8});
-    run();
-    fs::permissions(root() / "ro", fs::perms::owner_all);
-    EXPECT_TRUE(terminal.showed(24, "Save error"));
-    EXPECT_EQ(test::read_all(root() / "ro" / "KEEP.DBD"), before);
+    EXPECT_TRUE(holds_without_root([&] {
+        fs::permissions(root() / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+        image = sample_image(4);
+        image.set_system_data_present(1);
+        set_directory("A:\\RO\\");
+        keys({KEY_ENTER, F7});
+        text("KEEP\r");
+        text("new\r");
+        keys({F8});
+        run();
+        fs::permissions(root() / "ro", fs::perms::owner_all);
+        return terminal.showed(24, "Save error") &&
+               test::read_all(root() / "ro" / "KEEP.DBD") == before;
+    }));
 }
 
 TEST_F(DiskFilesTest, AsciiNeedsSystemDataAndReportsAListingThatCannotBeWritten) {
@@ -433,16 +454,16 @@ TEST_F(DiskFilesTest, DirectoryThatIsAFileIsFileNotFoundAndCannotBeSavedInto) {
 }
 
 TEST_F(DiskFilesTest, UnreadableDirectoryIsFileNotFound) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     fs::create_directory(root() / "locked");
     make_database(root() / "locked" / "SITE.DBD", "");
-    fs::permissions(root() / "locked", fs::perms::none);
-    set_directory("A:\\LOCKED\\");
-    keys({KEY_ENTER, F8});
-    run();
-    fs::permissions(root() / "locked", fs::perms::owner_all);
-    EXPECT_TRUE(terminal.showed(24, "File not found"));
-    EXPECT_TRUE(fs::exists(root() / "locked" / "SITE.DBD"));
+    EXPECT_TRUE(holds_without_root([&] {
+        fs::permissions(root() / "locked", fs::perms::none);
+        set_directory("A:\\LOCKED\\");
+        keys({KEY_ENTER, F8});
+        run();
+        fs::permissions(root() / "locked", fs::perms::owner_all);
+        return terminal.showed(24, "File not found") && fs::exists(root() / "locked" / "SITE.DBD");
+    }));
 }
 
 // Removes a file the first time the key reader watches the link: while the list waits for a
