@@ -29,6 +29,7 @@
 #include "link/block_transfer.h"
 #include "link/connection.h"
 #include "platform/serial_com_ports.h"
+#include "support/simulator_process.h"
 #include "sysdata/image.h"
 
 namespace {
@@ -132,53 +133,6 @@ class MeasuredPort final : public SerialPort {
     std::optional<Steady::time_point> last_rx_;
 };
 
-// e7700-pbxsim as a child process; only this pid is ever signalled.
-class Simulator {
-  public:
-    explicit Simulator(std::vector<std::string> args) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        args.insert(args.begin(), E7700_SIMULATOR);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::string env = std::string("E7700_SIM_PASSWORD=") + kPassword;
-        char* envp[] = {env.data(), nullptr};
-        if (posix_spawn(&pid_, E7700_SIMULATOR, &actions, nullptr, argv.data(), envp) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        out_ = out[0];
-    }
-    ~Simulator() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) close(out_);
-    }
-    // The port it listens on, from its first line; 0 when it did not start.
-    int port() {
-        std::string line;
-        char c;
-        pollfd p{out_, POLLIN, 0};
-        while (poll(&p, 1, 10'000) == 1 && read(out_, &c, 1) == 1 && c != '\n') line += c;
-        std::smatch m;
-        if (!std::regex_search(line, m, std::regex("listening on 127\\.0\\.0\\.1:([0-9]+)$")))
-            return 0;
-        return std::stoi(m[1]);
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-};
-
 struct Transfer {
     double seconds = 0;
     std::size_t sent = 0, received = 0;
@@ -189,7 +143,8 @@ struct Transfer {
 
 // One connection to a fresh simulator; a whole read, then a whole write of what was read.
 struct Session {
-    explicit Session(unsigned baud) : baud_(baud), simulator(arguments(baud)) {
+    explicit Session(unsigned baud)
+        : baud_(baud), simulator(E7700_SIMULATOR, arguments(baud), kPassword) {
         const int port = simulator.port();
         if (port == 0) return;
         auto inner = make_port_for_address(clock, "tcp:127.0.0.1:" + std::to_string(port));
@@ -242,7 +197,7 @@ struct Session {
     }
 
     unsigned baud_;
-    Simulator simulator;
+    testing::SimulatorProcess simulator;
     RealClock clock;
     NoTerminal terminal{clock};
     Console console{terminal, clock};

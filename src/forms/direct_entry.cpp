@@ -15,7 +15,25 @@ void write_prompt(Console& console, std::string_view prompt) {
     console.screen.put_text(prompt, attr::normal, 1, 24);
 }
 
-bool leaves_direct_entry(KeyCode key) {
+bool leaves_line_editor(KeyCode key) {
+    switch (key) {
+        case KEY_ESC:
+        case KEY_SHIFT_TAB:
+        case KEY_TAB:
+        case KEY_UP:
+        case KEY_DOWN:
+        case KEY_PGUP:
+        case KEY_PGDN:
+            return true;
+        default:
+            return key_char(key) == 0 && key_scan(key) >= key_scan(KEY_F1) &&
+                   key_scan(key) <= key_scan(KEY_F8);
+    }
+}
+
+}  // namespace
+
+bool ends_direct_entry(KeyCode key) {
     switch (key) {
         case KEY_F1:
         case KEY_F2:
@@ -36,24 +54,6 @@ bool leaves_direct_entry(KeyCode key) {
     }
 }
 
-bool leaves_line_editor(KeyCode key) {
-    switch (key) {
-        case KEY_ESC:
-        case KEY_SHIFT_TAB:
-        case KEY_TAB:
-        case KEY_UP:
-        case KEY_DOWN:
-        case KEY_PGUP:
-        case KEY_PGDN:
-            return true;
-        default:
-            return key_char(key) == 0 && key_scan(key) >= key_scan(KEY_F1) &&
-                   key_scan(key) <= key_scan(KEY_F8);
-    }
-}
-
-}  // namespace
-
 KeyCode edit_direct(Console& console, FormState& state, std::span<char> cell, const FieldDef& field,
                     bool show_cursor) {
     if (!field.stepped()) write_prompt(console, field.prompt);
@@ -65,7 +65,7 @@ KeyCode edit_direct(Console& console, FormState& state, std::span<char> cell, co
             buffer.store();
             return KEY_ENTER;
         }
-        if (leaves_direct_entry(key)) {
+        if (ends_direct_entry(key)) {
             buffer.store();
             return key;
         }

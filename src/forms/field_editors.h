@@ -16,6 +16,9 @@ namespace e7700 {
 // KEY_RIGHT past the text, or F1-F3, F5-F8, Up, Down, PgUp, PgDn, Alt+F7 or
 // KEY_HIDDEN_SEQUENCE; the cell is stored on each of them. F4 opens the field's help.
 // Fields without row step write their prompt on row 24 first.
+// The keys besides Enter and Tab that end a direct-entry field with its text stored.
+bool ends_direct_entry(KeyCode key);
+
 KeyCode edit_direct(Console& console, FormState& state, std::span<char> cell, const FieldDef& field,
                     bool show_cursor);
 KeyCode edit_direct(Console& console, FormState& state, std::span<char> cell,

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "console/keyboard.h"
+#include "forms/field_editors.h"
 #include "forms/help.h"
 #include "link/connect_screens.h"
 
@@ -43,26 +44,15 @@ class SecretEditor {
     KeyCode run() {
         for (;;) {
             const KeyCode key = read();
+            if (ends_direct_entry(key)) {  // as in any direct-entry field
+                store();
+                return key;
+            }
             switch (key) {
                 case KEY_ENTER:
                 case KEY_TAB:
                     store();
                     return KEY_ENTER;
-                case KEY_F1:
-                case KEY_F2:
-                case KEY_F3:
-                case KEY_F5:
-                case KEY_F6:
-                case KEY_F7:
-                case KEY_F8:
-                case KEY_UP:
-                case KEY_DOWN:
-                case KEY_PGUP:
-                case KEY_PGDN:
-                case KEY_ALT_F7:
-                case KEY_HIDDEN_SEQUENCE:
-                    store();
-                    return key;
                 case KEY_F4:
                     show_help(console_, state_, field_.help_page, field_.help_item);
                     break;

@@ -2,19 +2,17 @@
 // connect with F7, save the whole system data, disconnect, quit. And `make run`'s script,
 // which starts the simulator itself and stops it when the tool ends.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/simulator_process.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
@@ -28,52 +26,6 @@ const std::string kBuild = E7700_BINARY_DIR;
 const std::string kTool = kBuild + "/src/shell/e7700";
 const std::string kSimulator = kBuild + "/sim/e7700-pbxsim";
 const std::string kRunScript = std::string(E7700_FIXTURES) + "/../../scripts/run.sh";
-
-// e7700-pbxsim as a child with its standard output on a pipe; only this pid is signalled.
-class SimulatorProcess {
-  public:
-    explicit SimulatorProcess(const std::string& password) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args = {kSimulator, "--listen", "127.0.0.1:0"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::string env = "E7700_SIM_PASSWORD=" + password;
-        char* envp[] = {env.data(), nullptr};
-        if (posix_spawn(&pid_, kSimulator.c_str(), &actions, nullptr, argv.data(), envp) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        stdout_ = out[0];
-    }
-    ~SimulatorProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (stdout_ >= 0) close(stdout_);
-    }
-    // The port from "e7700-pbxsim: listening on 127.0.0.1:PORT", or 0.
-    int port() {
-        std::string line;
-        char c;
-        pollfd p{stdout_, POLLIN, 0};
-        while (poll(&p, 1, 10'000) == 1 && read(stdout_, &c, 1) == 1 && c != '\n') line += c;
-        std::smatch m;
-        if (!std::regex_search(line, m, std::regex("listening on 127\\.0\\.0\\.1:([0-9]+)$")))
-            return 0;
-        return std::stoi(m[1]);
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int stdout_ = -1;
-};
 
 class ConnectTmux : public ::testing::Test {
   protected:
@@ -131,7 +83,7 @@ class ConnectTmux : public ::testing::Test {
 };
 
 TEST_F(ConnectTmux, ConnectSaveDisconnectAndQuitAgainstTheSimulatorProgram) {
-    SimulatorProcess sim("2468");
+    testing::SimulatorProcess sim(kSimulator, {"--listen", "127.0.0.1:0"}, "2468");
     const int port = sim.port();
     ASSERT_GT(port, 0);
     TmuxSession s(kTool, dir.path().string(), 80, 25,
