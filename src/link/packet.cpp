@@ -205,18 +205,23 @@ Decoded decode_request(std::span<const std::uint8_t> packet) {
         return d;
     }
     const auto params = packet.subspan(2, length - 2);
+    // Record and memory requests carry their words (writes) or a word count (reads) from
+    // parameter byte 4 on.
+    const auto take_words = [&] {
+        if (rule.carries_words) {
+            r.words = words_of(params.subspan(4));
+            r.word_count = static_cast<std::uint8_t>(r.words.size());
+        } else {
+            r.word_count = params[4];
+        }
+    };
     switch (static_cast<PacketType>(r.type)) {
         case PacketType::RecordWrite:
         case PacketType::RecordRead:
             r.table = params[0];
             r.record = word_at(params, 1);
             r.word_offset = params[3];
-            if (rule.carries_words) {
-                r.words = words_of(params.subspan(4));
-                r.word_count = static_cast<std::uint8_t>(r.words.size());
-            } else {
-                r.word_count = params[4];
-            }
+            take_words();
             break;
         case PacketType::ClockWrite:
             std::copy(params.begin(), params.end(), r.clock.begin());
@@ -227,12 +232,7 @@ Decoded decode_request(std::span<const std::uint8_t> packet) {
         case PacketType::MemoryReadUnit1:
             r.unit = r.type >= static_cast<std::uint8_t>(PacketType::MemoryWriteUnit1) ? 1 : 0;
             r.address = address_at(params, 0);
-            if (rule.carries_words) {
-                r.words = words_of(params.subspan(4));
-                r.word_count = static_cast<std::uint8_t>(r.words.size());
-            } else {
-                r.word_count = params[4];
-            }
+            take_words();
             break;
         case PacketType::UnitProbe:
             r.unit = params[0];
