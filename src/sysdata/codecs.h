@@ -7,5 +7,6 @@
 #include "sysdata/digits.h"
 #include "sysdata/ext_numbers.h"
 #include "sysdata/flexible_keys.h"
+#include "sysdata/swapped_pairs.h"
 #include "sysdata/text_routines.h"
 #include "sysdata/time_of_day.h"

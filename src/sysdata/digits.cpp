@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sysdata/detail/cell_writer.h"
 #include "sysdata/text_routines.h"
 
 namespace e7700 {
@@ -31,6 +32,17 @@ std::size_t pack(std::string_view symbols, WordSpan words, std::size_t first,
         ++taken;
     }
     return taken;
+}
+
+void fill_words(WordSpan words, std::uint16_t value) {
+    for (std::size_t i = 0; i < words.size(); ++i) words.set(i, value);
+}
+
+// `shown` characters then blanks up to the width, and a terminator.
+void finish_cell(std::span<char> cell, std::size_t shown, std::size_t width) {
+    detail::CellWriter w(cell.subspan(std::min(shown, cell.size())));
+    w.pad_to(width > shown ? width - shown : 0);
+    w.terminate();
 }
 
 }  // namespace
@@ -71,6 +83,38 @@ std::size_t text_to_counted_digits(std::string_view text, WordSpan words, const 
     symbols = symbols.substr(0, std::min<std::size_t>({symbols.size(), 15, words.size() * 4 - 1}));
     set_packed_code(words, 0, static_cast<unsigned>(symbols.size()));
     return pack(symbols, words, 1, table);
+}
+
+void packed_field_to_text(ConstWordSpan field, const DigitTable& table, std::size_t width,
+                          std::span<char> cell) {
+    const std::size_t shown =
+        counted_digits_to_text(field, table, cell.first(std::min(width, cell.size())));
+    finish_cell(cell, shown, width);
+}
+
+std::size_t text_to_packed_field(std::string_view text, WordSpan field, const DigitTable& table) {
+    fill_words(field, 0xFFFF);
+    return text_to_counted_digits(text, field, table);
+}
+
+void counted_record_to_text(ConstWordSpan record, const DigitTable& table, std::size_t width,
+                            std::span<char> cell) {
+    std::size_t shown = 0;
+    if (!record.empty()) {
+        const std::size_t count = record[0] >> 8;
+        shown = digits_to_text(record.subspan(1, record.size()), count, table,
+                               cell.first(std::min(width, cell.size())));
+    }
+    finish_cell(cell, shown, width);
+}
+
+std::size_t text_to_counted_record(std::string_view text, WordSpan record,
+                                   const DigitTable& table) {
+    if (record.empty()) return 0;
+    fill_words(record, 0xFFFF);
+    const std::size_t count = text_to_digits(text, record.subspan(1, record.size()), table);
+    record.set(0, static_cast<std::uint16_t>(count << 8 | kCountedRecordMark));
+    return count;
 }
 
 }  // namespace e7700

@@ -61,4 +61,28 @@ std::size_t counted_digits_to_text(ConstWordSpan words, const DigitTable& table,
 // hold), stored in bits 12-15, the digits from bits 8-11 on; returns the count.
 std::size_t text_to_counted_digits(std::string_view text, WordSpan words, const DigitTable& table);
 
+// Packed digit field: a counted digit string in a field of fixed size (account codes, special
+// carriers, voice-mail status tones, feature access codes, the password). Storing fills the
+// whole field with 0xFFFF first, so unused codes read 0xF and an empty field is 0x0FFF
+// followed by 0xFFFF words.
+//
+// Writes `width` characters into the cell (the digits, at most what the field and the width
+// hold, then blanks) and a terminator when the cell has room. A count of 0 shows blanks.
+void packed_field_to_text(ConstWordSpan field, const DigitTable& table, std::size_t width,
+                          std::span<char> cell);
+// Returns the number of digits stored (those before the first blank, as many as fit).
+std::size_t text_to_packed_field(std::string_view text, WordSpan field, const DigitTable& table);
+
+// Counted digit record (speed-dial numbers, voice-mail commands): byte 1 of the record (the
+// high byte of word 0) the number of digits, byte 0 0xFF, then the digits four to a word from
+// word 1 on, the first in bits 12-15. Storing fills the record with 0xFF first.
+inline constexpr std::uint8_t kCountedRecordMark = 0xFF;
+
+// As packed_field_to_text; a count of 0 shows blanks.
+void counted_record_to_text(ConstWordSpan record, const DigitTable& table, std::size_t width,
+                            std::span<char> cell);
+// Returns the number of digits stored (those before the first blank, as many as the record
+// holds).
+std::size_t text_to_counted_record(std::string_view text, WordSpan record, const DigitTable& table);
+
 }  // namespace e7700

@@ -71,6 +71,18 @@ TEST(CodecFuzz, DecodersStayInsideTheirCells) {
             check([&](std::span<char> out) {
                 digits_to_text(image->words(0x0082, w % 6), w % 30, kDigitsAndStar, out);
             });
+            check([&](std::span<char> out) {
+                packed_field_to_text(image->words(0x3AF0 + (w % 20) * 6, w % 4), kDialDigits,
+                                     w % 30, out);
+            });
+            check([&](std::span<char> out) {
+                counted_record_to_text(image->words(0x8A98 + (w % 100) * 14, w % 8),
+                                       kVoiceMailDigits, w % 30, out);
+            });
+            check([&](std::span<char> out) {
+                swapped_pairs_to_text(image->bytes(0xBF56 + (w % 100) * 10, w % 11),
+                                      ZeroBytes::as_blanks, out);
+            });
             check([&](std::span<char> out) { fill_blank(out, w % 40); });
             check([&](std::span<char> out) { replace_char(out, random_text(rng, 40), 'P', ','); });
             check([&](std::span<char> out) { squeeze_blanks(out, w % 40); });
@@ -106,6 +118,9 @@ TEST(CodecFuzz, EncodersTakeAnyText) {
         std::array<std::uint8_t, 6> raw{};
         text_to_counted_digits(text, WordSpan(raw), kDialDigits);
         text_to_digits(text, WordSpan(std::span(raw).first(i % 7)), kVoiceMailDigits);
+        text_to_packed_field(text, WordSpan(std::span(raw).first(i % 7)), kDialDigits);
+        text_to_counted_record(text, WordSpan(std::span(raw).first(i % 7)), kVoiceMailDigits);
+        text_to_swapped_pairs(text, TrailingBlanks::as_zero_bytes, std::span(raw).first(i % 7));
     }
     // Encoders change only the dial-number pool in the image.
     const DataBlock& pool = SystemDataImage::block(0xC3);
