@@ -2,31 +2,43 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+BENCH_DIR := build/bench
 
-.PHONY: run test build deps bench format clean
+.PHONY: run test build deps bench format format-check clean
+
+# $(call configure,DIR,OPTIONS): configures DIR quietly; when CMake fails, its whole output
+# (the package checks before the error included) is shown.
+define configure
+	@mkdir -p $(1)
+	@cmake -S . -B $(1) $(2) >$(1)/configure.log 2>&1 || { cat $(1)/configure.log; exit 1; }
+endef
 
 deps:
 	@scripts/install-deps.sh
 
 build: deps
-	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DE7700_TESTS=OFF >/dev/null
+	$(call configure,$(RELEASE_DIR),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DE7700_TESTS=OFF)
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build
 	@scripts/run.sh $(RELEASE_DIR)
 
 test: deps
-	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DE7700_SANITIZE=ON >/dev/null
+	$(call configure,$(TEST_DIR),-DCMAKE_BUILD_TYPE=Debug -DE7700_SANITIZE=ON)
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DE7700_TESTS=OFF -DE7700_BENCH=ON >/dev/null
-	@cmake --build build/bench -j $(JOBS)
-	@scripts/bench.sh build/bench
+	$(call configure,$(BENCH_DIR),-DCMAKE_BUILD_TYPE=Release -DE7700_TESTS=OFF -DE7700_BENCH=ON)
+	@cmake --build $(BENCH_DIR) -j $(JOBS)
+	@scripts/bench.sh $(BENCH_DIR)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails, naming the files, when a source is not as clang-format would write it.
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build

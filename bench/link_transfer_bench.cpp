@@ -29,7 +29,7 @@
 #include "link/block_transfer.h"
 #include "link/connection.h"
 #include "platform/serial_com_ports.h"
-#include "support/simulator_process.h"
+#include "sim/simulator_process.h"
 #include "sysdata/image.h"
 
 namespace {
@@ -197,7 +197,7 @@ struct Session {
     }
 
     unsigned baud_;
-    testing::SimulatorProcess simulator;
+    sim::SimulatorProcess simulator;
     RealClock clock;
     NoTerminal terminal{clock};
     Console console{terminal, clock};

@@ -4,13 +4,13 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang-format
   libncurses-dev
   libserialport-dev
   libcli11-dev
   libgtest-dev libgmock-dev
-  libbenchmark-dev
   tmux procps
+  python3
 )
 
 missing=()

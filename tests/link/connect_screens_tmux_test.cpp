@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/simulator_process.h"
+#include "sim/simulator_process.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
@@ -83,7 +83,7 @@ class ConnectTmux : public ::testing::Test {
 };
 
 TEST_F(ConnectTmux, ConnectSaveDisconnectAndQuitAgainstTheSimulatorProgram) {
-    testing::SimulatorProcess sim(kSimulator, {"--listen", "127.0.0.1:0"}, "2468");
+    sim::SimulatorProcess sim(kSimulator, {"--listen", "127.0.0.1:0"}, "2468");
     const int port = sim.port();
     ASSERT_GT(port, 0);
     TmuxSession s(kTool, dir.path().string(), 80, 25,

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace e7700::testing {
+namespace e7700::sim {
 
 class SimulatorProcess {
   public:
@@ -66,4 +66,4 @@ class SimulatorProcess {
     int stdout_ = -1;
 };
 
-}  // namespace e7700::testing
+}  // namespace e7700::sim
