@@ -7,6 +7,8 @@
 #include "sysdata/digits.h"
 #include "sysdata/ext_numbers.h"
 #include "sysdata/flexible_keys.h"
+#include "sysdata/ring_codes.h"
 #include "sysdata/swapped_pairs.h"
 #include "sysdata/text_routines.h"
 #include "sysdata/time_of_day.h"
+#include "sysdata/trunk_codes.h"

@@ -39,6 +39,11 @@ PoolStore store_pool_number(SystemDataImage& image, std::string_view text, std::
 // For a type-2 key with a record: releases the record and sets the key to 0x2FFF.
 // Other keys are left alone.
 void release_pool_number(SystemDataImage& image, std::uint16_t& key_word, int unit);
+// True when the key word names a record of its unit's half (type 2, an index below 800): the
+// record that release_pool_number gives back, so that a new number always finds room.
+constexpr bool holds_pool_record(std::uint16_t key_word) {
+    return (key_word >> 12) == 2 && (key_word & kPoolNoRecord) < kPoolRecordsPerUnit;
+}
 // Records of the unit's half whose bit 7 is clear.
 std::size_t free_pool_records(const SystemDataImage& image, int unit);
 

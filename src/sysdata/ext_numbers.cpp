@@ -66,6 +66,13 @@ ExtText shown_number(const SystemDataImage& image, std::uint16_t word) {
     return t;
 }
 
+// The digits of a shown number, without the blanks that pad it.
+std::string_view digits_of(const ExtText& shown) {
+    std::string_view t(shown.data(), shown.size());
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+}
+
 }  // namespace
 
 void ext_number_to_text(const SystemDataImage& image, std::uint16_t word, std::span<char> out) {
@@ -135,6 +142,24 @@ std::uint16_t port_code_of_ext_number(const SystemDataImage& image, std::string_
     if (is_blank(std::string_view(t.data(), t.size()))) return kNoNumber;
     const auto port = find_port_by_ext_number(image, text);
     return port ? port_code(*port) : kNoNumber;
+}
+
+bool ext_numbers_clash(const SystemDataImage& image, std::uint16_t a, std::uint16_t b) {
+    const ExtText shown_a = shown_number(image, a), shown_b = shown_number(image, b);
+    const std::string_view x = digits_of(shown_a), y = digits_of(shown_b);
+    if (x.empty() || y.empty()) return false;
+    return x.size() <= y.size() ? y.starts_with(x) : x.starts_with(y);
+}
+
+bool ext_number_clashes(const SystemDataImage& image, std::size_t port) {
+    const ConstWordSpan ports = image.block_words(SystemDataImage::block(kExtNumberBlock));
+    const ConstWordSpan floating = image.block_words(SystemDataImage::block(kFloatingNumberBlock));
+    const std::uint16_t word = ports[port];
+    for (std::size_t p = 0; p < kPortCount; ++p)
+        if (p != port && ext_numbers_clash(image, word, ports[p])) return true;
+    for (std::size_t i = 0; i < kFloatingDestinations.size(); ++i)
+        if (ext_numbers_clash(image, word, floating[i])) return true;
+    return false;
 }
 
 }  // namespace e7700

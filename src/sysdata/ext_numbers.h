@@ -74,4 +74,13 @@ std::optional<FloatingNumber> find_floating_number(const SystemDataImage& image,
 // find_port_by_ext_number finds.
 std::uint16_t port_code_of_ext_number(const SystemDataImage& image, std::string_view text);
 
+// True when two extension numbers cannot both be dialled: they are equal, or one is the other
+// followed by more digits (101 and 1012, not 101 and 102). The numbers are compared as
+// ext_number_to_text shows them, so the same digits reached through different leading-digit
+// entries clash too; a word that shows no digits (0xFFFF) clashes with nothing.
+bool ext_numbers_clash(const SystemDataImage& image, std::uint16_t a, std::uint16_t b);
+// True when the number of port `port` (block 0x03) clashes with the number of any other port
+// or with any of the 7 floating numbers (block 0x04).
+bool ext_number_clashes(const SystemDataImage& image, std::size_t port);
+
 }  // namespace e7700

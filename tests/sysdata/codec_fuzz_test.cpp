@@ -65,6 +65,9 @@ TEST(CodecFuzz, DecodersStayInsideTheirCells) {
             check([&](std::span<char> out) { time_to_text(w, (w & 1) != 0, out); });
             check([&](std::span<char> out) { word_to_hex(w, out); });
             check([&](std::span<char> out) {
+                access_code_to_text(static_cast<std::uint8_t>(w), out);
+            });
+            check([&](std::span<char> out) {
                 counted_digits_to_text(image->words(0x44E0 + (w % 100) * 2, w % 5), kDialDigits,
                                        out);
             });
@@ -121,6 +124,8 @@ TEST(CodecFuzz, EncodersTakeAnyText) {
         text_to_packed_field(text, WordSpan(std::span(raw).first(i % 7)), kDialDigits);
         text_to_counted_record(text, WordSpan(std::span(raw).first(i % 7)), kVoiceMailDigits);
         text_to_swapped_pairs(text, TrailingBlanks::as_zero_bytes, std::span(raw).first(i % 7));
+        text_to_access_code(text);
+        ext_numbers_clash(*image, w, k);
     }
     // Encoders change only the dial-number pool in the image.
     const DataBlock& pool = SystemDataImage::block(0xC3);
