@@ -6,6 +6,14 @@
 #include "forms/tables/line_station.h"
 #include "forms/tables/link_screens.h"
 #include "forms/tables/menu_screens.h"
+#include "forms/tables/system_absent_message.h"
+#include "forms/tables/system_account_code.h"
+#include "forms/tables/system_class_of_service.h"
+#include "forms/tables/system_day_night.h"
+#include "forms/tables/system_flexible_numbering.h"
+#include "forms/tables/system_speed_dial.h"
+#include "forms/tables/system_timer.h"
+#include "forms/tables/system_voice_mail.h"
 
 namespace e7700 {
 namespace {
@@ -27,6 +35,15 @@ constexpr const ScreenDef* kScreens[] = {
     &test_menu_screen,
     &disk_files_screen,
     &co_line_screen,
+    // the System menu
+    &day_night_screen,
+    &class_of_service_screen,
+    &speed_dial_screen,
+    &absent_message_screen,
+    &flexible_numbering_screen,
+    &account_code_screen,
+    &timer_screen,
+    &voice_mail_screen,
     // the PBX link
     &system_data_save_screen_def,
     &system_data_load_screen_def,

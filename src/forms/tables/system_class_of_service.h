@@ -1,0 +1,39 @@
+// Class of Service (14): one row per class of service 1-8 (rows 8-15), nine settings a row.
+#pragma once
+
+#include "forms/screen_def.h"
+
+namespace e7700 {
+
+namespace screen_number {
+inline constexpr int class_of_service = 14;
+}  // namespace screen_number
+
+namespace class_of_service_layout {
+inline constexpr int lines = 8;
+inline constexpr int fields_per_line = 9;
+inline constexpr int first_row = 8;
+inline constexpr int number_column = 2;  // "%3d" class numbers
+inline constexpr int cell_stride = 2;
+}  // namespace class_of_service_layout
+
+// The columns of a row in cursor order.
+enum class CosColumn {
+    trs_day = 0,
+    trs_night = 1,
+    duration_limit = 2,
+    transfer_to_co = 3,
+    call_forward_to_co = 4,
+    busy_override = 5,
+    busy_override_deny = 6,
+    dnd_override = 7,
+    account_code = 8,
+};
+
+constexpr int cos_field(int row, CosColumn column) {
+    return row * class_of_service_layout::fields_per_line + static_cast<int>(column);
+}
+
+extern const ScreenDef class_of_service_screen;
+
+}  // namespace e7700

@@ -1,0 +1,24 @@
+// Day/Night (13): the mode on row 8 (field 0, with a hidden field 1 beside it) and, for SUN to
+// SAT on rows 11-17, the start times of day and of night mode.
+#pragma once
+
+#include "forms/screen_def.h"
+
+namespace e7700 {
+
+namespace screen_number {
+inline constexpr int day_night = 13;
+}  // namespace screen_number
+
+namespace day_night_layout {
+inline constexpr int lines = 8;  // the mode line, then SUN .. SAT
+inline constexpr int fields_per_line = 2;
+inline constexpr int mode_field = 0;
+inline constexpr int first_time_field = 2;  // SUN Day, SUN Night, MON Day, ... SAT Night
+inline constexpr int time_fields = 14;
+inline constexpr int cell_stride = 10;
+}  // namespace day_night_layout
+
+extern const ScreenDef day_night_screen;
+
+}  // namespace e7700

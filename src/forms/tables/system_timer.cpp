@@ -1,0 +1,65 @@
+// Timer layout: "Name (Range)" (25) and "Data" (63) on row 5, the timer labels at column 10 of
+// rows 7-21 and each timer's digits where kTimerRows puts them: the fields close at column 68,
+// except the two whose label ends in the digits that complete their number ("]0" for tens of
+// seconds, "]00" for hundreds of milliseconds). Help page 19, items 1-15 in row order.
+#include "forms/tables/system_timer.h"
+
+#include <string_view>
+
+#include "forms/tables/field_builders.h"
+
+namespace e7700 {
+namespace {
+
+namespace layout = timer_layout;
+
+using std::string_view_literals::operator""sv;
+
+constexpr std::array<std::string_view, layout::lines> kLabels = {
+    "Hold Recall Time               ( 0 -  240 sec     )=>"sv,
+    "Transfer Recall Time           ( 3 -   48 rings   )=>"sv,
+    "No Answer Time                 ( 1 -   12 rings   )=>"sv,
+    "Intercept Time                 ( 3 -   48 rings   )=>"sv,
+    "Pickup Dial Waiting Time       ( 1 -    5 sec     )=>"sv,
+    "CO Call Duration Time          ( 1 -   64 min     )=>"sv,
+    "CO-CO Call Duration Time       ( 1 -   64 min     )=>"sv,
+    "1st Digit Time                 ( 5 -  120 sec     )=>"sv,
+    "Inter Digit Time               ( 5 -   30 sec     )=>"sv,
+    "Automatic Redial Repeat Times  ( 1 -   30 Attempts)=>"sv,
+    "Automatic Redial Interval Time (30 - 1200 sec     )=>     0"sv,
+    "CO Dial Starting Time          ( 0 - 4000 msec    )=>    00"sv,
+    "Call Duration Count Start Time ( 0 -   60 sec     )=>"sv,
+    "DISA Delayed Answer Time       ( 0 -    6 rings   )=>"sv,
+    "DISA Prolong Time              ( 0 -    7 min     )=>"sv,
+};
+
+constexpr auto kFields = [] {
+    std::array<FieldDef, layout::lines> f{};
+    for (int r = 0; r < layout::lines; ++r) {
+        const TimerRow& t = kTimerRows[static_cast<std::size_t>(r)];
+        f[static_cast<std::size_t>(r)] =
+            field::bracketed(t.column, layout::first_row + r, t.width, charset::digits,
+                             prompt::numeric, {screen_number::timer, r + 1});
+    }
+    return f;
+}();
+
+constexpr auto kItems = [] {
+    std::array<ScreenItem, 3 + layout::lines + 1> items{};
+    std::size_t n = 0;
+    items[n++] = item::text(1, 1, "Timer");
+    items[n++] = item::text(25, 5, "Name (Range)");
+    items[n++] = item::text(63, 5, "Data");
+    for (int r = 0; r < layout::lines; ++r)
+        items[n++] = item::text(10, layout::first_row + r, kLabels[static_cast<std::size_t>(r)]);
+    items[n++] = item::fields();
+    return items;
+}();
+
+}  // namespace
+
+// The cells start empty: the screen is filled before it is shown.
+constexpr ScreenDef timer_screen =
+    field::screen(screen_number::timer, kItems, kFields, key_set_id::form, layout::cell_stride);
+
+}  // namespace e7700
