@@ -32,27 +32,29 @@ class UnitMemory {
 };
 
 // The start addresses of the PBX's internal tables that the word pairs at 0x000410 of unit 0
-// point at, in the order the tool reads them.
+// point at, in the order the tool reads them. Both units hold the tables at these addresses.
 inline constexpr std::uint32_t kAddressTableAddress = 0x000410;
 inline constexpr std::size_t kAddressTableEntries = 13;
 inline constexpr std::array<std::uint32_t, kAddressTableEntries> kInternalTableAddresses = {
-    0x020000,  // RSC TSW
-    0x021000,  // CM TOP
-    0x023000,  // GCM EXT TOP
-    0x023400,  // GCM CO TOP
+    0x020000,  // RSC TSW (the time switch; its resource words at + 0x200)
+    0x021000,  // CM TOP (connection memory: 32 extensions, then 12 CO lines and 2 doors)
+    0x023000,  // GCM EXT TOP (two tables of 64 extensions)
+    0x023400,  // GCM CO TOP (24 CO lines)
     0x023800,  // MAIL MEMORY
-    0x023810,  // POOL MEMORY
-    0x023830,  // PEAK MEMORY
+    0x023900,  // POOL MEMORY (five pool records)
+    0x023A00,  // PEAK MEMORY
     0x024000,  // C LEVEL TSW
-    0x025000,  // MAJOR ALARM
+    0x025000,  // MAJOR ALARM (four pages of 368 bytes, then the pointer and the cause)
     0x025800,  // MINOR ALARM
     0x025A00,  // DB ERROR CNT
     0x025A10,  // DB ERROR MAP
     0x025A20,  // NPR COUNTER
 };
 
-// Fills the memory of a unit as a freshly started PBX shows it: the address table (unit 0),
-// idle time-switch and connection tables, a few alarm log entries and counters.
+// Fills the memory of a unit (0 the unit the line is on, 1 the other) as a running PBX shows
+// it: the address table (unit 0), the time switch and connection memory with a call or two,
+// the resource pools, the alarm logs and the error counters. docs/simulator.md lists every
+// value.
 void seed_unit_memory(UnitMemory& memory, int unit);
 
 }  // namespace e7700::sim
