@@ -8,6 +8,7 @@ packages=(
   libncurses-dev
   libserialport-dev
   libcli11-dev
+  nlohmann-json3-dev
   libgtest-dev libgmock-dev
   tmux procps
   python3

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "link/packet.h"
+#include "sim/card_installation.h"
 #include "sim/pbx_clock.h"
 #include "sim/pbx_memory.h"
 #include "sim/reason_codes.h"
@@ -36,6 +37,9 @@ class Pbx {
     UnitMemory& memory(int unit) { return memory_[unit & 1]; }
     const PbxClock& clock() const { return clock_; }
     int written_notices() const { return written_notices_; }
+    // The cards its diagnostic mode reports and tests (default_installation() at first).
+    const CardInstallation& cards() const { return cards_; }
+    void install_cards(CardInstallation cards) { cards_ = std::move(cards); }
 
     // One terminal at a time is logged in. claim_terminal is false when another holds it.
     bool claim_terminal(int session_id);
@@ -58,6 +62,7 @@ class Pbx {
     PbxClock clock_;
     int written_notices_ = 0;
     std::optional<int> terminal_;
+    CardInstallation cards_ = default_installation();
 };
 
 }  // namespace e7700::sim

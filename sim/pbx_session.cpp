@@ -12,17 +12,17 @@ namespace {
 
 constexpr std::uint8_t kLf = 0x0A;
 
-enum class CommandAction { Ok, EnterBinary, Logout };
+enum class CommandAction { Ok, EnterBinary, Logout, EnterDiagnostic };
 struct TextCommand {
     std::string_view text;
     CommandAction action;
 };
-// The text commands of the programming link. The diagnostic mode's commands ("DAG" and the
-// card tests) belong here once that mode is simulated; until then they are refused with "ER".
-constexpr std::array<TextCommand, 3> kTextCommands = {{
+// The text commands of the programming link; the diagnostic mode has its own (diagnostic.h).
+constexpr std::array<TextCommand, 4> kTextCommands = {{
     {"ECS OF", CommandAction::Ok},
     {"PRG", CommandAction::EnterBinary},
     {"BYE", CommandAction::Logout},
+    {"DAG", CommandAction::EnterDiagnostic},
 }};
 
 std::string normalized_command(std::string_view text) {
@@ -152,6 +152,9 @@ void PbxSession::handle_line(const LineAssembler::Line& line, Nanos now) {
                 swallow_lf_ = true;  // the LF of "PRG" CR LF is not a packet's length byte
             }
             break;
+        case SessionState::Diagnostic:
+            handle_diagnostic(line, now);
+            break;
         case SessionState::Binary:
             break;
     }
@@ -182,6 +185,13 @@ void PbxSession::handle_command(const LineAssembler::Line& line, Nanos now) {
         send_line(kReplyRefused, at);
         return;
     }
+    if (it->action == CommandAction::EnterDiagnostic) {
+        diagnostic_.emplace(pbx_.cards(), pbx_.units(), settings_.modem.enabled);
+        send_line(diagnostic_->start_reply(), at);
+        state_ = SessionState::Diagnostic;
+        trace(Direction::Event, "event", "diagnostic mode", now);
+        return;
+    }
     send_line(kReplyOk, at);
     switch (it->action) {
         case CommandAction::Ok:
@@ -195,6 +205,24 @@ void PbxSession::handle_command(const LineAssembler::Line& line, Nanos now) {
             logged_in_ = false;
             state_ = SessionState::Greeting;
             break;
+        case CommandAction::EnterDiagnostic:
+            break;
+    }
+}
+
+void PbxSession::handle_diagnostic(const LineAssembler::Line& line, Nanos now) {
+    const Nanos at = reply_time(now);
+    if (line.overlong) {
+        send_line(kReplyRefused, at);
+        return;
+    }
+    const auto answer = diagnostic_->answer(normalized_command(line.text));
+    send_line(answer.reply, at);
+    if (answer.end) {
+        trace(Direction::Event, "event", "diagnostic mode ended: back to normal, hanging up", now);
+        diagnostic_.reset();
+        state_ = SessionState::Greeting;
+        hang_up_ = true;
     }
 }
 

@@ -7,6 +7,8 @@
 //   commands --"ECS OF"--> "OK";  --"BYE"--> "OK", greeting;      terminal is logged in)
 //            --"PRG"--> "OK" --> binary;  anything else --> "ER"
 //   binary   --type 11 accepted--> commands; every other packet answered (type 10: silently)
+//   commands --"DAG"--> "DIAG Mode Start" --> diagnostic (card tests, sim/diagnostic.h)
+//   diagnostic --"SA"--> "OK", the PBX works again and the line is dropped
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "sim/diagnostic.h"
 #include "sim/line_assembler.h"
 #include "sim/packet_assembler.h"
 #include "sim/pbx.h"
@@ -38,7 +41,7 @@ class ByteSink {
     virtual void send(std::span<const std::uint8_t> bytes, Nanos not_before) = 0;
 };
 
-enum class SessionState { Greeting, Password, Commands, Binary };
+enum class SessionState { Greeting, Password, Commands, Binary, Diagnostic };
 
 class PbxSession {
   public:
@@ -64,6 +67,7 @@ class PbxSession {
     void handle_line(const LineAssembler::Line& line, Nanos now);
     void handle_password(const LineAssembler::Line& line, Nanos now);
     void handle_command(const LineAssembler::Line& line, Nanos now);
+    void handle_diagnostic(const LineAssembler::Line& line, Nanos now);
     void handle_packet(const packet::Bytes& bytes, Nanos now);
     std::optional<packet::Bytes> reply_to(const packet::Decoded& decoded, Nanos now);
     void greet(Nanos at, bool with_noise);
@@ -86,6 +90,7 @@ class PbxSession {
     bool logged_in_ = false;
     bool hang_up_ = false;
     std::uint32_t packets_ = 0;
+    std::optional<DiagnosticMode> diagnostic_;
 };
 
 }  // namespace e7700::sim

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "platform/clock.h"
+#include "sim/card_file.h"
 #include "sim/factory_data.h"
 #include "sim/pbx.h"
 #include "sim/program/line_devices.h"
@@ -54,6 +55,14 @@ int run(const ProgramOptions& options) {
     }
     Pbx pbx(options.units.value_or(file_units.value_or(Units::Both)), data,
             local_clock(clock.wall_now()), clock.now());
+    if (options.cards) {
+        auto cards = load_card_file(*options.cards, error);
+        if (!cards) {
+            std::fprintf(stderr, "e7700-pbxsim: %s\n", error.c_str());
+            return 1;
+        }
+        pbx.install_cards(std::move(*cards));
+    }
 
     std::FILE* log_file = nullptr;
     if (options.log) {

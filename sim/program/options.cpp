@@ -49,7 +49,8 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
     CLI::App app{
         "e7700-pbxsim: a standing-in ZR-LM7700 PBX (and Hayes modem) for tests, demos and "
         "training. It speaks the PBX's side of the link: the text login, the binary packets "
-        "of the tables, memory, clock and versions, and the logout."};
+        "of the tables, memory, clock and versions, the logout, and the diagnostic mode's card "
+        "tests."};
 
     std::string listen;
     app.add_option("--listen", listen,
@@ -137,13 +138,17 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
     app.add_option("--reply-delay", reply_delay_ms,
                    "Milliseconds to wait before every reply of the PBX (default 0)");
 
-    std::string log, load, save;
+    std::string log, load, save, cards;
     app.add_option("--log", log,
                    "Write one JSON line per line or packet received and sent, with the decoded "
                    "request, to FILE (passwords are never written)");
     app.add_option("--load", load, "Start with the tables of a site's database file FILE.DBD");
     app.add_option("--save", save,
                    "Write the tables to FILE.DBD when a session ends and on SIGTERM/SIGINT");
+    app.add_option("--cards", cards,
+                   "Take the cards of each unit, the telephones, failing circuits and fixed "
+                   "replies of the diagnostic mode from the JSON file FILE (default: a typical "
+                   "installation without faults; see docs/simulator.md)");
 
     try {
         app.parse(argc, argv);
@@ -187,6 +192,7 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
     if (!log.empty()) o.log = log;
     if (!load.empty()) o.load = load;
     if (!save.empty()) o.save = save;
+    if (!cards.empty()) o.cards = cards;
     return o;
 }
 

@@ -32,6 +32,7 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> log;
     std::optional<std::filesystem::path> load;
     std::optional<std::filesystem::path> save;
+    std::optional<std::filesystem::path> cards;  // the diagnostic mode's card file
 };
 
 // The demo password, used when neither --password nor E7700_SIM_PASSWORD gives one.

@@ -101,7 +101,7 @@ TEST(Login, TextCommandsOutsideTheTableAreRefused) {
     client.read_line();
     client.send_line(kTestPassword);
     ASSERT_EQ(client.read_line(), std::string(kLoginAccepted));
-    for (const char* command : {"DAG", "XYZ", "", "PRGX"}) {
+    for (const char* command : {"DAGX", "XYZ", "", "PRGX"}) {
         client.send_line(command);
         EXPECT_EQ(client.read_line(), "ER") << command;
     }

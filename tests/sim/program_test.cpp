@@ -201,6 +201,43 @@ TEST(Program, LoadsASiteFileAndObeysTheUnits) {
     EXPECT_EQ(sim.stop(), 0);
 }
 
+int connect_to(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
+    return fd;
+}
+
+TEST(Program, TakesTheCardsFromACardFileAndDropsTheLineAfterSa) {
+    Simulator sim({"--listen", "127.0.0.1:0", "--cards", E7700_FIXTURES "/cards_example.json"});
+    const std::string line = sim.first_line();
+    const int fd = connect_to(std::stoi(line.substr(line.rfind(':') + 1)));
+    ASSERT_GE(fd, 0);
+    write_all(fd, "\r");
+    read_until(fd, "Enter Password\r\n");
+    write_all(fd, "2468\rPRG\r");
+    read_until(fd, "OK\r\n");
+    const auto end_binary = e7700::packet::end_binary_mode_request();
+    write_all(fd, std::string(end_binary.begin(), end_binary.end()));
+    read_until(fd, "\x0B\x00\x0E");  // accepted
+    write_all(fd, "DAG\r");
+    EXPECT_EQ(read_until(fd, "\r\n"), "DIAG Mode Start\r\n");
+    write_all(fd, "A0 5\r");
+    EXPECT_EQ(read_until(fd, "\r\n"), "OK 1,0\r\n");  // EXP3 holds an extension card
+    write_all(fd, "SA\r");
+    EXPECT_EQ(read_until(fd, "never"), "OK\r\n");  // then the connection closes
+    close(fd);
+    EXPECT_EQ(sim.stop(), 0);
+}
+
+TEST(Program, RefusesABadCardFile) {
+    Simulator sim({"--listen", "127.0.0.1:0", "--cards", E7700_FIXTURES "/SAMPLE.DBD"});
+    EXPECT_EQ(sim.wait_exit(), 1);
+}
+
 TEST(Program, RefusesToStartWithoutAPlaceToServe) {
     Simulator sim({});
     EXPECT_EQ(sim.wait_exit(), 2);
