@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "forms/tables/co_line_groups.h"
 #include "forms/tables/disk_files.h"
 #include "forms/tables/line_station.h"
 #include "forms/tables/link_screens.h"
 #include "forms/tables/menu_screens.h"
+#include "forms/tables/station_settings.h"
 #include "forms/tables/system_absent_message.h"
 #include "forms/tables/system_account_code.h"
 #include "forms/tables/system_class_of_service.h"
@@ -35,6 +37,10 @@ constexpr const ScreenDef* kScreens[] = {
     &test_menu_screen,
     &disk_files_screen,
     &co_line_screen,
+    &co_line_groups_screen,
+    &station_setting_1_screen,
+    &station_setting_2_screen,
+    &station_setting_3_screen,
     // the System menu
     &day_night_screen,
     &class_of_service_screen,
