@@ -4,6 +4,7 @@
 
 #include "forms/tables/co_line_groups.h"
 #include "forms/tables/disk_files.h"
+#include "forms/tables/engineering.h"
 #include "forms/tables/line_station.h"
 #include "forms/tables/link_screens.h"
 #include "forms/tables/menu_screens.h"
@@ -56,6 +57,9 @@ constexpr const ScreenDef* kScreens[] = {
     &rs232c_connect_screen_def,
     &modem_connect_screen_def,
     &disconnect_screen_def,
+    // the engineering tools
+    &memory_read_write_screen,
+    &memory_monitor_screen,
 };
 
 }  // namespace

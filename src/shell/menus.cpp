@@ -9,6 +9,7 @@
 #include "forms/tables/menu_screens.h"
 #include "link/connect_screens.h"
 #include "link/management_screens.h"
+#include "maint/memory_read_write.h"
 #include "screens/line_station/co_line_setting.h"
 #include "shell/menu_entry.h"
 #include "shell/screen_context.h"
@@ -75,6 +76,13 @@ void open_modem_connect(Tool& t) {
 void open_disconnect(Tool& t) {
     disconnect_screen(t.console, t.forms, t.link);
 }
+EngineeringContext engineering_context(Tool& t) {
+    return {t.console, t.forms, t.link, t.engineering};
+}
+void open_memory_read_write(Tool& t) {
+    EngineeringContext cx = engineering_context(t);
+    memory_read_write(cx);
+}
 
 constexpr std::array programming_items = {
     MenuItem{Gate::none, line_menu},
@@ -118,8 +126,9 @@ constexpr std::array connect_items = {
     MenuItem{Gate::none, open_modem_connect},
     MenuItem{Gate::none, open_disconnect},
 };
-constexpr std::array other_function_items = {not_built, not_built,
-                                             MenuItem{Gate::none, option_menu}, not_built};
+constexpr std::array other_function_items = {MenuItem{Gate::none, open_memory_read_write},
+                                             not_built, MenuItem{Gate::none, option_menu},
+                                             not_built};
 constexpr std::array<MenuItem, 10> option_items = {not_built, not_built, not_built, not_built,
                                                    not_built, not_built, not_built, not_built,
                                                    not_built, not_built};

@@ -10,6 +10,7 @@
 #include "forms/form_state.h"
 #include "link/connect_screens.h"
 #include "link/link.h"
+#include "maint/engineering_state.h"
 #include "platform/serial_com_ports.h"
 #include "screens/registry.h"
 #include "sysdata/image.h"
@@ -42,6 +43,7 @@ struct Tool {
     SystemDataImage image;
     DiskFiles disk_files;        // the directory text of Disk File Management, kept between visits
     ConnectForms connect_forms;  // the connect forms' values of this run
+    EngineeringState engineering;  // the engineering tools' addresses and units of this run
     WorkBuffers buffers;
     LinkState interactive_mode = LinkState::off_line;  // BATCH, or the link INTERACTIVE uses
     bool use_mda = false;
