@@ -171,30 +171,10 @@ void Screen::restore_row(std::unique_ptr<SavedRow> saved, int row) {
     std::copy(saved->cells.begin(), saved->cells.end(), &at(1, row));
 }
 
-void Screen::put_number_column(int first, int count, int column, int row) {
-    char text[16];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(text, sizeof text, "%02d", first + i);
-        put_text(text, attr::normal, column, row + i);
-    }
-}
-
-void Screen::put_number_pairs(int first, int count, int column, int row) {
-    char text[24];
-    for (int i = 0; i < count; ++i) {
-        for (int suffix = 1; suffix <= 2; ++suffix) {
-            std::snprintf(text, sizeof text, "%02d-%1d", first + i, suffix);
-            put_text(text, attr::normal, column, row + 2 * i + suffix - 1);
-        }
-    }
-}
-
-void Screen::put_number_column3(int first, int count, int column, int row) {
-    char text[16];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(text, sizeof text, "%3d", first + i);
-        put_text(text, attr::normal, column, row + i);
-    }
+void Screen::put_row_numbers(const RowNumbers& numbers) {
+    for_each_row_number(numbers, [this](const std::string& text, int column, int row) {
+        put_text(text, attr::normal, column, row);
+    });
 }
 
 }  // namespace e7700

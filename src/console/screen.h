@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "console/row_numbers.h"
 #include "platform/terminal_backend.h"
 
 namespace e7700 {
@@ -95,9 +96,8 @@ class Screen {
     std::unique_ptr<SavedRow> save_row(int row);  // also blanks the row
     void restore_row(std::unique_ptr<SavedRow> saved, int row);
 
-    void put_number_column(int first, int count, int column, int row);
-    void put_number_pairs(int first, int count, int column, int row);
-    void put_number_column3(int first, int count, int column, int row);
+    // Running numbers beside rows, in the normal attribute.
+    void put_row_numbers(const RowNumbers& numbers);
 
   private:
     static bool inside(int column, int row) {

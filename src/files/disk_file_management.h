@@ -23,7 +23,7 @@ struct DiskFiles {
     DiskFiles();
 
     TextCells directory;  // the screen's one cell: "A:\" and blanks at first
-    detail::EnvironmentLookup environment = detail::process_environment();
+    EnvironmentReader environment = process_environment();
     ListingRegistry listing{};
 };
 

@@ -1,7 +1,6 @@
 #include "files/listing.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "files/open_with_mode.h"
 #include "forms/draw_screen.h"
@@ -18,26 +17,6 @@ class PageCanvas final : public FieldCanvas {
   private:
     ListingPage& page_;
 };
-
-// The number's text in one of the formats; `suffix` is the 1 or 2 of a digit pair.
-std::string number_text(int number, RowNumberFormat format, int suffix) {
-    char text[24];
-    switch (format) {
-        case RowNumberFormat::two_digits:
-            std::snprintf(text, sizeof text, "%02d", number);
-            break;
-        case RowNumberFormat::three_wide:
-            std::snprintf(text, sizeof text, "%3d", number);
-            break;
-        case RowNumberFormat::one_digit:
-            std::snprintf(text, sizeof text, "%01d", number);
-            break;
-        case RowNumberFormat::digit_pairs:
-            std::snprintf(text, sizeof text, "%02d-%1d", number, suffix);
-            break;
-    }
-    return text;
-}
 
 // Restores current_unit when the listing is done: the print steps move it page by page.
 class KeepCurrentUnit {
@@ -102,16 +81,10 @@ ListingPage render_screen_page(const ScreenDef& screen, const ScreenTextBuffer& 
     return page;
 }
 
-void put_row_numbers(ListingPage& page, int first, int count, int column, int row,
-                     RowNumberFormat format) {
-    for (int i = 0; i < count; ++i) {
-        if (format == RowNumberFormat::digit_pairs) {
-            page.put(number_text(first + i, format, 1), column, row + 2 * i);
-            page.put(number_text(first + i, format, 2), column, row + 2 * i + 1);
-        } else {
-            page.put(number_text(first + i, format, 0), column, row + i);
-        }
-    }
+void put_row_numbers(ListingPage& page, const RowNumbers& numbers) {
+    for_each_row_number(numbers, [&page](const std::string& text, int column, int row) {
+        page.put(text, column, row);
+    });
 }
 
 bool append_page(const std::filesystem::path& path, const ListingPage& page) {
@@ -132,21 +105,8 @@ bool list_screen_page(const ListingTarget& target, const ScreenDef& screen,
                       const ScreenTextBuffer& cells, UnitRules units,
                       std::span<const RowNumbers> numbers) {
     ListingPage page = render_screen_page(screen, cells, target.page_length, units);
-    for (const RowNumbers& n : numbers)
-        put_row_numbers(page, n.first, n.count, n.column, n.row, n.format);
+    for (const RowNumbers& n : numbers) put_row_numbers(page, n);
     return append_page(target.path, page);
-}
-
-PageRange pages_by_configuration(std::uint16_t system_configuration, int pages) {
-    const int half = pages / 2;
-    switch (system_configuration) {
-        case kMasterOnly:
-            return {0, half};
-        case kSlaveOnly:
-            return {half, pages - half};
-        default:  // both units, and any other word a file may hold: list everything
-            return {0, pages};
-    }
 }
 
 bool in_listing_order(ListingRegistry listing) {
@@ -171,10 +131,6 @@ bool write_ascii_listing(const ListingTarget& target, SystemDataImage& image,
     for (const ListedScreen& screen : listing)
         if (!screen.print(image, target)) return false;
     return true;
-}
-
-UnitRules unit_rules(const SystemDataImage& image) {
-    return {image.system_configuration(), image.current_unit()};
 }
 
 }  // namespace e7700

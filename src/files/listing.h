@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/form_state.h"
+#include "console/row_numbers.h"
 #include "forms/screen_def.h"
 #include "forms/text_cells.h"
 #include "sysdata/image.h"
@@ -54,26 +54,8 @@ class ListingPage {
 ListingPage render_screen_page(const ScreenDef& screen, const ScreenTextBuffer& cells,
                                int page_length, UnitRules units);
 
-// How put_row_numbers writes the running numbers.
-enum class RowNumberFormat {
-    two_digits,   // "%02d", one row per number
-    three_wide,   // "%3d", one row per number
-    one_digit,    // "%01d", one row per number
-    digit_pairs,  // "%02d-%1d", two rows per number: 01-1, 01-2, 02-1, ...
-};
-
-// Writes the numbers first .. first + count - 1 from (column, row) down.
-void put_row_numbers(ListingPage& page, int first, int count, int column, int row,
-                     RowNumberFormat format);
-
-// Where put_row_numbers writes the numbers of one page.
-struct RowNumbers {
-    int first;
-    int count;
-    int column;
-    int row;
-    RowNumberFormat format;
-};
+// Writes the running numbers into the page as the display shows them.
+void put_row_numbers(ListingPage& page, const RowNumbers& numbers);
 
 // Appends the page to the file (opened to append, or created): each row without its trailing
 // blanks, ending in CR LF. False when the file could be neither opened nor created or a write
@@ -91,14 +73,6 @@ struct ListingTarget {
 bool list_screen_page(const ListingTarget& target, const ScreenDef& screen,
                       const ScreenTextBuffer& cells, UnitRules units,
                       std::span<const RowNumbers> numbers = {});
-
-// The pages of a screen listed by configuration, of `pages` in all (half for each unit):
-// configuration 0 the first half, 1 the second half, otherwise all of them.
-struct PageRange {
-    int first;  // counted from 0
-    int count;
-};
-PageRange pages_by_configuration(std::uint16_t system_configuration, int pages);
 
 // The screens of the listing in their order.
 inline constexpr std::array<int, 27> kListedScreenOrder = {3,  4,  6,  7,  8,  9,  10, 11, 13,
@@ -128,8 +102,5 @@ bool in_listing_order(ListingRegistry listing);
 // as before afterwards.
 bool write_ascii_listing(const ListingTarget& target, SystemDataImage& image,
                          ListingRegistry listing);
-
-// The unit rules of the image: its system_configuration and current_unit.
-UnitRules unit_rules(const SystemDataImage& image);
 
 }  // namespace e7700

@@ -68,15 +68,16 @@ void end_dialog(Console& console) {
 struct Range {
     int minimum, maximum;
 };
-Range range_for(const RangeRecord& record, RangeUnits units) {
+Range range_for(const RangeRecord& record, SystemConfiguration units) {
     switch (units) {
-        case RangeUnits::master_only:
+        case SystemConfiguration::master_only:
             return {record.minimum, record.maximum / 2};
-        case RangeUnits::slave_only:
+        case SystemConfiguration::slave_only:
             return {record.maximum / 2 + 1, record.maximum};
-        default:
-            return {record.minimum, record.maximum};
+        case SystemConfiguration::both:
+            break;
     }
+    return {record.minimum, record.maximum};
 }
 
 // Asks one end of a range until a number inside it is entered; false when cancelled.
@@ -205,7 +206,7 @@ KeyCode dialog_line(Console& console, FormState& state, const RangeRecord& recor
 }
 
 int copy_range_dialog(Console& console, FormState& state, int& start, int& end, CopyMark mark,
-                      int start_record, int end_record, RangeUnits units) {
+                      int start_record, int end_record, SystemConfiguration units) {
     const auto record = [](int i) -> const RangeRecord& {
         return range_records[static_cast<std::size_t>(std::clamp(i, 0, 11))];
     };

@@ -11,6 +11,7 @@
 #include "forms/form_state.h"
 #include "forms/screen_def.h"
 #include "forms/tables/charsets.h"
+#include "sysdata/units.h"
 
 namespace e7700 {
 
@@ -60,9 +61,6 @@ enum class CopyMark {
     row_pair = 2,    // the cursor row and its partner (below an odd row, above an even one)
 };
 
-// Which units a range may cover: the master's half, the slave's half, or both.
-enum class RangeUnits { master_only = 0, slave_only = 1, both = 2 };
-
 // Clears row 24, fills target with `width` blanks, writes the prompt and edits the target with
 // the line editor (dialog mode) at the entry position. Target must hold width + 1 bytes.
 KeyCode dialog_line(Console& console, FormState& state, const RangeRecord& record,
@@ -70,9 +68,11 @@ KeyCode dialog_line(Console& console, FormState& state, const RangeRecord& recor
 
 // Asks the start and end of a COPY range. Returns the 1-based screen row of the cursor when
 // the dialog opened (the source line) with start <= end inside the range of the units, or
-// kDialogCancelled on Esc or F2. The mark is removed and row 24 cleared either way.
+// kDialogCancelled on Esc or F2. `units` narrows the records' range: master only its lower
+// half, slave only its upper half, both the whole range. The mark is removed and row 24
+// cleared either way.
 int copy_range_dialog(Console& console, FormState& state, int& start, int& end, CopyMark mark,
-                      int start_record, int end_record, RangeUnits units);
+                      int start_record, int end_record, SystemConfiguration units);
 
 // Draws the dialog screen of the Flexible Keys screen `title_digit` (1 or 2) and asks
 // "Enter jack no. = [  ]". kDialogAccepted with the text typed (the caller checks it), or

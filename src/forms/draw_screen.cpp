@@ -109,12 +109,11 @@ Place option_place(const FieldDef& field, int index) {
 bool field_dashed(const FieldDef& field, UnitRules units) {
     switch (field.type) {
         case FieldType::selecting_unless_slave_only:
-            return units.system_configuration == kSlaveOnly;
+            return units.configuration == SystemConfiguration::slave_only;
         case FieldType::selecting_unless_master_only:
-            return units.system_configuration == kMasterOnly;
+            return units.configuration == SystemConfiguration::master_only;
         case FieldType::option_number_per_unit:
-            return !(units.system_configuration == kBothUnits ||
-                     units.system_configuration == units.current_unit);
+            return !covers(units.configuration, units.current_unit);
         default:
             return false;
     }

@@ -7,6 +7,7 @@
 #include "forms/form_state.h"
 #include "forms/screen_def.h"
 #include "forms/text_cells.h"
+#include "sysdata/units.h"
 
 namespace e7700 {
 

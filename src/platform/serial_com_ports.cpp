@@ -1,7 +1,5 @@
 #include "platform/serial_com_ports.h"
 
-#include <cstdlib>
-
 #include "platform/serial_device.h"
 #include "platform/serial_tcp.h"
 
@@ -18,14 +16,6 @@ std::string com_port_address(int index, const EnvironmentReader& getenv) {
     if (index < 0 || index >= kComPortCount) return {};
     if (auto value = getenv(kVariables[index]); value && !value->empty()) return *value;
     return std::string(kDefaults[index]);
-}
-
-EnvironmentReader process_environment() {
-    return [](std::string_view name) -> std::optional<std::string> {
-        const char* v = std::getenv(std::string(name).c_str());
-        if (!v) return std::nullopt;
-        return std::string(v);
-    };
 }
 
 std::unique_ptr<SerialPort> make_port_for_address(Clock& clock, std::string_view address) {

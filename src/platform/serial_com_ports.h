@@ -3,22 +3,19 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/environment.h"
 #include "platform/serial_port.h"
 
 namespace e7700 {
 
 inline constexpr int kComPortCount = 2;
 
-// Where COM`index + 1` is; `getenv` reads the environment (a parameter so tests give their own).
-using EnvironmentReader = std::function<std::optional<std::string>(std::string_view name)>;
+// Where COM`index + 1` is; `getenv` reads the environment.
 std::string com_port_address(int index, const EnvironmentReader& getenv);
-EnvironmentReader process_environment();
 
 // A transport for an address: "tcp:HOST:PORT" or a device path. Nothing is opened yet.
 // Nothing when the address is malformed (a "tcp:" without host or port).

@@ -2,7 +2,6 @@
 #include "screens/screen_module.h"
 
 #include <array>
-#include <cstdio>
 
 #include "console/messages.h"
 #include "forms/draw_screen.h"
@@ -16,37 +15,9 @@ namespace {
 // The most numberings a page carries (a number column on each side of a two-column page).
 constexpr std::size_t kMaxNumberings = 4;
 
-void put_numbers_on_screen(Screen& screen, const RowNumbers& n) {
-    switch (n.format) {
-        case RowNumberFormat::two_digits:
-            screen.put_number_column(n.first, n.count, n.column, n.row);
-            break;
-        case RowNumberFormat::three_wide:
-            screen.put_number_column3(n.first, n.count, n.column, n.row);
-            break;
-        case RowNumberFormat::digit_pairs:
-            screen.put_number_pairs(n.first, n.count, n.column, n.row);
-            break;
-        case RowNumberFormat::one_digit:
-            for (int i = 0; i < n.count; ++i) {
-                char text[12];
-                std::snprintf(text, sizeof text, "%01d", n.first + i);
-                screen.put_text(text, attr::normal, n.column, n.row + i);
-            }
-            break;
-    }
-}
-
-RangeUnits copy_units(const ScreenModule& module, const SystemDataImage& image) {
-    if (module.copy.units == CopyUnits::whole_range) return RangeUnits::both;
-    switch (image.system_configuration()) {
-        case kMasterOnly:
-            return RangeUnits::master_only;
-        case kSlaveOnly:
-            return RangeUnits::slave_only;
-        default:
-            return RangeUnits::both;
-    }
+SystemConfiguration copy_units(const ScreenModule& module, const SystemDataImage& image) {
+    if (module.copy.units == CopyUnits::whole_range) return SystemConfiguration::both;
+    return image.configuration();
 }
 
 bool is_previous_page(KeyCode key) {
@@ -77,7 +48,7 @@ class ScreenRun {
     }
 
   private:
-    UnitRules units() const { return unit_rules(c_.image); }
+    UnitRules units() const { return c_.image.unit_rules(); }
 
     void show_page() {
         set_page_unit(m_, c_.image, page_);
@@ -85,7 +56,7 @@ class ScreenRun {
         m_.fill_page(c_.image, cells_, page_);
         draw_screen(c_.console, c_.forms, m_.screen, cells_.buffer(), units());
         for (const PageNumbering& n : m_.numbering)
-            put_numbers_on_screen(c_.console.screen, n.on_page(page_));
+            c_.console.screen.put_row_numbers(n.on_page(page_));
         current_ = 0;
     }
 
@@ -166,7 +137,7 @@ class ScreenRun {
 
 void set_page_unit(const ScreenModule& module, SystemDataImage& image, int page) {
     if (module.page_units == PageUnits::half_per_unit)
-        image.set_current_unit(static_cast<std::uint16_t>(page * 2 / module.pages));
+        image.set_current_unit(unit_of_page(page, module.pages));
 }
 
 ScreenResult run_screen(ScreenContext& context, const ScreenModule& module) {
@@ -177,7 +148,7 @@ ScreenResult run_screen(ScreenContext& context, const ScreenModule& module) {
 bool print_screen_pages(const ScreenModule& module, SystemDataImage& image,
                         const ListingTarget& target) {
     const PageRange range = module.listed_pages == ListedPages::by_configuration
-                                ? pages_by_configuration(image.system_configuration(), module.pages)
+                                ? pages_of_units(image.configuration(), module.pages)
                                 : PageRange{0, module.pages};
     TextCells cells(module.screen);
     std::array<RowNumbers, kMaxNumberings> numbers{};
@@ -186,7 +157,7 @@ bool print_screen_pages(const ScreenModule& module, SystemDataImage& image,
         set_page_unit(module, image, page);
         module.fill_page(image, cells, page);
         for (std::size_t i = 0; i < count; ++i) numbers[i] = module.numbering[i].on_page(page);
-        if (!list_screen_page(target, module.screen, cells.buffer(), unit_rules(image),
+        if (!list_screen_page(target, module.screen, cells.buffer(), image.unit_rules(),
                               std::span(numbers).first(count)))
             return false;
     }

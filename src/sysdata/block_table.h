@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "sysdata/units.h"
+
 namespace e7700 {
 
 struct DataBlock {
@@ -70,9 +72,6 @@ constexpr int find_block(int block_id) {
     }
     return -1;
 }
-
-// The units the image's data covers (the image word system_configuration).
-enum class SystemConfiguration : std::uint16_t { master_only = 0, slave_only = 1, both = 2 };
 
 // Words that a whole-system transfer moves under a configuration value: blocks divided by
 // unit count half unless the value is 2 (both units).

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "sysdata/block_table.h"
+#include "sysdata/units.h"
 #include "sysdata/words.h"
 
 namespace e7700 {
@@ -88,9 +89,15 @@ class SystemDataImage {
     static const DataBlock& block(int block_id);
 
     // Work variables.
+    // The word as stored (files and the PBX link move it as it is)...
     std::uint16_t system_configuration() const { return word(image_offset::system_configuration); }
     void set_system_configuration(std::uint16_t v) {
         set_word(image_offset::system_configuration, v);
+    }
+    // ...and the units it names.
+    SystemConfiguration configuration() const { return configuration_of(system_configuration()); }
+    void set_system_configuration(SystemConfiguration c) {
+        set_system_configuration(static_cast<std::uint16_t>(c));
     }
     std::uint16_t system_data_present() const { return word(image_offset::system_data_present); }
     void set_system_data_present(std::uint16_t v) {
@@ -98,6 +105,9 @@ class SystemDataImage {
     }
     std::uint16_t current_unit() const { return word(image_offset::current_unit); }
     void set_current_unit(std::uint16_t v) { set_word(image_offset::current_unit, v); }
+    void set_current_unit(Unit unit) { set_current_unit(static_cast<std::uint16_t>(unit)); }
+    // The units the data covers and the unit whose rows are shown.
+    UnitRules unit_rules() const { return {configuration(), unit_of(current_unit())}; }
     std::uint32_t progress_total() const { return dword(image_offset::progress_total); }
     void set_progress_total(std::uint32_t v) { set_dword(image_offset::progress_total, v); }
     std::uint32_t progress_done() const { return dword(image_offset::progress_done); }

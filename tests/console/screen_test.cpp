@@ -90,11 +90,11 @@ TEST(Screen, HeaderKeyStripAndNumberColumns) {
               "1         2 COPY    3         4 HELP    5         6         7 SAVE    8 EXIT    ");
     EXPECT_EQ(s.cell(11, 25).attr, attr::reverse);
     EXPECT_EQ(s.cell(13, 25).attr, attr::normal);
-    s.put_number_pairs(9, 2, 15, 7);
+    s.put_row_numbers({9, 2, 15, 7, RowNumberFormat::digit_pairs});
     EXPECT_EQ(text_at(s, 15, 7, 4), "09-1");
     EXPECT_EQ(text_at(s, 15, 8, 4), "09-2");
     EXPECT_EQ(text_at(s, 15, 9, 4), "10-1");
-    s.put_number_column3(7, 2, 2, 12);
+    s.put_row_numbers({7, 2, 2, 12, RowNumberFormat::three_wide});
     EXPECT_EQ(text_at(s, 2, 13, 3), "  8");
     s.put_hex_byte(0x1AB, attr::normal, 40, 3);
     EXPECT_EQ(text_at(s, 40, 3, 2), "AB");

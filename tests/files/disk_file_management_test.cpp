@@ -60,8 +60,8 @@ void set_date(const fs::path& path, int year, int month, int day) {
 class DiskFilesTest : public ::e7700::testing::ConsoleTest {
   protected:
     DiskFilesTest() {
-        files.environment = [this](const std::string& name) -> std::optional<std::string> {
-            const auto it = environment.find(name);
+        files.environment = [this](std::string_view name) -> std::optional<std::string> {
+            const auto it = environment.find(std::string(name));
             if (it == environment.end()) return std::nullopt;
             return it->second;
         };

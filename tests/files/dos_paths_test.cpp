@@ -35,8 +35,8 @@ TEST(DosPaths, ResolvingDrivesAndComponents) {
     fs::create_directories(cwd / "Site1" / "Old");
     fs::create_directories(other / "data");
     std::map<std::string, std::string> env = {{"E7700_DRIVE_D", other.path().string()}};
-    const EnvironmentLookup lookup = [&](const std::string& name) -> std::optional<std::string> {
-        const auto it = env.find(name);
+    const EnvironmentReader lookup = [&](std::string_view name) -> std::optional<std::string> {
+        const auto it = env.find(std::string(name));
         return it == env.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
     const std::pair<const char*, std::optional<fs::path>> cases[] = {

@@ -133,9 +133,12 @@ class RenderTest : public ConsoleTest {
 // display does.
 TEST_F(RenderTest, PageMatchesTheDisplayRowForRow) {
     TextCells cells = sample_cells();
-    for (const UnitRules units : {UnitRules{2, 0}, UnitRules{1, 0}, UnitRules{0, 1}}) {
-        SCOPED_TRACE(::testing::Message() << "configuration " << units.system_configuration
-                                          << " unit " << units.current_unit);
+    for (const UnitRules units : {UnitRules{SystemConfiguration::both, Unit::master},
+                                  UnitRules{SystemConfiguration::slave_only, Unit::master},
+                                  UnitRules{SystemConfiguration::master_only, Unit::slave}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "configuration " << static_cast<int>(units.configuration) << " unit "
+                     << static_cast<int>(units.current_unit));
         draw_screen(console, forms, kTextScreen, cells.buffer(), units, true);
         const ListingPage page = render_screen_page(kTextScreen, cells.buffer(), 25, units);
         for (int row = 1; row <= 24; ++row)
@@ -146,16 +149,20 @@ TEST_F(RenderTest, PageMatchesTheDisplayRowForRow) {
 
 TEST_F(RenderTest, FieldTextsOfTheListing) {
     TextCells cells = sample_cells();
-    const ListingPage both = render_screen_page(kTextScreen, cells.buffer(), 25, {2, 0});
+    const ListingPage both = render_screen_page(kTextScreen, cells.buffer(), 25,
+                                                {SystemConfiguration::both, Unit::master});
     EXPECT_EQ(trimmed(both.row(4)), line({{9, "[AB CD ]"}, {20, "Y"}, {33, "Y"}, {40, "N"}}));
     EXPECT_EQ(trimmed(both.row(6)), line({{10, "EXT[1234]"}, {30, "EXT[5678]"}, {51, "Disable"}}));
     // Slave-only data dashes type 13; the master's page of a master-only system keeps type 15,
     // the slave's page dashes it.
-    const ListingPage slave_only = render_screen_page(kTextScreen, cells.buffer(), 25, {1, 0});
+    const ListingPage slave_only = render_screen_page(
+        kTextScreen, cells.buffer(), 25, {SystemConfiguration::slave_only, Unit::master});
     EXPECT_EQ(slave_only.row(4).substr(39, 2), "- ");
-    const ListingPage master_page = render_screen_page(kTextScreen, cells.buffer(), 25, {0, 0});
+    const ListingPage master_page = render_screen_page(
+        kTextScreen, cells.buffer(), 25, {SystemConfiguration::master_only, Unit::master});
     EXPECT_EQ(master_page.row(6).substr(29, 9), "EXT[5678]");
-    const ListingPage slave_page = render_screen_page(kTextScreen, cells.buffer(), 25, {0, 1});
+    const ListingPage slave_page = render_screen_page(
+        kTextScreen, cells.buffer(), 25, {SystemConfiguration::master_only, Unit::slave});
     EXPECT_EQ(slave_page.row(6).substr(29, 10), "--------- ");
 }
 
@@ -197,7 +204,7 @@ TEST(RowNumbers, Formats) {
     };
     for (const Case& c : cases) {
         ListingPage page(25);
-        put_row_numbers(page, c.first, c.count, 2, 3, c.format);
+        put_row_numbers(page, {c.first, c.count, 2, 3, c.format});
         for (int i = 0; i < 4; ++i) {
             const std::string expected = *c.rows[i] ? std::string(" ") + c.rows[i] : "";
             EXPECT_EQ(trimmed(page.row(3 + i)), expected) << static_cast<int>(c.format) << i;
@@ -317,31 +324,16 @@ TEST_F(AppendTest, ScreenPageWithRowNumbers) {
     TextCells cells = sample_cells();
     const RowNumbers numbers[] = {{13, 2, 2, 9, RowNumberFormat::two_digits},
                                   {1, 1, 70, 9, RowNumberFormat::digit_pairs}};
-    ASSERT_TRUE(list_screen_page({file, 25}, kTextScreen, cells.buffer(), {2, 0}, numbers));
+    ASSERT_TRUE(list_screen_page({file, 25}, kTextScreen, cells.buffer(),
+                                 {SystemConfiguration::both, Unit::master}, numbers));
     const std::string text = file_text(file);
     EXPECT_EQ(lines(text), 25);
     EXPECT_EQ(text.substr(0, 15), "Sample Screen\r\n");
     EXPECT_NE(text.find("\r\n 13" + std::string(66, ' ') + "01-1\r\n 14" + std::string(66, ' ') +
                         "01-2\r\n"),
               std::string::npos);
-    EXPECT_FALSE(
-        list_screen_page({dir / "missing" / "X.DBA", 25}, kTextScreen, cells.buffer(), {2, 0}));
-}
-
-TEST(ListingOrder, PagesByConfiguration) {
-    const struct {
-        std::uint16_t configuration;
-        int pages;
-        PageRange expected;
-    } cases[] = {
-        {2, 64, {0, 64}}, {0, 64, {0, 32}}, {1, 64, {32, 32}},
-        {0, 8, {0, 4}},   {1, 8, {4, 4}},   {0xFFFF, 8, {0, 8}},
-    };
-    for (const auto& c : cases) {
-        const PageRange got = pages_by_configuration(c.configuration, c.pages);
-        EXPECT_EQ(got.first, c.expected.first) << c.configuration << " " << c.pages;
-        EXPECT_EQ(got.count, c.expected.count) << c.configuration << " " << c.pages;
-    }
+    EXPECT_FALSE(list_screen_page({dir / "missing" / "X.DBA", 25}, kTextScreen, cells.buffer(),
+                                  {SystemConfiguration::both, Unit::master}));
 }
 
 TEST(ListingOrder, RegistryFollowsTheListingOrder) {

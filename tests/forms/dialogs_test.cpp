@@ -15,7 +15,7 @@ using testing::trimmed_row;
 
 class DialogsTest : public FormsTest {
   protected:
-    int copy(RangeUnits units, int& start, int& end, CopyMark mark = CopyMark::cursor_row,
+    int copy(SystemConfiguration units, int& start, int& end, CopyMark mark = CopyMark::cursor_row,
              int record = range_record::co_start) {
         return copy_range_dialog(console, state, start, end, mark, record, record + 1, units);
     }
@@ -24,18 +24,18 @@ class DialogsTest : public FormsTest {
 TEST_F(DialogsTest, CopyRangeLimitsByUnit) {
     struct Case {
         const char* name;
-        RangeUnits units;
+        SystemConfiguration units;
         const char* typed;  // start and end, each ended with Enter
         int beeps;
         int start, end;
     };
     const Case cases[] = {
-        {"master only accepts 1-12", RangeUnits::master_only, "1\r12\r", 0, 1, 12},
-        {"master only beeps on 13", RangeUnits::master_only, "13\r2\r5\r", 1, 2, 5},
-        {"slave only beeps on 12", RangeUnits::slave_only, "12\r13\r24\r", 1, 13, 24},
-        {"slave only beeps on 25", RangeUnits::slave_only, "13\r25\r24\r", 1, 13, 24},
-        {"both units take 1-24", RangeUnits::both, "1\r24\r", 0, 1, 24},
-        {"zero and a blank are refused", RangeUnits::both, "0\r\r3\r3\r", 2, 3, 3},
+        {"master only accepts 1-12", SystemConfiguration::master_only, "1\r12\r", 0, 1, 12},
+        {"master only beeps on 13", SystemConfiguration::master_only, "13\r2\r5\r", 1, 2, 5},
+        {"slave only beeps on 12", SystemConfiguration::slave_only, "12\r13\r24\r", 1, 13, 24},
+        {"slave only beeps on 25", SystemConfiguration::slave_only, "13\r25\r24\r", 1, 13, 24},
+        {"both units take 1-24", SystemConfiguration::both, "1\r24\r", 0, 1, 24},
+        {"zero and a blank are refused", SystemConfiguration::both, "0\r\r3\r3\r", 2, 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +54,7 @@ TEST_F(DialogsTest, CopyEndBelowStartBeepsAndAsksTheStartAgain) {
     screen.set_cursor(5, 7);
     type("9\r3\r");
     int s = 0, e = 0;
-    EXPECT_THROW(copy(RangeUnits::both, s, e), testing::ScriptExhausted);
+    EXPECT_THROW(copy(SystemConfiguration::both, s, e), testing::ScriptExhausted);
     EXPECT_EQ(terminal.beeps(), 1);
     EXPECT_EQ(trimmed_row(screen, 24), "Enter start range CO no. = [  ]");
 }
@@ -76,14 +76,14 @@ TEST_F(DialogsTest, CopyMarksTheSourceAndUnmarksOnCancel) {
         for (int row = 1; row <= 24; ++row) screen.set_attr_span(attr::normal, 1, row, 80);
         screen.set_cursor(3, c.cursor_row);
         int s = -5, e = -5;
-        EXPECT_THROW(copy(RangeUnits::both, s, e, c.mark), testing::ScriptExhausted);
+        EXPECT_THROW(copy(SystemConfiguration::both, s, e, c.mark), testing::ScriptExhausted);
         for (auto [col, row] : c.marked)
             EXPECT_EQ(attr_at(col, row), attr::reverse) << col << "," << row;
         EXPECT_EQ(attr_at(c.unmarked.first, c.unmarked.second), attr::normal);
 
         screen.set_cursor(3, c.cursor_row);
         keys(ascii_key('1'), KEY_ESC);
-        EXPECT_EQ(copy(RangeUnits::both, s, e, c.mark), kDialogCancelled);
+        EXPECT_EQ(copy(SystemConfiguration::both, s, e, c.mark), kDialogCancelled);
         EXPECT_EQ(s, -5);
         for (auto [col, row] : c.marked) EXPECT_EQ(attr_at(col, row), attr::normal);
         EXPECT_EQ(trimmed_row(screen, 24), "");
@@ -95,7 +95,7 @@ TEST_F(DialogsTest, CopyF2AtTheEndCancels) {
     type("3\r");
     type(KEY_F2);
     int s = 0, e = 0;
-    EXPECT_EQ(copy(RangeUnits::both, s, e), kDialogCancelled);
+    EXPECT_EQ(copy(SystemConfiguration::both, s, e), kDialogCancelled);
 }
 
 TEST_F(DialogsTest, CopyOtherRecordsUseTheirWidthAndCharacters) {
@@ -104,12 +104,14 @@ TEST_F(DialogsTest, CopyOtherRecordsUseTheirWidthAndCharacters) {
     type("8\r");
     type("8\r");
     int s = 0, e = 0;
-    EXPECT_EQ(copy(RangeUnits::both, s, e, CopyMark::cursor_row, range_record::trg_start), 5);
+    EXPECT_EQ(copy(SystemConfiguration::both, s, e, CopyMark::cursor_row, range_record::trg_start),
+              5);
     EXPECT_EQ(s, 8);
     EXPECT_EQ(terminal.beeps(), 1);
     screen.set_cursor(3, 5);
     type("250\r500\r500\r");
-    EXPECT_EQ(copy(RangeUnits::slave_only, s, e, CopyMark::cursor_row, range_record::entry_start),
+    EXPECT_EQ(copy(SystemConfiguration::slave_only, s, e, CopyMark::cursor_row,
+                   range_record::entry_start),
               5);
     EXPECT_EQ(terminal.beeps(), 2);  // 250 is the master's half
     EXPECT_EQ(s, 500);

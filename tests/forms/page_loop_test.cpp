@@ -91,11 +91,23 @@ TEST(Navigate, PassesOverPlaceholdersAndDashedSelectingFields) {
         int to;
     };
     const Case cases[] = {
-        {"tab over a placeholder and a dashed type 13", {kSlaveOnly, 1}, 0, KEY_TAB, 3},
-        {"type 13 shown on both units", {kBothUnits, 0}, 0, KEY_TAB, 2},
-        {"left back over them", {kSlaveOnly, 1}, 3, KEY_LEFT, 0},
-        {"down over two dashed type 14 wraps", {kMasterOnly, 0}, 2, KEY_DOWN, 2},
-        {"down onto a type 14 of both units", {kBothUnits, 0}, 2, KEY_DOWN, 6},
+        {"tab over a placeholder and a dashed type 13",
+         {SystemConfiguration::slave_only, Unit::slave},
+         0,
+         KEY_TAB,
+         3},
+        {"type 13 shown on both units", {SystemConfiguration::both, Unit::master}, 0, KEY_TAB, 2},
+        {"left back over them", {SystemConfiguration::slave_only, Unit::slave}, 3, KEY_LEFT, 0},
+        {"down over two dashed type 14 wraps",
+         {SystemConfiguration::master_only, Unit::master},
+         2,
+         KEY_DOWN,
+         2},
+        {"down onto a type 14 of both units",
+         {SystemConfiguration::both, Unit::master},
+         2,
+         KEY_DOWN,
+         6},
     };
     for (const Case& c : cases) {
         int current = c.from;
@@ -166,7 +178,7 @@ TEST_F(PageLoopTest, TabCrossesDashedFieldsOfASlaveOnlySystem) {
     type(KEY_F7);
     TextCells cells(grid.def);
     EXPECT_EQ(edit_screen(console, state, grid.def, cells.buffer(), 1, 4, current,
-                          {kSlaveOnly, kMasterOnly}),
+                          {SystemConfiguration::slave_only, Unit::master}),
               KEY_F7);
     EXPECT_EQ(current, 3);
     EXPECT_EQ(cells.text(3), "5");
@@ -189,9 +201,10 @@ TEST_F(PageLoopTest, CopyFromADisabledDestinationTakesItsOwnRow) {
     type("1\r");
     type("2\r");
     int first = 0, last = 0;
-    EXPECT_EQ(copy_range_dialog(console, state, first, last, CopyMark::cursor_row,
-                                range_record::co_start, range_record::co_end, RangeUnits::both),
-              co_line_layout::first_row + 4);
+    EXPECT_EQ(
+        copy_range_dialog(console, state, first, last, CopyMark::cursor_row, range_record::co_start,
+                          range_record::co_end, SystemConfiguration::both),
+        co_line_layout::first_row + 4);
 }
 
 TEST_F(PageLoopTest, SelectorIndexIsWrittenBackIntoTheCell) {

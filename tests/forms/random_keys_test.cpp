@@ -336,7 +336,9 @@ Frame page_replay(const std::vector<KeyCode>& keys, std::size_t n, UnitRules uni
 
 TEST(RandomKeys, APageOfEveryFieldTypeStaysWellFormed) {
     std::mt19937 rng(1999);
-    const UnitRules unit_cases[] = {{kBothUnits, 0}, {kSlaveOnly, 1}, {kMasterOnly, 1}};
+    const UnitRules unit_cases[] = {{SystemConfiguration::both, Unit::master},
+                                    {SystemConfiguration::slave_only, Unit::slave},
+                                    {SystemConfiguration::master_only, Unit::slave}};
     for (UnitRules units : unit_cases) {
         for (int round = 0; round < 4; ++round) {
             const std::vector<KeyCode> keys = random_keys(rng, 60);
@@ -372,7 +374,7 @@ void dialog_run(ToolRun& run, Dialog dialog, std::mt19937::result_type seed) {
     for (;;) {
         switch (dialog) {
             case Dialog::copy: {
-                const auto units = static_cast<RangeUnits>(rng() % 3);
+                const auto units = static_cast<SystemConfiguration>(rng() % 3);
                 const int record = static_cast<int>(rng() % 6) * 2;
                 const RangeRecord& r = range_records[static_cast<std::size_t>(record)];
                 run.console.screen.set_cursor(1, 5 + static_cast<int>(rng() % 10));
@@ -382,8 +384,10 @@ void dialog_run(ToolRun& run, Dialog dialog, std::mt19937::result_type seed) {
                                       static_cast<CopyMark>(rng() % 3), record, record + 1, units);
                 if (row == kDialogCancelled) break;
                 EXPECT_LE(start, end);
-                EXPECT_GE(start, units == RangeUnits::slave_only ? r.maximum / 2 + 1 : r.minimum);
-                EXPECT_LE(end, units == RangeUnits::master_only ? r.maximum / 2 : r.maximum);
+                EXPECT_GE(start,
+                          units == SystemConfiguration::slave_only ? r.maximum / 2 + 1 : r.minimum);
+                EXPECT_LE(end,
+                          units == SystemConfiguration::master_only ? r.maximum / 2 : r.maximum);
                 break;
             }
             case Dialog::comment: {

@@ -249,13 +249,13 @@ TEST_F(SampleScreenTest, FieldsAreDrawnByType) {
 
 TEST_F(SampleScreenTest, ConditionalFieldsShowDashesByUnitRules) {
     fill();
-    draw(kSampleScreen, cells, {kSlaveOnly, 1});
+    draw(kSampleScreen, cells, {SystemConfiguration::slave_only, Unit::slave});
     EXPECT_EQ(text(10, 7, 8), "------- ");
     EXPECT_EQ(text(10, 8, 9), "EXT[0123]");  // the slave rows of a slave-only system
-    draw(kSampleScreen, cells, {kMasterOnly, 1});
+    draw(kSampleScreen, cells, {SystemConfiguration::master_only, Unit::slave});
     EXPECT_EQ(text(10, 7, 7), "Enable ");
     EXPECT_EQ(text(10, 8, 10), "--------- ");
-    draw(kSampleScreen, cells, {kBothUnits, 1});
+    draw(kSampleScreen, cells, {SystemConfiguration::both, Unit::slave});
     EXPECT_EQ(text(10, 8, 9), "EXT[0123]");
 }
 

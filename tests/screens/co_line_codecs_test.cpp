@@ -208,7 +208,7 @@ TEST_F(CoLineCodecs, CheckGoesRowByRowAndTrunkGroupFirst) {
 }
 
 TEST_F(CoLineCodecs, DashedDestinationsDoNotHoldThePageBack) {
-    image.set_system_configuration(kMasterOnly);
+    image.set_system_configuration(SystemConfiguration::master_only);
     set_page_unit(module, image, 1);
     fill(1);
     set(0, Column::dil_day, "1/555 ");
@@ -220,17 +220,19 @@ TEST_F(CoLineCodecs, DashedDestinationsDoNotHoldThePageBack) {
 // Line 12 copied to 13-24: everything, and the destinations only where the units allow.
 TEST_F(CoLineCodecs, CopyTakesDestinationsOnlyWithinTheConfiguredUnits) {
     struct Case {
-        std::uint16_t configuration;
+        SystemConfiguration configuration;
         int source, first, last;
         bool destinations;
     };
     const Case cases[] = {
-        {kMasterOnly, 12, 13, 24, false}, {kBothUnits, 12, 13, 24, true},
-        {kMasterOnly, 12, 1, 11, true},   {kSlaveOnly, 13, 14, 24, true},
-        {kSlaveOnly, 13, 1, 12, false},
+        {SystemConfiguration::master_only, 12, 13, 24, false},
+        {SystemConfiguration::both, 12, 13, 24, true},
+        {SystemConfiguration::master_only, 12, 1, 11, true},
+        {SystemConfiguration::slave_only, 13, 14, 24, true},
+        {SystemConfiguration::slave_only, 13, 1, 12, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.configuration * 1000 + c.source * 10);
+        SCOPED_TRACE(static_cast<int>(c.configuration) * 1000 + c.source * 10);
         image = co_fixture_image(c.configuration);
         const int src = c.source - 1;
         set_line_word(image, src, 0x2142);

@@ -26,7 +26,8 @@ inline void set_leading(SystemDataImage& image, std::size_t entry, std::string_v
     text_to_counted_digits(digits, image.words(b.offset + 2 * entry, 1), kDialDigits);
 }
 
-inline SystemDataImage co_fixture_image(std::uint16_t configuration = kBothUnits) {
+inline SystemDataImage co_fixture_image(
+    SystemConfiguration configuration = SystemConfiguration::both) {
     SystemDataImage image;
     image.set_system_configuration(configuration);
     set_leading(image, 0, "1");

@@ -32,7 +32,7 @@ std::string without_cr(const std::string& text) {
 TEST(CoLineListing, BothPagesMatchTheLayout) {
     SystemDataImage image;
     ASSERT_TRUE(succeeded(load_database_file(image, E7700_FIXTURES "/CO_LINES.DBD")));
-    ASSERT_EQ(image.system_configuration(), kMasterOnly);
+    ASSERT_EQ(image.configuration(), SystemConfiguration::master_only);
     TempDir dir;
     const ListingTarget target{dir.path() / "SITE.DBA", 25};
     ASSERT_TRUE(write_ascii_listing(target, image, screen_listing()));

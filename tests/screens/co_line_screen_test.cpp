@@ -74,7 +74,7 @@ TEST_F(CoLineScreen, DestinationWithoutNumberFailsWithTheCursorOnIt) {
 }
 
 TEST_F(CoLineScreen, CopyLineTwelveToTheSlaveLinesOnAMasterOnlySystem) {
-    image = co_fixture_image(kMasterOnly);
+    image = co_fixture_image(SystemConfiguration::master_only);
     set_line_word(image, 11, 0x2142);
     set_connected(image, 11, true);
     set_in_group(image, 3, 11, true);
@@ -144,7 +144,7 @@ TEST_F(CoLineScreen, ExitAfterAChangeAsks) {
 }
 
 TEST_F(CoLineScreen, MasterOnlyDashesTheSlaveDestinations) {
-    image = co_fixture_image(kMasterOnly);
+    image = co_fixture_image(SystemConfiguration::master_only);
     terminal.type(KEY_F6);
     // Tab from CPC out of line 24 passes over both dashed destinations to line 13.
     terminal.type(KEY_UP);  // to line 24's CON

@@ -109,10 +109,12 @@ TEST_F(OnExitScreen, LeavingWithoutAStoreWritesNothing) {
 
 TEST(PrintStep, ListsThePagesOfTheConfiguredUnits) {
     struct Case {
-        std::uint16_t configuration;
+        SystemConfiguration configuration;
         int pages;
     };
-    for (const Case c : {Case{kMasterOnly, 2}, Case{kSlaveOnly, 2}, Case{kBothUnits, 4}}) {
+    for (const Case c :
+         {Case{SystemConfiguration::master_only, 2}, Case{SystemConfiguration::slave_only, 2},
+          Case{SystemConfiguration::both, 4}}) {
         SystemDataImage image;
         image.set_system_configuration(c.configuration);
         TempDir dir;

@@ -1,7 +1,6 @@
 #include "files/detail/dos_paths.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <system_error>
 #include <vector>
 
@@ -60,14 +59,6 @@ std::string matching_entry(const fs::path& dir, std::string_view name) {
 
 }  // namespace
 
-EnvironmentLookup process_environment() {
-    return [](const std::string& name) -> std::optional<std::string> {
-        const char* value = std::getenv(name.c_str());
-        if (value == nullptr) return std::nullopt;
-        return std::string(value);
-    };
-}
-
 std::string without_blanks(std::string_view text) {
     std::string out;
     for (char c : text)
@@ -86,7 +77,7 @@ char drive_of(std::string_view dos_path) {
 }
 
 std::optional<fs::path> drive_directory(char drive, const fs::path& current_dir,
-                                        const EnvironmentLookup& environment) {
+                                        const EnvironmentReader& environment) {
     fs::path dir = current_dir;
     if (upper(drive) != kCurrentDrive) {
         const std::optional<std::string> mapped =
@@ -100,7 +91,7 @@ std::optional<fs::path> drive_directory(char drive, const fs::path& current_dir,
 }
 
 std::optional<fs::path> resolve_dos_path(std::string_view dos_path, const fs::path& current_dir,
-                                         const EnvironmentLookup& environment) {
+                                         const EnvironmentReader& environment) {
     std::optional<fs::path> path = drive_directory(drive_of(dos_path), current_dir, environment);
     if (!path) return std::nullopt;
     if (has_drive(dos_path)) dos_path.remove_prefix(2);

@@ -6,17 +6,13 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace e7700::detail {
+#include "platform/environment.h"
 
-// The value of an environment variable, or nothing when it is not set.
-using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
-// The process environment.
-EnvironmentLookup process_environment();
+namespace e7700::detail {
 
 // The working directory string of a directory text: every blank removed and a backslash added
 // when it does not end in one ("" gives "\").
@@ -31,14 +27,14 @@ char drive_of(std::string_view dos_path);
 // The directory of a drive, or nothing when the drive is missing.
 std::optional<std::filesystem::path> drive_directory(char drive,
                                                      const std::filesystem::path& current_dir,
-                                                     const EnvironmentLookup& environment);
+                                                     const EnvironmentReader& environment);
 
 // The Linux path of a DOS path: the drive's directory followed by the components, each one
 // replaced by the name of an existing entry that matches it without regard to case (an exact
 // match first). Components that match nothing stay as typed. Nothing when the drive is missing.
 std::optional<std::filesystem::path> resolve_dos_path(std::string_view dos_path,
                                                       const std::filesystem::path& current_dir,
-                                                      const EnvironmentLookup& environment);
+                                                      const EnvironmentReader& environment);
 
 // True when a file name matches "*.DB?" in any letter case: an extension of "DB" and at most
 // one more character after the last dot.

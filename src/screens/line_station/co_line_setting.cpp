@@ -158,7 +158,7 @@ bool destination_valid(const SystemDataImage& image, std::string_view text) {
 }
 
 std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, int /*page*/) {
-    const UnitRules units = unit_rules(image);
+    const UnitRules units = image.unit_rules();
     for (int r = 0; r < layout::lines; ++r) {
         const Row row(cells, r);
         if (!trunk_group_valid(row.text(Column::trg))) return co_line_field(r, Column::trg);
@@ -175,15 +175,16 @@ std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, in
 
 // Whether a copy from line `source` to line `target` (both 1-24) takes the destinations too:
 // always with both units, else only within the one unit the data covers.
-bool copies_destinations(std::uint16_t configuration, int source, int target) {
+bool copies_destinations(SystemConfiguration configuration, int source, int target) {
     switch (configuration) {
-        case kMasterOnly:
+        case SystemConfiguration::master_only:
             return source <= kMasterLines && target <= kMasterLines;
-        case kSlaveOnly:
+        case SystemConfiguration::slave_only:
             return source > kMasterLines && target > kMasterLines;
-        default:
-            return true;
+        case SystemConfiguration::both:
+            break;
     }
+    return true;
 }
 
 // Row 0 of the page serves as the copy buffer: the source line's values pass through its cells
@@ -196,7 +197,7 @@ void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& cop
     const int source = line_of(copy.page, copy.source_row) + 1;
     fill_line(image, buffer, source - 1);
     fill_destinations(image, buffer, source - 1);
-    const std::uint16_t configuration = image.system_configuration();
+    const SystemConfiguration configuration = image.configuration();
     for (int target = copy.first; target <= copy.last && target <= kLineCount; ++target) {
         if (target < 1) continue;
         store_line(image, buffer, target - 1);
