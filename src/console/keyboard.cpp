@@ -95,12 +95,12 @@ void wait_any_key(Console& console) {
 }
 
 KeyCode wait_key_seconds(Console& console, int n) {
-    // The seconds value is watched in short slices; each slice sleeps in the kernel.
-    constexpr Nanos kSlice = std::chrono::milliseconds(50);
     int changes = 0;
     int second = current_second(console);
     while (changes < n) {
-        if (const auto key = wait_for_key(console, console.clock.now() + kSlice)) {
+        // Sleeps in the kernel until the seconds value is due to change or a key comes.
+        const Nanos change_due = console.clock.now() + console.clock.until_next_second();
+        if (const auto key = wait_for_key(console, change_due)) {
             if (*key == KEY_ALT_P) print_screen_rows(console, 0, kScreenRows - 1);
             return *key;
         }

@@ -15,6 +15,12 @@ std::time_t RealClock::wall_now() const {
     return std::time(nullptr);
 }
 
+Nanos RealClock::until_next_second() const {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return Nanos(1'000'000'000 - ts.tv_nsec);
+}
+
 void RealClock::sleep_until(Nanos t) {
     timespec ts{};
     ts.tv_sec = static_cast<time_t>(t.count() / 1'000'000'000);

@@ -17,6 +17,8 @@ class Clock {
     virtual Nanos now() const = 0;
     // Wall-clock time in seconds since the epoch (dates, the seconds value of the clock).
     virtual std::time_t wall_now() const = 0;
+    // How long until the wall clock's seconds value next changes: more than 0, at most 1 s.
+    virtual Nanos until_next_second() const = 0;
     // Returns once now() >= t; sleeps in the kernel (a virtual clock jumps instead).
     virtual void sleep_until(Nanos t) = 0;
 };
@@ -38,6 +40,7 @@ class RealClock final : public Clock {
   public:
     Nanos now() const override;
     std::time_t wall_now() const override;
+    Nanos until_next_second() const override;
     void sleep_until(Nanos t) override;
 };
 
@@ -48,6 +51,9 @@ class VirtualClock final : public Clock {
     Nanos now() const override { return now_; }
     std::time_t wall_now() const override {
         return wall_start_ + std::chrono::duration_cast<std::chrono::seconds>(now_).count();
+    }
+    Nanos until_next_second() const override {
+        return std::chrono::seconds(1) - now_ % std::chrono::seconds(1);
     }
     void sleep_until(Nanos t) override {
         if (t > now_) now_ = t;

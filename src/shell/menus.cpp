@@ -9,6 +9,7 @@
 #include "forms/tables/menu_screens.h"
 #include "link/connect_screens.h"
 #include "link/management_screens.h"
+#include "maint/memory_monitor.h"
 #include "maint/memory_read_write.h"
 #include "screens/line_station/co_line_setting.h"
 #include "shell/menu_entry.h"
@@ -83,6 +84,10 @@ void open_memory_read_write(Tool& t) {
     EngineeringContext cx = engineering_context(t);
     memory_read_write(cx);
 }
+void open_memory_monitor(Tool& t) {
+    EngineeringContext cx = engineering_context(t);
+    memory_online_monitor(cx);
+}
 
 constexpr std::array programming_items = {
     MenuItem{Gate::none, line_menu},
@@ -126,9 +131,11 @@ constexpr std::array connect_items = {
     MenuItem{Gate::none, open_modem_connect},
     MenuItem{Gate::none, open_disconnect},
 };
-constexpr std::array other_function_items = {MenuItem{Gate::none, open_memory_read_write},
-                                             not_built, MenuItem{Gate::none, option_menu},
-                                             not_built};
+constexpr std::array other_function_items = {
+    MenuItem{Gate::none, open_memory_read_write}, MenuItem{Gate::none, open_memory_monitor},
+    MenuItem{Gate::none, option_menu},
+    not_built,  // 4 Option All Dump
+};
 constexpr std::array<MenuItem, 10> option_items = {not_built, not_built, not_built, not_built,
                                                    not_built, not_built, not_built, not_built,
                                                    not_built, not_built};

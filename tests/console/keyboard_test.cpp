@@ -96,6 +96,7 @@ TEST_F(KeyboardTest, WaitKeySecondsTimesOutAfterThreeChangesOfTheSecondsValue) {
     const Nanos waited = clock.now() - start;
     EXPECT_GE(waited, 2s);
     EXPECT_LE(waited, 3s);
+    EXPECT_LE(terminal.waits(), 4);  // one sleep up to each change of the seconds value
 }
 
 TEST_F(KeyboardTest, WaitKeySecondsReturnsAKeyAndPrintsOnAltP) {

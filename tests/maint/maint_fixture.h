@@ -44,6 +44,19 @@ class MaintTest : public ConsoleTest {
                 out.push_back(packet::decode_request(e.bytes).request);
         return out;
     }
+    // When the PBX received each memory read of `address`.
+    std::vector<Nanos> read_times(std::uint32_t address) const {
+        std::vector<Nanos> out;
+        for (const auto& e : trace.events) {
+            if (e.direction != sim::Direction::Received || e.kind != "packet") continue;
+            const auto r = packet::decode_request(e.bytes).request;
+            const bool read =
+                r.type == static_cast<std::uint8_t>(packet::PacketType::MemoryReadUnit0) ||
+                r.type == static_cast<std::uint8_t>(packet::PacketType::MemoryReadUnit1);
+            if (read && r.address == address) out.push_back(e.time);
+        }
+        return out;
+    }
     std::vector<std::uint16_t> pbx_words(int unit, std::uint32_t address, std::size_t count) {
         return pbx.memory(unit).read(address, count);
     }

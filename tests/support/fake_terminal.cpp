@@ -42,6 +42,7 @@ void FakeTerminal::beep() {
 }
 
 std::optional<KeyCode> FakeTerminal::next_key(std::optional<Nanos> deadline) {
+    ++waits_;
     if (script_.empty()) {
         // A wait with a deadline may be one slice of a longer wait (the link watch): an hour
         // of waiting with nothing left to type ends the run as a wait for ever does.

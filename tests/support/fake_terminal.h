@@ -35,6 +35,8 @@ class FakeTerminal final : public TerminalBackend {
     int beeps() const { return static_cast<int>(beep_times_.size()); }
     const std::vector<Nanos>& beep_times() const { return beep_times_; }
     int frames() const { return frames_; }
+    // How often the program waited for a key (each wait sleeps until a key or its deadline).
+    int waits() const { return waits_; }
     const CellGrid& shown() const { return shown_; }
     const CursorState& shown_cursor() const { return shown_cursor_; }
     bool monochrome() const { return monochrome_; }
@@ -64,6 +66,7 @@ class FakeTerminal final : public TerminalBackend {
     std::deque<CellGrid> history_;
     CursorState shown_cursor_{};
     int frames_ = 0;
+    int waits_ = 0;
     bool monochrome_ = false;
     bool shut_down_ = false;
 };
