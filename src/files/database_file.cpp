@@ -143,6 +143,13 @@ SaveResult save_database_file(const SystemDataImage& image, const std::filesyste
     return SaveResult::saved;
 }
 
+bool database_file_writable(const std::filesystem::path& path) {
+    if (!has_database_extension(path.string())) return false;
+    const auto target = save_target(path);
+    const auto dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    return replaceable(target) && ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
 LoadResult load_database_file(SystemDataImage& image, const std::filesystem::path& path) {
     if (!has_database_extension(path.string())) return LoadResult::not_database_name;
     FileHandle in = open_with_mode(path, "RB");

@@ -61,6 +61,11 @@ bool has_database_extension(std::string_view path);
 SaveResult save_database_file(const SystemDataImage& image, const std::filesystem::path& path,
                               std::string_view comment);
 
+// True when save_database_file could write `path`: a .DBD name, in a directory that takes new
+// files, and no file of that name or a regular file that may be replaced. A program that has
+// a long way to the data asks before it sets out.
+bool database_file_writable(const std::filesystem::path& path);
+
 // Loads a database file into the image: the comment is skipped, the configuration word and the
 // blocks are read in order. A file that ends early still loads (loaded_short_file). On success
 // system_data_present becomes 1.

@@ -9,7 +9,6 @@ namespace e7700 {
 namespace {
 
 constexpr std::string_view kMagic = "ZR-LM7700 ";
-constexpr std::array<std::uint32_t, 7> kBauds = {150, 300, 600, 1200, 2400, 4800, 9600};
 // The modem line's own settings, written for the record's sake and never read.
 constexpr char kModemWordLength = '1', kModemParity = '0', kModemStopBits = '0';
 
@@ -109,7 +108,7 @@ bool save_comm_settings(const std::filesystem::path& dir, const CommSettings& se
 SerialParams serial_params(const CommSettings& s) {
     SerialParams p;
     p.port = port_index(s.rs232c_port);
-    p.line.baud = kBauds[option(s.baud, kBauds.size())];
+    p.line.baud = kBaudRates[option(s.baud, kBaudRates.size())];
     p.nl = nl_mode(s.rs232c_nl);
     // The form lists None, Mark, Space, Even, Odd; the line's codes are 0 none, 1 odd, 2 even,
     // 3 space, 4 mark.
@@ -120,7 +119,10 @@ SerialParams serial_params(const CommSettings& s) {
 }
 
 bool serial_params_allowed(const CommSettings& s) {
-    const SerialParams p = serial_params(s);
+    return serial_params_allowed(serial_params(s));
+}
+
+bool serial_params_allowed(const SerialParams& p) {
     if (p.line.word_length != 8) return true;
     if (p.line.parity == Parity::space) return false;
     return !(p.line.parity == Parity::mark && p.line.stop_bits == 2);

@@ -19,6 +19,8 @@ namespace e7700 {
 inline constexpr std::string_view kCommSettingsFile = "E7700COM.DAT";
 inline constexpr std::size_t kCommSettingsSize = 84;
 inline constexpr std::size_t kModemTextLength = 30;
+// The RS-232C form's Baud Rate options, by index.
+inline constexpr std::array<std::uint32_t, 7> kBaudRates = {150, 300, 600, 1200, 2400, 4800, 9600};
 
 // The one-character entries are the characters of the fields' text cells ('0'-'6' for an
 // option index, '1'/'2' for a COM port); the two texts are blank-padded.
@@ -66,6 +68,7 @@ struct SerialParams {
 SerialParams serial_params(const CommSettings& s);
 // 8 bits with Space parity, and 8 bits with Mark parity and 2 stop bits, are refused.
 bool serial_params_allowed(const CommSettings& s);
+bool serial_params_allowed(const SerialParams& p);
 
 // The parameters of the MODEM form: 8 bits, no parity, 1 stop bit; the speed goes with the
 // interface. The dial text has every "P" turned into "," (the modem's pause).

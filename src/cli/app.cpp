@@ -1,0 +1,69 @@
+#include "cli/app.h"
+
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <string>
+
+#include "cli/command.h"
+#include "cli/stop_request.h"
+
+namespace e7700::ctl {
+namespace {
+
+constexpr std::string_view kVersion = "e7700ctl 1.00";
+
+// The commands in the order --help lists them.
+const std::array<const Command*, 4> kCommands = {
+    &backup_command,
+    &restore_command,
+    &listing_command,
+    &info_command,
+};
+
+constexpr std::string_view kExitStatuses =
+    "Exit status: 0 done (diff: no differences); 1 diff: the files differ; 2 bad command line "
+    "(diff: any error); 3 cannot open the line; 4 no answer from the PBX or the modem; "
+    "5 wrong password; 6 another terminal is connected; 7 communication error during the "
+    "transfer; 8 cannot write the file; 9 cannot read the file or it is not complete; "
+    "10 restore not confirmed; 11 no usable password; 130 interrupted.";
+
+}  // namespace
+
+int run_ctl(int argc, char** argv) {
+    // A reader that goes away (a pipe into head) is a failed write, not the end of the program.
+    ::signal(SIGPIPE, SIG_IGN);
+    install_stop_handlers();
+
+    CLI::App app{
+        "e7700ctl: backups, restores, listings and differences of ZR-LM7700 system "
+        "data from the shell"};
+    app.set_version_flag("--version", std::string(kVersion));
+    app.require_subcommand(1);
+    app.fallthrough();
+    app.footer(std::string(kExitStatuses));
+    CommonOptions common;
+    app.add_flag("-v,--verbose", common.verbose,
+                 "Also tell on standard error each message of the link as it appears");
+
+    std::array<Action, kCommands.size()> actions;
+    std::array<CLI::App*, kCommands.size()> subcommands{};
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        subcommands[i] =
+            app.add_subcommand(std::string(kCommands[i]->name), std::string(kCommands[i]->summary));
+        actions[i] = kCommands[i]->define(*subcommands[i]);
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : exit_code(ExitStatus::usage);
+    }
+    Reporter reporter = Reporter::for_stderr(common.verbose);
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        if (subcommands[i]->parsed()) return exit_code(actions[i](reporter));
+    return exit_code(ExitStatus::usage);
+}
+
+}  // namespace e7700::ctl

@@ -1,0 +1,84 @@
+#include "cli/database_input.h"
+
+#include <system_error>
+
+#include "files/database_file.h"
+#include "platform/cp437.h"
+
+namespace e7700::ctl {
+namespace {
+
+constexpr std::uint16_t kHighestConfiguration = 2;
+
+}  // namespace
+
+std::unique_ptr<DatabaseInput> read_database_input(const std::filesystem::path& path,
+                                                   Reporter& reporter) {
+    const std::string name = path.string();
+    if (!has_database_extension(name)) {
+        reporter.error(name + ": not a database file (its name has no .DBD)");
+        return nullptr;
+    }
+    std::error_code ec;
+    // Only a regular file is opened: a pipe in its place would wait for a writer for ever.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        reporter.error(
+            name + (std::filesystem::exists(path, ec) ? ": not a regular file" : ": no such file"));
+        return nullptr;
+    }
+    auto input = std::make_unique<DatabaseInput>();
+    input->image = std::make_unique<SystemDataImage>();
+    if (!succeeded(load_database_file(*input->image, path))) {
+        reporter.error(name + ": cannot be read");
+        return nullptr;
+    }
+    std::array<char, kDatabaseCommentLength + 1> comment{};
+    read_database_comment(path, comment);
+    input->comment.assign(comment.data(), kDatabaseCommentLength);
+    input->comment.resize(input->comment.find('\0') == std::string::npos
+                              ? kDatabaseCommentLength
+                              : input->comment.find('\0'));
+    input->bytes = std::filesystem::file_size(path, ec);
+    input->configuration = input->image->system_configuration();
+    input->complete =
+        !ec && input->bytes >= kDatabaseFileBytes && input->configuration <= kHighestConfiguration;
+    return input;
+}
+
+std::unique_ptr<DatabaseInput> read_complete_database(const std::filesystem::path& path,
+                                                      Reporter& reporter) {
+    auto input = read_database_input(path, reporter);
+    if (input && !input->complete) {
+        reporter.error(path.string() + ": not a complete database file (" +
+                       std::to_string(input->bytes) + " bytes, configuration " +
+                       configuration_text(input->configuration) + ")");
+        return nullptr;
+    }
+    return input;
+}
+
+std::string comment_text(const std::string& comment) {
+    std::string text;
+    const auto end = comment.find_last_not_of(' ');
+    if (end == std::string::npos) return text;
+    for (std::size_t i = 0; i <= end; ++i) {
+        const auto glyph = cp437_utf8(static_cast<std::uint8_t>(comment[i]));
+        text += glyph.data();
+    }
+    return text;
+}
+
+std::string configuration_text(std::uint16_t configuration) {
+    switch (configuration) {
+        case 0:
+            return "master unit only";
+        case 1:
+            return "slave unit only";
+        case 2:
+            return "master and slave units";
+        default:
+            return "unknown (" + std::to_string(configuration) + ")";
+    }
+}
+
+}  // namespace e7700::ctl

@@ -1,0 +1,65 @@
+// listing: a .DBD file as its ASCII listing, byte for byte what Disk File Management's ASCII
+// conversion writes, on standard output or into a file.
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <optional>
+
+#include "cli/command.h"
+#include "cli/database_input.h"
+#include "cli/output_file.h"
+#include "files/listing.h"
+#include "screens/registry.h"
+
+namespace e7700::ctl {
+namespace {
+
+struct ListingOptions {
+    std::string file;
+    std::optional<std::filesystem::path> output;
+    int page_length = kShortestListingPage;
+};
+
+ExitStatus run(const ListingOptions& o, Reporter& reporter) {
+    const auto input = read_complete_database(o.file, reporter);
+    if (!input) return ExitStatus::cannot_read;
+    std::string error;
+    auto out = OutputFile::create(o.output, error);
+    if (!out) {
+        reporter.error(error);
+        return ExitStatus::cannot_write;
+    }
+    if (!write_ascii_listing({out->path(), o.page_length}, *input->image, screen_listing())) {
+        reporter.error((o.output ? o.output->string() : std::string("the listing")) +
+                       ": cannot be written");
+        return ExitStatus::cannot_write;
+    }
+    if (!out->commit(error)) {
+        if (!error.empty()) reporter.error(error);
+        return ExitStatus::cannot_write;
+    }
+    return ExitStatus::ok;
+}
+
+Action define(CLI::App& command) {
+    auto o = std::make_shared<ListingOptions>();
+    command.add_option("FILE", o->file, "The database file, SITE.DBD")->required();
+    command
+        .add_option("-o,--output", o->output,
+                    "Write the listing to FILE (replaced once complete) instead of standard "
+                    "output")
+        ->option_text("FILE");
+    command.add_option("--page-length", o->page_length, "Lines per page, 25 to 99 (default 25)")
+        ->check(CLI::Range(kShortestListingPage, kLongestListingPage))
+        ->option_text("N");
+    return [o](Reporter& reporter) { return run(*o, reporter); };
+}
+
+}  // namespace
+
+const Command listing_command = {
+    "listing",
+    "Write the ASCII listing of a .DBD file (the screens as text, lines ending CR LF)",
+    define,
+};
+
+}  // namespace e7700::ctl

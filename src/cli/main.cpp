@@ -1,0 +1,5 @@
+#include "cli/app.h"
+
+int main(int argc, char** argv) {
+    return e7700::ctl::run_ctl(argc, argv);
+}

@@ -1,0 +1,107 @@
+#include "cli/pbx_session.h"
+
+#include "cli/stop_request.h"
+#include "link/block_transfer.h"
+#include "link/data_ops.h"
+#include "link/line.h"
+#include "link/link_lost.h"
+
+namespace e7700::ctl {
+namespace {
+
+constexpr int kPort = 0;  // the line is the session's only port
+
+// A whole transfer; a line found dead (LinkLost) ends it as a failure.
+template <typename Step>
+bool guarded(bool& lost, Step step) {
+    try {
+        return step();
+    } catch (const LinkLost&) {
+        lost = true;
+        return false;
+    }
+}
+
+Trace trace_for(const std::optional<std::filesystem::path>& file, const Clock& clock) {
+    return file ? Trace::to_file(*file, clock)
+                : Trace::from_environment(process_environment(), clock);
+}
+
+}  // namespace
+
+PbxSession::PbxSession(const ConnectPlan& plan, Reporter& reporter,
+                       const std::optional<std::filesystem::path>& trace_file)
+    : plan_(plan),
+      reporter_(reporter),
+      terminal_(
+          clock_, [this](const CellGrid& cells) { on_present(cells); }, [] { return stop_key(); }),
+      console_(terminal_, clock_),
+      link_(console_, ports_, trace_for(trace_file, clock_)) {
+    ports_.attach(kPort, make_port_for_address(clock_, plan_.address));
+}
+
+PbxSession::~PbxSession() {
+    release();
+}
+
+void PbxSession::on_present(const CellGrid& cells) {
+    reporter_.screen(cells);
+    if (transfer_image_ != nullptr)
+        reporter_.progress(transfer_label_, transfer_image_->progress_done(),
+                           transfer_image_->progress_total());
+}
+
+ConnectResult PbxSession::connect(std::string_view password) {
+    const ConnectResult result =
+        plan_.modem ? connect_modem(link_, kPort, plan_.call.line, plan_.call.call(), plan_.call.nl,
+                                    password)
+                    : connect_direct(link_, kPort, plan_.serial.line, plan_.serial.nl, password);
+    if (result == ConnectResult::connected) {
+        const LinkState state = plan_.modem ? LinkState::modem : LinkState::rs232c;
+        link_.record_connection(state, kPort, plan_.nl(), plan_.line().baud, plan_.modem);
+        reporter_.note("connected to " + link_.active.pbx_id);
+    }
+    return result;
+}
+
+bool PbxSession::read_system_data(SystemDataImage& image) {
+    transfer_image_ = &image;
+    transfer_label_ = "Reading system data";
+    const bool read = guarded(line_lost_, [&] { return read_all_blocks(link_, image) == 1; });
+    transfer_image_ = nullptr;
+    reporter_.end_progress();
+    image.set_system_data_present(read && !stop_requested() ? 1 : 0);
+    return image.system_data_present() == 1;
+}
+
+bool PbxSession::write_system_data(SystemDataImage& image) {
+    transfer_image_ = &image;
+    transfer_label_ = "Writing system data";
+    const bool written = guarded(line_lost_, [&] {
+        return write_all_blocks(link_, image) == 1 && send_written_notice(link_);
+    });
+    transfer_image_ = nullptr;
+    reporter_.end_progress();
+    return written;
+}
+
+bool PbxSession::release() {
+    const LinkState state = link_.state();
+    if (state == LinkState::off_line) return true;
+    const NlMode nl = link_.active.nl_mode;
+    bool logged_out = false;
+    try {
+        if (state == LinkState::modem) {
+            logged_out = release_modem(link_, kPort, nl) == 1;
+        } else {
+            logged_out = release_direct(link_, kPort, nl) == 0;
+            if (!logged_out) close_line(link_, kPort);  // the program ends: nothing keeps it
+        }
+    } catch (const LinkLost&) {
+        line_lost_ = true;
+    }
+    console_.link_state = LinkState::off_line;
+    return logged_out;
+}
+
+}  // namespace e7700::ctl

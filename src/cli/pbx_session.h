@@ -1,0 +1,61 @@
+// One connection to the PBX without the screens: the tool's link layer on a console nobody
+// sees. The layers report as they do in the tool, on the console's message row; the Reporter
+// picks those messages up and draws the progress of a whole transfer. A stop request reaches
+// the layers as F8.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "cli/line_options.h"
+#include "cli/reporter.h"
+#include "console/console.h"
+#include "link/connection.h"
+#include "link/link.h"
+#include "platform/clock.h"
+#include "platform/headless_terminal.h"
+#include "sysdata/image.h"
+
+namespace e7700::ctl {
+
+class PbxSession {
+  public:
+    // The trace goes to `trace_file`, else where E7700_TRACE says, else nowhere.
+    PbxSession(const ConnectPlan& plan, Reporter& reporter,
+               const std::optional<std::filesystem::path>& trace_file);
+    // Logs out when still connected.
+    ~PbxSession();
+    PbxSession(const PbxSession&) = delete;
+    PbxSession& operator=(const PbxSession&) = delete;
+
+    // Opens the line, dials when the plan says so, and logs in.
+    ConnectResult connect(std::string_view password);
+    // The whole system data into the image (system_data_present set when complete); false when
+    // the read failed, the line was lost or a stop was requested.
+    bool read_system_data(SystemDataImage& image);
+    // The whole image into the PBX, then the written-data notice; false as for the read.
+    bool write_system_data(SystemDataImage& image);
+    // Logs out and releases the line; false when the PBX did not answer the logout (the line
+    // is released all the same).
+    bool release();
+
+    // True when the line was found dead during an operation.
+    bool line_lost() const { return line_lost_; }
+
+  private:
+    void on_present(const CellGrid& cells);
+
+    ConnectPlan plan_;
+    Reporter& reporter_;
+    RealClock clock_;
+    HeadlessTerminal terminal_;
+    Console console_;
+    ComPorts ports_;
+    Link link_;
+    SystemDataImage* transfer_image_ = nullptr;  // while a whole transfer runs
+    std::string_view transfer_label_;
+    bool line_lost_ = false;
+};
+
+}  // namespace e7700::ctl

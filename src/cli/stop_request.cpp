@@ -1,0 +1,48 @@
+#include "cli/stop_request.h"
+
+#include <signal.h>
+
+#include <array>
+#include <csignal>
+
+namespace e7700::ctl {
+namespace {
+
+// A signal handler reaches nothing but objects of static storage: these two counters are the
+// program's only process-wide state.
+volatile std::sig_atomic_t g_requests = 0;
+volatile std::sig_atomic_t g_keys_handed_out = 0;
+
+constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void on_stop_signal(int signal_number) {
+    if (g_requests > g_keys_handed_out) {
+        // Asked twice: the default action (the end of the program).
+        std::signal(signal_number, SIG_DFL);
+        std::raise(signal_number);
+        return;
+    }
+    g_requests = g_requests + 1;
+}
+
+}  // namespace
+
+void install_stop_handlers() {
+    struct sigaction action {};
+    action.sa_handler = on_stop_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int s : kStopSignals) ::sigaction(s, &action, nullptr);
+}
+
+bool stop_requested() {
+    return g_requests > 0;
+}
+
+std::optional<KeyCode> stop_key() {
+    if (g_keys_handed_out >= g_requests) return std::nullopt;
+    g_keys_handed_out = g_keys_handed_out + 1;
+    return KEY_F8;
+}
+
+}  // namespace e7700::ctl

@@ -1,0 +1,268 @@
+// The built e7700ctl against the built e7700-pbxsim over TCP, as a technician's script runs
+// them: a backup and a restore through the simulator's tables, each way a connection or a
+// transfer fails with its exit status and the old backup untouched, the password file's
+// permissions, the listing against the tool's own ASCII conversion.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/ctl_process.h"
+#include "files/database_file.h"
+#include "files/listing.h"
+#include "screens/registry.h"
+#include "sim/simulator_process.h"
+#include "support/temp_dir.h"
+
+namespace e7700 {
+namespace {
+
+namespace fs = std::filesystem;
+using sim::SimulatorProcess;
+using testing::CtlRun;
+using testing::file_text;
+using testing::run_ctl;
+
+constexpr std::string_view kPassword = "2468";
+const fs::path kFixtures = E7700_FIXTURES;
+
+std::string tcp_line(int port) {
+    return "tcp:127.0.0.1:" + std::to_string(port);
+}
+
+// The database file's data: everything after the comment.
+std::string data_of(const std::string& file) {
+    return file.size() > kDatabaseCommentLength ? file.substr(kDatabaseCommentLength) : file;
+}
+
+// A port nobody listens on: bound, then given up.
+int closed_port() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof a;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+// Another terminal: a TCP client of the simulator that logs in and stays.
+class LoggedInClient {
+  public:
+    explicit LoggedInClient(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        if (::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return;
+        logged_in_ =
+            say("\r\n", "Enter Password") && say(std::string(kPassword) + "\r\n", "EIA Mode Start");
+    }
+    ~LoggedInClient() { ::close(fd_); }
+    bool logged_in() const { return logged_in_; }
+
+  private:
+    // Sends the text and reads until the answer holds `expected`.
+    bool say(const std::string& text, const std::string& expected) {
+        if (::write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+            return false;
+        std::string answer;
+        char buffer[256];
+        timeval timeout{5, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        while (answer.find(expected) == std::string::npos) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) return false;
+            answer.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    int fd_;
+    bool logged_in_ = false;
+};
+
+class CtlAgainstSimulator : public ::testing::Test {
+  protected:
+    std::unique_ptr<SimulatorProcess> start(std::vector<std::string> options) {
+        options.insert(options.begin(), {"--listen", "127.0.0.1:0"});
+        auto sim = std::make_unique<SimulatorProcess>(testing::kSimulator, options,
+                                                      std::string(kPassword));
+        port = sim->port();
+        return sim;
+    }
+    CtlRun ctl(std::vector<std::string> arguments, std::string_view password = kPassword) {
+        return run_ctl(dir.path(), std::move(arguments),
+                       {"E7700_PASSWORD=" + std::string(password)});
+    }
+    fs::path at(const std::string& name) const { return dir.path() / name; }
+    void copy_fixture(const std::string& name) {
+        fs::copy_file(kFixtures / name, at(name), fs::copy_options::overwrite_existing);
+    }
+
+    testing::TempDir dir;
+    int port = 0;
+};
+
+TEST_F(CtlAgainstSimulator, BackupThenRestoreRoundTripIsByteIdenticalInTheSimulatorsTables) {
+    const std::string sample = file_text(kFixtures / "SAMPLE.DBD");
+    {
+        auto site = start({"--load", (kFixtures / "SAMPLE.DBD").string()});
+        ASSERT_GT(port, 0);
+        const CtlRun r =
+            ctl({"backup", "--line", tcp_line(port), "SITE.DBD", "--comment", "NIGHTLY"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    const std::string backup = file_text(at("SITE.DBD"));
+    ASSERT_EQ(backup.size(), kDatabaseFileBytes);
+    EXPECT_EQ(backup.substr(0, kDatabaseCommentLength), "NIGHTLY" + std::string(23, ' '));
+    EXPECT_EQ(data_of(backup), data_of(sample));
+
+    {
+        auto spare = start({"--save", at("SPARE.DBD").string()});
+        ASSERT_GT(port, 0);
+        ASSERT_EQ(ctl({"backup", "--line", tcp_line(port), "FACTORY.DBD"}).status, 0);
+        ASSERT_NE(data_of(file_text(at("FACTORY.DBD"))), data_of(sample));
+        const CtlRun r = ctl({"restore", "--yes", "--line", tcp_line(port), "SITE.DBD"});
+        ASSERT_EQ(r.status, 0) << r.err;
+    }  // the simulator saves its tables as it stops
+    EXPECT_EQ(data_of(file_text(at("SPARE.DBD"))), data_of(sample));
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> simulator;
+    std::string_view password;
+    int status;
+    const char* message;
+};
+
+TEST_F(CtlAgainstSimulator, EachFailureHasItsExitStatusAndLeavesTheOldBackupAsItWas) {
+    const std::vector<FailureCase> cases = {
+        {"wrong password", {}, "9999", 5, "wrong password"},
+        {"line dropped mid-read",
+         {"--close-after", "40"},
+         kPassword,
+         7,
+         "Communication line disconnected"},
+    };
+    copy_fixture("SAMPLE.DBD");
+    const std::string old_backup = file_text(at("SAMPLE.DBD"));
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sim = start(c.simulator);
+        ASSERT_GT(port, 0);
+        const CtlRun r = ctl({"backup", "--line", tcp_line(port), "SAMPLE.DBD"}, c.password);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(file_text(at("SAMPLE.DBD")), old_backup);
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"SAMPLE.DBD"}) << "no temporary file is left";
+}
+
+TEST_F(CtlAgainstSimulator, ARefusedConnectionCannotOpenTheLine) {
+    const CtlRun r = ctl({"backup", "--line", tcp_line(closed_port()), "SITE.DBD"});
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find("cannot open the line"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(at("SITE.DBD")));
+}
+
+TEST_F(CtlAgainstSimulator, AnotherTerminalLoggedInIsToldApart) {
+    auto sim = start({});
+    LoggedInClient other(port);
+    ASSERT_TRUE(other.logged_in());
+    const CtlRun r = ctl({"backup", "--line", tcp_line(port), "SITE.DBD"});
+    EXPECT_EQ(r.status, 6) << r.err;
+    EXPECT_FALSE(fs::exists(at("SITE.DBD")));
+}
+
+TEST_F(CtlAgainstSimulator, AnUnwritableTargetIsRefusedBeforeTheLineIsOpened) {
+    // Nothing listens on the line: had it been opened first, the status would say so (3).
+    const CtlRun r = ctl({"backup", "--line", tcp_line(closed_port()), "no/such/dir/SITE.DBD"});
+    EXPECT_EQ(r.status, 8) << r.err;
+}
+
+TEST_F(CtlAgainstSimulator, APasswordFileOthersMayReadIsRefused) {
+    auto sim = start({});
+    std::ofstream(at("pw")) << kPassword << "\n";
+    fs::permissions(at("pw"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const std::vector<std::string> backup = {"backup",          "--line", tcp_line(port),
+                                             "--password-file", "pw",     "SITE.DBD"};
+    const CtlRun refused = run_ctl(dir.path(), backup);
+    EXPECT_EQ(refused.status, 11) << refused.err;
+    EXPECT_NE(refused.err.find("may be read by other users"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(at("SITE.DBD")));
+
+    fs::permissions(at("pw"), fs::perms::owner_read | fs::perms::owner_write);
+    const CtlRun accepted = run_ctl(dir.path(), backup);
+    EXPECT_EQ(accepted.status, 0) << accepted.err;
+    EXPECT_EQ(fs::file_size(at("SITE.DBD")), kDatabaseFileBytes);
+}
+
+TEST_F(CtlAgainstSimulator, RestoreWithoutATerminalNeedsYes) {
+    auto sim = start({"--log", at("sim.log").string()});
+    copy_fixture("SAMPLE.DBD");
+    const CtlRun r = ctl({"restore", "--line", tcp_line(port), "SAMPLE.DBD"});
+    EXPECT_EQ(r.status, 10) << r.err;
+    EXPECT_NE(r.err.find("--yes"), std::string::npos) << r.err;
+    EXPECT_EQ(file_text(at("sim.log")).find("packet"), std::string::npos) << "nothing was sent";
+}
+
+// The tool's own ASCII conversion of a file, as Disk File Management writes it.
+std::string tool_listing(const fs::path& dbd, const fs::path& out, int page_length) {
+    SystemDataImage image;
+    EXPECT_TRUE(succeeded(load_database_file(image, dbd)));
+    EXPECT_TRUE(write_ascii_listing({out, page_length}, image, screen_listing()));
+    return file_text(out);
+}
+
+TEST_F(CtlAgainstSimulator, ListingIsTheToolsOwnAsciiConversion) {
+    for (const char* fixture : {"SAMPLE.DBD", "CO_LINES.DBD"}) {
+        SCOPED_TRACE(fixture);
+        copy_fixture(fixture);
+        const CtlRun out = run_ctl(dir.path(), {"listing", fixture});
+        ASSERT_EQ(out.status, 0) << out.err;
+        EXPECT_EQ(out.out, tool_listing(at(fixture), at("TOOL.DBA"), 25));
+        EXPECT_NE(out.out.find("CO Line Setting\r\n"), std::string::npos);
+
+        const CtlRun file =
+            run_ctl(dir.path(), {"listing", fixture, "-o", "SITE.DBA", "--page-length", "30"});
+        ASSERT_EQ(file.status, 0) << file.err;
+        EXPECT_EQ(file.out, "");
+        EXPECT_EQ(file_text(at("SITE.DBA")), tool_listing(at(fixture), at("TOOL30.DBA"), 30));
+        fs::remove(at("TOOL.DBA"));
+        fs::remove(at("TOOL30.DBA"));
+    }
+}
+
+TEST_F(CtlAgainstSimulator, InfoTellsWhetherAFileIsComplete) {
+    copy_fixture("CO_LINES.DBD");
+    const CtlRun complete = run_ctl(dir.path(), {"info", "CO_LINES.DBD"});
+    EXPECT_EQ(complete.status, 0);
+    EXPECT_NE(complete.out.find("comment        CO LINES - MASTER ONLY\n"), std::string::npos);
+    EXPECT_NE(complete.out.find("configuration  0 (master unit only)\n"), std::string::npos);
+    EXPECT_NE(complete.out.find("complete       yes\n"), std::string::npos);
+
+    fs::resize_file(at("CO_LINES.DBD"), 1000);
+    const CtlRun cut = run_ctl(dir.path(), {"info", "--json", "CO_LINES.DBD"});
+    EXPECT_EQ(cut.status, 9);
+    EXPECT_NE(cut.out.find("\"complete\": false"), std::string::npos) << cut.out;
+    EXPECT_NE(cut.out.find("\"bytes\": 1000"), std::string::npos) << cut.out;
+    EXPECT_EQ(run_ctl(dir.path(), {"listing", "CO_LINES.DBD"}).status, 9);
+}
+
+}  // namespace
+}  // namespace e7700
