@@ -60,6 +60,7 @@ constexpr const ScreenDef* kScreens[] = {
     // the engineering tools
     &memory_read_write_screen,
     &memory_monitor_screen,
+    &address_setting_screen,
 };
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "link/management_screens.h"
 #include "maint/memory_monitor.h"
 #include "maint/memory_read_write.h"
+#include "maint/option_menu.h"
+#include "maint/option_units.h"
 #include "screens/line_station/co_line_setting.h"
 #include "shell/menu_entry.h"
 #include "shell/screen_context.h"
@@ -34,10 +36,12 @@ struct MenuItem {
 
 enum class OnOtherKey { redraw, leave };
 
+// `after_draw` completes a menu screen that shows more than its table (the Option menu's unit).
 void run_menu(Tool& tool, const ScreenDef& screen, std::span<const MenuItem> items,
-              OnOtherKey other = OnOtherKey::redraw) {
+              OnOtherKey other = OnOtherKey::redraw, void (*after_draw)(Tool&) = nullptr) {
     for (;;) {
         draw_screen(tool.console, tool.forms, screen, ScreenTextBuffer{});
+        if (after_draw != nullptr) after_draw(tool);
         int number = 0;
         const KeyCode key = enter_menu_number(tool, screen, kMenuEntryField, number);
         if (key == KEY_F8) return;
@@ -88,6 +92,13 @@ void open_memory_monitor(Tool& t) {
     EngineeringContext cx = engineering_context(t);
     memory_online_monitor(cx);
 }
+void open_address_setting(Tool& t) {
+    EngineeringContext cx = engineering_context(t);
+    address_setting(cx);
+}
+void show_master_role(Tool& t) {
+    show_unit_role(t.console, t.engineering, 0);
+}
 
 constexpr std::array programming_items = {
     MenuItem{Gate::none, line_menu},
@@ -136,9 +147,16 @@ constexpr std::array other_function_items = {
     MenuItem{Gate::none, option_menu},
     not_built,  // 4 Option All Dump
 };
-constexpr std::array<MenuItem, 10> option_items = {not_built, not_built, not_built, not_built,
-                                                   not_built, not_built, not_built, not_built,
-                                                   not_built, not_built};
+constexpr std::array<MenuItem, 10> option_items = {MenuItem{Gate::none, open_address_setting},
+                                                   not_built,
+                                                   not_built,
+                                                   not_built,
+                                                   not_built,
+                                                   not_built,
+                                                   not_built,
+                                                   not_built,
+                                                   not_built,
+                                                   not_built};
 
 }  // namespace
 
@@ -173,7 +191,9 @@ void other_function_menu(Tool& tool) {
     run_menu(tool, other_function_menu_screen, other_function_items);
 }
 void option_menu(Tool& tool) {
-    run_menu(tool, option_menu_screen, option_items);
+    EngineeringContext cx = engineering_context(tool);
+    if (!prepare_option_menu(cx)) return;  // the PBX did not say which unit is the master
+    run_menu(tool, option_menu_screen, option_items, OnOtherKey::redraw, show_master_role);
 }
 
 }  // namespace e7700

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "forms/key_sets.h"
+#include "forms/tables/charsets.h"
 
 namespace e7700 {
 namespace {
@@ -41,11 +42,58 @@ constexpr std::array kMonitorItems = {
     item::text(43, 14, "[4]"),
 };
 
+// --- Address Setting (49) ------------------------------------------------------------------
+constexpr std::uint8_t kEngineeringHelp = 99;  // help page 99, item 0: F4 shows nothing
+constexpr int kAddressCount = 13, kFirstAddressRow = 6, kAddressFieldColumn = 46;
+
+constexpr FieldDef address_field(int row) {
+    FieldDef f{};
+    f.type = FieldType::bracketed_entry;
+    f.entry_column = kAddressFieldColumn;
+    f.entry_row = static_cast<std::uint8_t>(row);
+    f.width = kAddressTextWidth;
+    f.charset = charset::hexadecimal;
+    f.prompt = prompt::address;
+    f.help_page = kEngineeringHelp;
+    return f;
+}
+
+constexpr std::array<FieldDef, kAddressCount> address_fields() {
+    std::array<FieldDef, kAddressCount> fields{};
+    for (int i = 0; i < kAddressCount; ++i) fields[i] = address_field(kFirstAddressRow + i);
+    return fields;
+}
+constexpr auto kAddressFields = address_fields();
+
+constexpr std::array kAddressItems = {
+    item::text(1, 1, "Address Setting"),
+    item::text(30, 6, "1.RSC TSW"),
+    item::text(30, 7, "2.CM TOP"),
+    item::text(30, 8, "3.GCM EXT TOP"),
+    item::text(30, 9, "4.GCM CO TOP"),
+    item::text(30, 10, "5.MAIL MEMORY"),
+    item::text(30, 11, "6.POOL MEMORY"),
+    item::text(30, 12, "7.PEAK MEMORY"),
+    item::text(30, 13, "8.C LEVEL TSW"),
+    item::text(30, 14, "9.MAJOR ALARM"),
+    item::text(29, 15, "10.MINOR ALARM"),
+    item::text(29, 16, "11.DB ERROR CNT"),
+    item::text(29, 17, "12.DB ERROR MAP"),
+    item::text(29, 18, "13.NPR COUNTER"),
+    item::fields(),
+};
+
 }  // namespace
 
 constexpr ScreenDef memory_read_write_screen = engineering_screen(
     screen_number::memory_read_write, kReadWriteItems, key_set_id::memory_read_write);
 constexpr ScreenDef memory_monitor_screen =
     engineering_screen(screen_number::memory_monitor, kMonitorItems, key_set_id::memory_monitor);
+constexpr ScreenDef address_setting_screen = {screen_number::address_setting,
+                                              kAddressItems,
+                                              kAddressFields,
+                                              key_set_id::exit_only,
+                                              key_sets[key_set_id::exit_only].strip,
+                                              kAddressTextWidth + 1};
 
 }  // namespace e7700

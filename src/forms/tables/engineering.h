@@ -10,9 +10,13 @@ namespace e7700 {
 namespace screen_number {
 inline constexpr int memory_read_write = 46;
 inline constexpr int memory_monitor = 47;
+inline constexpr int address_setting = 49;
 }  // namespace screen_number
+
+inline constexpr int kAddressTextWidth = 6;
 
 extern const ScreenDef memory_read_write_screen;
 extern const ScreenDef memory_monitor_screen;
+extern const ScreenDef address_setting_screen;
 
 }  // namespace e7700
