@@ -105,6 +105,30 @@ void fill_block(SystemDataImage& image, int id, std::uint16_t value) {
     fill(image.block_words(SystemDataImage::block(id)), value);
 }
 
+// The system timers (block 0x13), one byte each, within the ranges the Timer screen accepts:
+// hold recall 60 s, transfer recall 6 rings, no answer 4 rings, intercept 6 rings (rings stored
+// x 5), pickup wait 3 s, CO and CO-CO call duration 10 min, first and inter digit 10 s, redial 5
+// times every 30 s, CO dial start 1000 ms, duration count start 15 s, DISA answer after 2 rings,
+// DISA prolong 3 min; byte 0x4440 and the DISA recording times 0.
+void fill_timers(SystemDataImage& image) {
+    constexpr std::uint8_t kTimers[] = {30, 60, 15, 3, 10, 10, 20, 30, 10,
+                                        10, 10, 3,  0, 10, 5,  3,  0,  0};
+    const auto bytes = image.block_bytes(SystemDataImage::block(0x13));
+    std::copy(std::begin(kTimers), std::end(kTimers), bytes.begin());
+}
+
+// Voice mail (blocks 0x27, 0x28): no status tones (empty one-word fields) and no commands
+// (counted records without digits).
+void fill_voice_mail(SystemDataImage& image) {
+    fill_block(image, 0x27, 0x0FFF);
+    const auto& commands = SystemDataImage::block(0x28);
+    for (std::size_t r = 0; r < commands.record_count(); ++r) {
+        const auto rec = image.record_words(commands, r);
+        fill(rec, 0xFFFF);
+        rec.set(0, 0x00FF);
+    }
+}
+
 }  // namespace
 
 SystemDataImage factory_image() {
@@ -145,6 +169,8 @@ SystemDataImage factory_image() {
         set_counted(image, SystemDataImage::block(0x0C).offset + 6 * n, 3, "");
         set_counted(image, SystemDataImage::block(0x0F).offset + 6 * n, 3, "");
     }
+    fill_timers(image);
+    fill_voice_mail(image);
     return image;
 }
 
