@@ -15,11 +15,9 @@ namespace {
 constexpr std::string_view kVersion = "e7700ctl 1.00";
 
 // The commands in the order --help lists them.
-const std::array<const Command*, 4> kCommands = {
-    &backup_command,
-    &restore_command,
-    &listing_command,
-    &info_command,
+const std::array<const Command*, 6> kCommands = {
+    &backup_command, &restore_command, &listing_command,
+    &diff_command,   &show_command,    &info_command,
 };
 
 constexpr std::string_view kExitStatuses =

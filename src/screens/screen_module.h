@@ -19,6 +19,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "files/listing.h"
 #include "forms/dialogs.h"
@@ -98,6 +99,11 @@ struct ScreenModule {
     CopySetup copy;
     SaveStyle save_style;
     ListedPages listed_pages;
+    // How the fields are named outside the screen (e7700ctl's diff and show): what a line of
+    // the page stands for ("CO line") and each column's heading in cursor order, one per field
+    // of a line.
+    std::string_view line_name = {};
+    std::span<const std::string_view> column_headings = {};
 };
 
 // What run_screen returns to its menu.

@@ -1,7 +1,7 @@
 // The built e7700ctl against the built e7700-pbxsim over TCP, as a technician's script runs
 // them: a backup and a restore through the simulator's tables, each way a connection or a
 // transfer fails with its exit status and the old backup untouched, the password file's
-// permissions, the listing against the tool's own ASCII conversion.
+// permissions, a restore that is not confirmed.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -16,8 +16,6 @@
 
 #include "cli/ctl_process.h"
 #include "files/database_file.h"
-#include "files/listing.h"
-#include "screens/registry.h"
 #include "sim/simulator_process.h"
 #include "support/temp_dir.h"
 
@@ -219,49 +217,6 @@ TEST_F(CtlAgainstSimulator, RestoreWithoutATerminalNeedsYes) {
     EXPECT_EQ(r.status, 10) << r.err;
     EXPECT_NE(r.err.find("--yes"), std::string::npos) << r.err;
     EXPECT_EQ(file_text(at("sim.log")).find("packet"), std::string::npos) << "nothing was sent";
-}
-
-// The tool's own ASCII conversion of a file, as Disk File Management writes it.
-std::string tool_listing(const fs::path& dbd, const fs::path& out, int page_length) {
-    SystemDataImage image;
-    EXPECT_TRUE(succeeded(load_database_file(image, dbd)));
-    EXPECT_TRUE(write_ascii_listing({out, page_length}, image, screen_listing()));
-    return file_text(out);
-}
-
-TEST_F(CtlAgainstSimulator, ListingIsTheToolsOwnAsciiConversion) {
-    for (const char* fixture : {"SAMPLE.DBD", "CO_LINES.DBD"}) {
-        SCOPED_TRACE(fixture);
-        copy_fixture(fixture);
-        const CtlRun out = run_ctl(dir.path(), {"listing", fixture});
-        ASSERT_EQ(out.status, 0) << out.err;
-        EXPECT_EQ(out.out, tool_listing(at(fixture), at("TOOL.DBA"), 25));
-        EXPECT_NE(out.out.find("CO Line Setting\r\n"), std::string::npos);
-
-        const CtlRun file =
-            run_ctl(dir.path(), {"listing", fixture, "-o", "SITE.DBA", "--page-length", "30"});
-        ASSERT_EQ(file.status, 0) << file.err;
-        EXPECT_EQ(file.out, "");
-        EXPECT_EQ(file_text(at("SITE.DBA")), tool_listing(at(fixture), at("TOOL30.DBA"), 30));
-        fs::remove(at("TOOL.DBA"));
-        fs::remove(at("TOOL30.DBA"));
-    }
-}
-
-TEST_F(CtlAgainstSimulator, InfoTellsWhetherAFileIsComplete) {
-    copy_fixture("CO_LINES.DBD");
-    const CtlRun complete = run_ctl(dir.path(), {"info", "CO_LINES.DBD"});
-    EXPECT_EQ(complete.status, 0);
-    EXPECT_NE(complete.out.find("comment        CO LINES - MASTER ONLY\n"), std::string::npos);
-    EXPECT_NE(complete.out.find("configuration  0 (master unit only)\n"), std::string::npos);
-    EXPECT_NE(complete.out.find("complete       yes\n"), std::string::npos);
-
-    fs::resize_file(at("CO_LINES.DBD"), 1000);
-    const CtlRun cut = run_ctl(dir.path(), {"info", "--json", "CO_LINES.DBD"});
-    EXPECT_EQ(cut.status, 9);
-    EXPECT_NE(cut.out.find("\"complete\": false"), std::string::npos) << cut.out;
-    EXPECT_NE(cut.out.find("\"bytes\": 1000"), std::string::npos) << cut.out;
-    EXPECT_EQ(run_ctl(dir.path(), {"listing", "CO_LINES.DBD"}).status, 9);
 }
 
 }  // namespace

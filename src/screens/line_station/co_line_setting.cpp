@@ -211,6 +211,20 @@ constexpr std::array<PageNumbering, 1> kNumbering = {{
      RowNumberFormat::two_digits},
 }};
 
+// The columns' headings as the screen's heading rows spell them, in cursor order.
+constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
+    "CON",
+    "TRG",
+    "DIAL",
+    "DTMF",
+    "PULSE PPS",
+    "CID",
+    "CPC Detection Mode",
+    "CPC Detection Out",
+    "DIL 1:1 EXT No Day",
+    "DIL 1:1 EXT No Night",
+};
+
 }  // namespace
 
 constexpr ScreenModule co_line_setting_module = {
@@ -229,6 +243,8 @@ constexpr ScreenModule co_line_setting_module = {
              CopyUnits::whole_range},
     .save_style = SaveStyle::immediate,
     .listed_pages = ListedPages::all,
+    .line_name = "CO line",
+    .column_headings = kColumnHeadings,
 };
 
 ScreenResult co_line_setting(ScreenContext& context) {

@@ -1,0 +1,100 @@
+// diff: every field that differs between two .DBD files, one line each, as the screens name
+// it, with diff(1)'s exit statuses: 0 the same data, 1 different, 2 trouble.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <memory>
+
+#include "cli/command.h"
+#include "cli/database_input.h"
+#include "cli/differences.h"
+#include "cli/json_output.h"
+
+namespace e7700::ctl {
+namespace {
+
+struct DiffOptions {
+    std::string old_file;
+    std::string new_file;
+    bool json = false;
+};
+
+std::string block_name(int id) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", id);
+    return text;
+}
+
+std::string block_reason(const BlockDifference& b) {
+    return b.edited_by_a_screen ? "in data the screens do not show"
+                                : "(no screen shows this block yet)";
+}
+
+void print_text(const Differences& d) {
+    if (d.configuration)
+        std::printf("configuration: %s -> %s\n", configuration_text(d.configuration->first).c_str(),
+                    configuration_text(d.configuration->second).c_str());
+    for (const FieldDifference& f : d.fields) {
+        const std::string title(screen_title(*f.place.module));
+        std::printf("%s, %s, %s: %s -> %s\n", title.c_str(), object_name(f.place).c_str(),
+                    column_heading(f.place).c_str(), f.old_text.c_str(), f.new_text.c_str());
+    }
+    for (const BlockDifference& b : d.blocks)
+        std::printf("block %s: %zu %s %s\n", block_name(b.block_id).c_str(), b.bytes,
+                    b.bytes == 1 ? "byte differs" : "bytes differ", block_reason(b).c_str());
+}
+
+void print_json_differences(const DiffOptions& o, const Differences& d) {
+    nlohmann::json fields = nlohmann::json::array();
+    for (const FieldDifference& f : d.fields)
+        fields.push_back({{"screen", screen_title(*f.place.module)},
+                          {"screen_number", f.place.module->screen.number},
+                          {"page", f.place.page + 1},
+                          {"object", object_name(f.place)},
+                          {"column", column_heading(f.place)},
+                          {"old", f.old_text},
+                          {"new", f.new_text}});
+    nlohmann::json blocks = nlohmann::json::array();
+    for (const BlockDifference& b : d.blocks)
+        blocks.push_back({{"block", block_name(b.block_id)},
+                          {"bytes", b.bytes},
+                          {"edited_by_a_screen", b.edited_by_a_screen}});
+    nlohmann::json document = {{"old", o.old_file},
+                               {"new", o.new_file},
+                               {"equal", d.empty()},
+                               {"fields", fields},
+                               {"blocks", blocks}};
+    if (d.configuration)
+        document["configuration"] = {{"old", d.configuration->first},
+                                     {"new", d.configuration->second}};
+    print_json(document);
+}
+
+ExitStatus run(const DiffOptions& o, Reporter& reporter) {
+    const auto old_data = read_complete_database(o.old_file, reporter);
+    const auto new_data = old_data ? read_complete_database(o.new_file, reporter) : nullptr;
+    if (!old_data || !new_data) return ExitStatus::usage;  // diff(1): 2 for trouble
+    const Differences d = find_differences(*old_data->image, *new_data->image);
+    if (o.json)
+        print_json_differences(o, d);
+    else
+        print_text(d);
+    return d.empty() ? ExitStatus::ok : ExitStatus::differences;
+}
+
+Action define(CLI::App& command) {
+    auto o = std::make_shared<DiffOptions>();
+    command.add_option("OLD", o->old_file, "The older database file, OLD.DBD")->required();
+    command.add_option("NEW", o->new_file, "The newer database file, NEW.DBD")->required();
+    command.add_flag("--json", o->json, "Print one JSON object");
+    return [o](Reporter& reporter) { return run(*o, reporter); };
+}
+
+}  // namespace
+
+const Command diff_command = {
+    "diff",
+    "Show every field that differs between two .DBD files, as the screens name it",
+    define,
+};
+
+}  // namespace e7700::ctl

@@ -1,0 +1,75 @@
+#include "cli/differences.h"
+
+#include <algorithm>
+
+#include "screens/registry.h"
+#include "sysdata/screen_block_lists.h"
+
+namespace e7700::ctl {
+namespace {
+
+// The texts of every field of the pages, in order.
+std::vector<std::string> field_texts(const ScreenModule& module, SystemDataImage& image,
+                                     PageRange pages) {
+    std::vector<std::string> texts;
+    for_each_field(module, image, pages,
+                   [&](const FieldPlace&, const std::string& text) { texts.push_back(text); });
+    return texts;
+}
+
+void add_field_differences(const ScreenModule& module, SystemDataImage& old_image,
+                           SystemDataImage& new_image, std::vector<FieldDifference>& out) {
+    const PageRange pages =
+        shown_pages(module, old_image.configuration(), new_image.configuration());
+    const std::vector<std::string> old_texts = field_texts(module, old_image, pages);
+    std::size_t i = 0;
+    for_each_field(module, new_image, pages, [&](const FieldPlace& place, const std::string& text) {
+        if (i < old_texts.size() && old_texts[i] != text)
+            out.push_back({place, old_texts[i], text});
+        ++i;
+    });
+}
+
+bool saves_block(const ScreenModule& module, int id) {
+    for (const BlockId b : screen_block_lists(module.blocks).save) {
+        if (b == 0) break;
+        if (b == id) return true;
+    }
+    return false;
+}
+
+std::size_t differing_bytes(const SystemDataImage& a, const SystemDataImage& b,
+                            const DataBlock& block) {
+    const auto x = a.block_bytes(block), y = b.block_bytes(block);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) n += x[i] != y[i] ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+Differences find_differences(SystemDataImage& old_image, SystemDataImage& new_image) {
+    Differences d;
+    if (old_image.system_configuration() != new_image.system_configuration())
+        d.configuration = {old_image.system_configuration(), new_image.system_configuration()};
+    std::vector<const ScreenModule*> showing;  // modules that found a difference
+    for (const ScreenModule* m : screen_modules()) {
+        const std::size_t before = d.fields.size();
+        add_field_differences(*m, old_image, new_image, d.fields);
+        if (d.fields.size() != before) showing.push_back(m);
+    }
+    for (const DataBlock& block : kDataBlocks) {
+        const std::size_t bytes = differing_bytes(old_image, new_image, block);
+        if (bytes == 0) continue;
+        bool edited = false, shown = false;
+        for (const ScreenModule* m : screen_modules()) {
+            if (!saves_block(*m, block.id)) continue;
+            edited = true;
+            shown = shown || std::find(showing.begin(), showing.end(), m) != showing.end();
+        }
+        if (!shown) d.blocks.push_back({block.id, bytes, edited});
+    }
+    return d;
+}
+
+}  // namespace e7700::ctl

@@ -1,0 +1,40 @@
+// What differs between two sets of system data, in the words of the screens: each field that
+// a registered screen shows differently, and the data blocks whose bytes differ where no
+// registered screen shows the difference (a block no screen edits yet, or bits no field
+// shows), so that "no differences" always means the same data.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/screen_fields.h"
+#include "sysdata/image.h"
+
+namespace e7700::ctl {
+
+struct FieldDifference {
+    FieldPlace place;
+    std::string old_text;
+    std::string new_text;
+};
+
+struct BlockDifference {
+    int block_id;
+    std::size_t bytes;        // bytes that differ
+    bool edited_by_a_screen;  // a registered screen saves this block, yet shows no difference
+};
+
+struct Differences {
+    std::optional<std::pair<std::uint16_t, std::uint16_t>> configuration;  // old, new
+    std::vector<FieldDifference> fields;
+    std::vector<BlockDifference> blocks;
+
+    bool empty() const { return !configuration && fields.empty() && blocks.empty(); }
+};
+
+// The images' current_unit words are as before afterwards.
+Differences find_differences(SystemDataImage& old_image, SystemDataImage& new_image);
+
+}  // namespace e7700::ctl

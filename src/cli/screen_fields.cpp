@@ -1,0 +1,152 @@
+#include "cli/screen_fields.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "console/row_numbers.h"
+#include "forms/draw_screen.h"
+#include "screens/registry.h"
+
+namespace e7700::ctl {
+namespace {
+
+// A field drawn on its own: the texts it puts, laid over each other where they fall.
+class FieldCanvasText final : public FieldCanvas {
+  public:
+    void put(std::string_view text, int column, int row) override {
+        text = text.substr(0, text.find('\0'));
+        if (!text.empty()) puts_.push_back({std::string(text), column, row});
+    }
+
+    // Each row's text without the blanks around it; rows joined by a blank.
+    std::string text() const {
+        int first_column = 0;
+        for (const Put& p : puts_)
+            if (first_column == 0 || p.column < first_column) first_column = p.column;
+        std::map<int, std::string> rows;
+        for (const Put& p : puts_) {
+            std::string& line = rows[p.row];
+            const auto at = static_cast<std::size_t>(p.column - first_column);
+            if (line.size() < at + p.text.size()) line.resize(at + p.text.size(), ' ');
+            line.replace(at, p.text.size(), p.text);
+        }
+        std::string out;
+        for (const auto& [row, line] : rows) {
+            const auto first = line.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            if (!out.empty()) out += ' ';
+            out += line.substr(first, line.find_last_not_of(' ') - first + 1);
+        }
+        return out;
+    }
+
+  private:
+    struct Put {
+        std::string text;
+        int column;
+        int row;
+    };
+    std::vector<Put> puts_;
+};
+
+// Fields that show a value: menus' static lists and placeholders show none.
+bool shows_value(const FieldDef& field) {
+    switch (field.type) {
+        case FieldType::none:
+        case FieldType::static_list:
+        case FieldType::placeholder:
+            return false;
+        default:
+            return static_cast<std::uint8_t>(field.type) < 16;
+    }
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// Keeps the image's current_unit through the walk.
+class KeptUnit {
+  public:
+    explicit KeptUnit(SystemDataImage& image) : image_(image), unit_(image.current_unit()) {}
+    ~KeptUnit() { image_.set_current_unit(unit_); }
+    KeptUnit(const KeptUnit&) = delete;
+    KeptUnit& operator=(const KeptUnit&) = delete;
+
+  private:
+    SystemDataImage& image_;
+    std::uint16_t unit_;
+};
+
+}  // namespace
+
+std::string_view screen_title(const ScreenModule& module) {
+    for (const ScreenItem& item : module.screen.items)
+        if (item.kind == ItemKind::text && item.row == 1 && !item.text.empty()) return item.text;
+    return {};
+}
+
+std::string object_name(const FieldPlace& p) {
+    const ScreenModule& m = *p.module;
+    std::string name = m.line_name.empty() ? "line" : std::string(m.line_name);
+    if (m.numbering.empty()) {
+        const std::string line = name + " " + std::to_string(p.line + 1);
+        return m.pages > 1 ? "page " + std::to_string(p.page + 1) + ", " + line : line;
+    }
+    const RowNumbers n = m.numbering.front().on_page(p.page);
+    if (n.format == RowNumberFormat::digit_pairs)
+        return name + " " + row_number_text(n.first + p.line / 2, n.format, p.line % 2 + 1);
+    if (n.count >= m.lines) return name + " " + row_number_text(n.first + p.line, n.format);
+    // One numbered object a page (a jack, a console): its lines by their place.
+    name += " " + row_number_text(n.first, n.format);
+    return m.lines > 1 ? name + ", line " + std::to_string(p.line + 1) : name;
+}
+
+std::string column_heading(const FieldPlace& p) {
+    const auto headings = p.module->column_headings;
+    if (static_cast<std::size_t>(p.column) < headings.size())
+        return std::string(headings[static_cast<std::size_t>(p.column)]);
+    return "field " + std::to_string(p.column + 1);
+}
+
+PageRange shown_pages(const ScreenModule& module, SystemConfiguration a, SystemConfiguration b) {
+    if (module.listed_pages == ListedPages::all) return {0, module.pages};
+    const PageRange ra = pages_of_units(a, module.pages);
+    const PageRange rb = pages_of_units(b, module.pages);
+    const int first = std::min(ra.first, rb.first);
+    return {first, std::max(ra.last(), rb.last()) + 1 - first};
+}
+
+void for_each_field(const ScreenModule& module, SystemDataImage& image, PageRange pages,
+                    const FieldVisitor& visit) {
+    KeptUnit kept(image);
+    TextCells cells(module.screen);  // kept across the pages, as on the display
+    const int per_page = module.lines * module.fields_per_line;
+    for (int page = pages.first; page < pages.first + pages.count; ++page) {
+        set_page_unit(module, image, page);
+        module.fill_page(image, cells, page);
+        const UnitRules units = image.unit_rules();
+        for (int i = 0; i < per_page; ++i) {
+            const FieldDef& field = field_def(module.screen, static_cast<std::size_t>(i));
+            if (!shows_value(field)) continue;
+            FieldCanvasText canvas;
+            draw_field(canvas, field, cells[static_cast<std::size_t>(i)], units);
+            visit({&module, page, i / module.fields_per_line, i % module.fields_per_line},
+                  canvas.text());
+        }
+    }
+}
+
+const ScreenModule* find_module(std::string_view name) {
+    const std::string wanted = lower(name);
+    for (const ScreenModule* m : screen_modules())
+        if (lower(screen_title(*m)) == wanted || std::to_string(m->screen.number) == wanted)
+            return m;
+    return nullptr;
+}
+
+}  // namespace e7700::ctl
