@@ -17,6 +17,7 @@
 #include "forms/tables/system_speed_dial.h"
 #include "forms/tables/system_timer.h"
 #include "forms/tables/system_voice_mail.h"
+#include "forms/tables/test_mode.h"
 
 namespace e7700 {
 namespace {
@@ -61,6 +62,17 @@ constexpr const ScreenDef* kScreens[] = {
     &memory_read_write_screen,
     &memory_monitor_screen,
     &address_setting_screen,
+    // the test mode
+    &test_entry_screen,
+    &system_selection_screen,
+    &dtmf_test_screen,
+    &ext_card_test_screen,
+    &co_card_test_screen,
+    &disa_test_screen,
+    &dph_rmt_conf_test_screen,
+    &caller_id_test_screen,
+    &sic_test_screen,
+    &pt_test_screen,
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The number entry shared by every menu: "Select the number: [ ]".
+// The number entry shared by every menu: "Select the number: [ ]", on the tool's text scratch.
 #pragma once
 
+#include "forms/menu_number_entry.h"
 #include "forms/screen_def.h"
 #include "shell/tool.h"
 
@@ -10,9 +11,5 @@ namespace e7700 {
 // `value`, KEY_F8, or KEY_HIDDEN_SEQUENCE; a number outside the menu shows "Input error" and
 // the entry goes on.
 KeyCode enter_menu_number(Tool& tool, const ScreenDef& screen, int field, int& value);
-
-// The number a menu entry's text stands for: leading blanks skipped, then its leading digits;
-// 0 without any.
-int menu_number(std::string_view text);
 
 }  // namespace e7700
