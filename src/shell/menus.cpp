@@ -13,6 +13,7 @@
 #include "maint/memory_read_write.h"
 #include "maint/option_menu.h"
 #include "maint/option_units.h"
+#include "maint/test_mode.h"
 #include "screens/line_station/co_line_setting.h"
 #include "shell/menu_entry.h"
 #include "shell/screen_context.h"
@@ -78,6 +79,9 @@ void open_rs232c_connect(Tool& t) {
 void open_modem_connect(Tool& t) {
     modem_connect_screen(t.console, t.forms, t.link, t.connect_forms);
 }
+void open_test_mode(Tool& t) {
+    test_entry(TestModeContext{t.console, t.forms, t.link, *t.buffers.text_scratch});
+}
 void open_disconnect(Tool& t) {
     disconnect_screen(t.console, t.forms, t.link);
 }
@@ -135,7 +139,7 @@ constexpr std::array aux_ports_items = {not_built, not_built, not_built};
 constexpr std::array management_items = {
     MenuItem{Gate::none, nullptr, open_system_data_save},
     MenuItem{Gate::none, open_system_data_load},
-    not_built,  // 3 Test
+    MenuItem{Gate::none, open_test_mode},
 };
 constexpr std::array connect_items = {
     MenuItem{Gate::none, open_rs232c_connect},

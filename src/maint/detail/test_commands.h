@@ -1,0 +1,20 @@
+// The text of a diagnostic command, and sending it the way every test-mode command is sent:
+// the reply is accepted when it starts "OK" and refused when it starts "ER".
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "maint/detail/test_session.h"
+
+namespace e7700 {
+
+// "NAME" followed by a blank and the arguments separated by commas: ("M3", {1, 0}) is "M3 1,0".
+std::string test_command(std::string_view name, std::initializer_list<int> args = {});
+
+// True when the PBX accepted it; its reply is then session.link.reply_text(). A refusal, an
+// unexpected reply or none at all is false (a dead link never returns: LinkLost).
+bool accepted(TestSession& session, std::string_view command);
+
+}  // namespace e7700

@@ -1,0 +1,22 @@
+#include "maint/detail/test_commands.h"
+
+#include "link/commands.h"
+
+namespace e7700 {
+
+std::string test_command(std::string_view name, std::initializer_list<int> args) {
+    std::string text(name);
+    char separator = ' ';
+    for (int a : args) {
+        text += separator;
+        text += std::to_string(a);
+        separator = ',';
+    }
+    return text;
+}
+
+bool accepted(TestSession& session, std::string_view command) {
+    return command_ok_er(session.link, command, "OK", "ER") == CommandResult::accepted;
+}
+
+}  // namespace e7700
