@@ -170,7 +170,8 @@ struct Session {
         Transfer t;
         port_->start_counting();
         const auto start = Steady::now();
-        t.ok = (write ? write_all_blocks(*link, image) : read_all_blocks(*link, image)) == 1;
+        t.ok = (write ? write_all_blocks(*link, image) : read_all_blocks(*link, image)) ==
+               TransferResult::done;
         t.seconds = std::chrono::duration<double>(Steady::now() - start).count();
         port_->counting = false;
         t.sent = port_->sent;

@@ -45,6 +45,16 @@ Reason reason_for(packet::DecodeError error) {
     return Reason::BadLength;
 }
 
+// All but the first data word go; a reply with no more than one loses its last byte before the
+// checksum (a status-only reply its status).
+void shorten_reply(packet::Bytes& reply) {
+    constexpr std::size_t kOneWord = packet::kReplyDataStart + 2;
+    const std::size_t length = reply[0] > kOneWord ? kOneWord : reply[0] - 1u;
+    reply.resize(length);
+    reply[0] = static_cast<std::uint8_t>(length);
+    reply.push_back(packet::checksum(reply));
+}
+
 std::string_view error_name(packet::DecodeError error) {
     return reason_name(static_cast<std::uint8_t>(reason_for(error)));
 }
@@ -83,8 +93,13 @@ void PbxSession::send_line(std::string_view text, Nanos at) {
     trace(Direction::Sent, "line", std::string(text), at);
 }
 
-void PbxSession::send_packet(packet::Bytes reply, Nanos at) {
-    out_.send(reply, at);
+void PbxSession::send_packet(packet::Bytes reply, Nanos at, Nanos drip) {
+    if (drip > Nanos(0)) {
+        for (std::size_t i = 0; i < reply.size(); ++i)
+            out_.send(std::span(reply).subspan(i, 1), at + drip * static_cast<std::int64_t>(i));
+    } else {
+        out_.send(reply, at);
+    }
     std::string decoded = describe_reply(reply);
     trace(Direction::Sent, "packet", {}, at, std::move(reply), std::move(decoded));
 }
@@ -239,16 +254,36 @@ void PbxSession::handle_packet(const packet::Bytes& bytes, Nanos now) {
     auto reply = reply_to(decoded, now);
     if (!reply) return;
     const auto& faults = settings_.faults;
-    if (faults.drop_reply.contains(packets_)) {
-        trace(Direction::Event, "event", "reply dropped on request", now, std::move(*reply));
-    } else {
-        if (faults.corrupt_checksum.contains(packets_)) reply->back() ^= 0xFF;
-        send_packet(std::move(*reply), reply_time(now));
-    }
+    send_reply(std::move(*reply), now);
     if (faults.close_after && packets_ >= *faults.close_after) {
         trace(Direction::Event, "event", "hanging up on request", now);
         hang_up_ = true;
     }
+}
+
+void PbxSession::send_reply(packet::Bytes reply, Nanos now) {
+    const auto& faults = settings_.faults;
+    if (faults.drop_reply.contains(packets_)) {
+        trace(Direction::Event, "event", "reply dropped on request", now, std::move(reply));
+        return;
+    }
+    if (faults.short_reply.contains(packets_)) {
+        shorten_reply(reply);
+        trace(Direction::Event, "event", "reply shortened on request", now);
+    }
+    if (faults.foreign_reply.contains(packets_)) {
+        reply[1] = static_cast<std::uint8_t>((reply[1] + 1) % packet::kPacketTypeCount);
+        reply.back() = packet::checksum(std::span(reply).first(reply.size() - 1));
+        trace(Direction::Event, "event", "reply of another type on request", now);
+    }
+    if (faults.corrupt_checksum.contains(packets_)) reply.back() ^= 0xFF;
+    Nanos at = reply_time(now);
+    if (const auto late = faults.late_reply.find(packets_); late != faults.late_reply.end()) {
+        at += late->second;
+        trace(Direction::Event, "event", "reply sent late on request", now);
+    }
+    const auto drip = faults.drip_reply.find(packets_);
+    send_packet(std::move(reply), at, drip == faults.drip_reply.end() ? Nanos(0) : drip->second);
 }
 
 std::optional<packet::Bytes> PbxSession::reply_to(const packet::Decoded& decoded, Nanos now) {

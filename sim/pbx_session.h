@@ -72,7 +72,9 @@ class PbxSession {
     std::optional<packet::Bytes> reply_to(const packet::Decoded& decoded, Nanos now);
     void greet(Nanos at, bool with_noise);
     void send_line(std::string_view text, Nanos at);
-    void send_packet(packet::Bytes reply, Nanos at);
+    void send_packet(packet::Bytes reply, Nanos at, Nanos drip = Nanos(0));
+    // The reply to the packet with the faults asked for it; nothing when it is dropped.
+    void send_reply(packet::Bytes reply, Nanos now);
     bool stalled() const;
     Nanos reply_time(Nanos now) const { return now + settings_.faults.reply_delay; }
     void trace(Direction d, std::string kind, std::string text, Nanos at, packet::Bytes bytes = {},

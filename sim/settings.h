@@ -42,6 +42,12 @@ struct FaultPlan {
     std::optional<std::uint32_t> close_after;             // after the reply to this packet, hang up
     bool noise_before_banner = false;                     // a garbage line before every greeting
     Nanos reply_delay{0};  // before every PBX reply (lines and packets)
+    // Replies that come wrong. A late reply leaves that much later, and the replies to later
+    // packets queue behind it; a dripping one leaves one byte per interval.
+    std::map<std::uint32_t, Nanos> late_reply;
+    std::map<std::uint32_t, Nanos> drip_reply;
+    std::set<std::uint32_t> short_reply;    // keeps one data word (without data: loses its status)
+    std::set<std::uint32_t> foreign_reply;  // carries the next packet type instead of the request's
 };
 
 struct SessionSettings {

@@ -111,10 +111,29 @@ std::string to_json_line(const TraceEvent& e, Nanos start) {
     return out + "}";
 }
 
+TraceEvent trace_stopped_event(Nanos time) {
+    return TraceEvent{time, 0, Direction::Event, "event", "trace stopped: size limit reached",
+                      {},   {}};
+}
+
 void JsonLinesTrace::record(const TraceEvent& event) {
+    if (stopped_) return;
+    // Room is kept for the closing line (about 100 bytes), so that the limit holds with it.
+    constexpr std::uint64_t kClosingLineRoom = 256;
     const std::string line = to_json_line(event, start_) + "\n";
+    if (written_ + line.size() + kClosingLineRoom <= max_bytes_) {
+        write(line);
+        return;
+    }
+    stopped_ = true;
+    const std::string last = to_json_line(trace_stopped_event(event.time), start_) + "\n";
+    if (written_ + last.size() <= max_bytes_) write(last);
+}
+
+void JsonLinesTrace::write(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), file_);
     std::fflush(file_);
+    written_ += line.size();
 }
 
 }  // namespace e7700::sim

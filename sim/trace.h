@@ -3,6 +3,7 @@
 // is traced by its length only.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -43,16 +44,29 @@ class MemoryTrace final : public TraceSink {
     std::vector<TraceEvent> events;
 };
 
-// Writes each event as a JSON line to a file, flushed at once; times count from `start`.
+// Writes each event as a JSON line to a file, flushed at once; times count from `start`. The
+// file never grows past `max_bytes`: the line that would pass it is replaced by one saying that
+// the trace stopped, and nothing is written after that.
 class JsonLinesTrace final : public TraceSink {
   public:
-    JsonLinesTrace(std::FILE* file, Nanos start) : file_(file), start_(start) {}
+    static constexpr std::uint64_t kUnlimited = ~std::uint64_t{0};
+    JsonLinesTrace(std::FILE* file, Nanos start, std::uint64_t max_bytes = kUnlimited)
+        : file_(file), start_(start), max_bytes_(max_bytes) {}
     void record(const TraceEvent& event) override;
+    bool stopped() const { return stopped_; }
 
   private:
+    void write(const std::string& line);
+
     std::FILE* file_;
     Nanos start_;
+    std::uint64_t max_bytes_;
+    std::uint64_t written_ = 0;
+    bool stopped_ = false;
 };
+
+// The last line of a trace that reached its size limit.
+TraceEvent trace_stopped_event(Nanos time);
 
 // {"t":seconds,"session":n,"dir":"rx"|"tx"|"event","kind":...,"text":...,"hex":...,
 //  "decoded":{...}}; the time is taken from `start`.

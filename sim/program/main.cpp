@@ -72,7 +72,7 @@ int run(const ProgramOptions& options) {
             return 1;
         }
     }
-    JsonLinesTrace json_trace(log_file, clock.now());
+    JsonLinesTrace json_trace(log_file, clock.now(), options.log_max);
     NullTrace no_trace;
     TraceSink& trace = log_file ? static_cast<TraceSink&>(json_trace) : no_trace;
 

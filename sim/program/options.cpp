@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 
 namespace e7700::sim {
 
@@ -29,6 +30,20 @@ bool parse_refused_table(const std::string& text, std::uint8_t& table, std::uint
     code = static_cast<std::uint8_t>(Reason::TableRefused);
     if (colon == std::string::npos) return number(text, table);
     return number(text.substr(0, colon), table) && number(text.substr(colon + 1), code);
+}
+
+// "N:MS": a packet number from 1 and milliseconds, both decimal.
+bool parse_packet_time(const std::string& text, std::uint32_t& packet, Nanos& time) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return false;
+    char* end = nullptr;
+    const unsigned long n = std::strtoul(text.c_str(), &end, 10);
+    if (end != text.c_str() + colon || n == 0 || n > 0xFFFFFFFFul) return false;
+    const unsigned long ms = std::strtoul(text.c_str() + colon + 1, &end, 10);
+    if (*end != '\0' || ms > 3'600'000ul) return false;
+    packet = static_cast<std::uint32_t>(n);
+    time = std::chrono::milliseconds(ms);
+    return true;
 }
 
 bool split_host_port(const std::string& text, std::string& host, unsigned& port) {
@@ -134,6 +149,18 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
                    "to packet N");
     app.add_flag("--noise-line", o.session.faults.noise_before_banner,
                  "Send a line of noise before every greeting banner");
+    std::vector<std::string> late, drip;
+    app.add_option("--late-reply", late,
+                   "Send the reply to packet N MS milliseconds late; the replies to later packets "
+                   "queue behind it; N:MS (repeatable)");
+    app.add_option("--drip-reply", drip,
+                   "Send the reply to packet N one byte every MS milliseconds; N:MS (repeatable)");
+    std::vector<std::uint32_t> shortened, foreign;
+    app.add_option("--short-reply", shortened,
+                   "Send the reply to packet N with its first data word only (a reply without "
+                   "data loses its status byte) (repeatable)");
+    app.add_option("--foreign-reply", foreign,
+                   "Send the reply to packet N with the next packet type in byte 1 (repeatable)");
     unsigned reply_delay_ms = 0;
     app.add_option("--reply-delay", reply_delay_ms,
                    "Milliseconds to wait before every reply of the PBX (default 0)");
@@ -142,6 +169,10 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
     app.add_option("--log", log,
                    "Write one JSON line per line or packet received and sent, with the decoded "
                    "request, to FILE (passwords are never written)");
+    app.add_option("--log-max", o.log_max,
+                   "Stop writing --log once it would pass BYTES (default 64 MiB); its last line "
+                   "then says so")
+        ->check(CLI::Range(std::uint64_t{1024}, std::uint64_t{1} << 40));
     app.add_option("--load", load, "Start with the tables of a site's database file FILE.DBD");
     app.add_option("--save", save,
                    "Write the tables to FILE.DBD when a session ends and on SIGTERM/SIGINT");
@@ -188,6 +219,19 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
             return fail("--refuse-table wants ID[:CODE]: " + r);
         o.session.faults.refused_tables[table] = code;
     }
+    for (auto [texts, faults, name] :
+         {std::tuple{&late, &o.session.faults.late_reply, "--late-reply"},
+          std::tuple{&drip, &o.session.faults.drip_reply, "--drip-reply"}}) {
+        for (const auto& t : *texts) {
+            std::uint32_t packet = 0;
+            Nanos time{0};
+            if (!parse_packet_time(t, packet, time))
+                return fail(std::string(name) + " wants N:MS: " + t);
+            (*faults)[packet] = time;
+        }
+    }
+    o.session.faults.short_reply.insert(shortened.begin(), shortened.end());
+    o.session.faults.foreign_reply.insert(foreign.begin(), foreign.end());
     o.session.faults.reply_delay = std::chrono::milliseconds(reply_delay_ms);
     if (!log.empty()) o.log = log;
     if (!load.empty()) o.load = load;

@@ -1,6 +1,7 @@
 // The command line of e7700-pbxsim.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct SerialParameters {
     unsigned stop_bits = 1;
 };
 
+// How large the --log file may grow unless --log-max says otherwise.
+inline constexpr std::uint64_t kDefaultLogMax = 64ull << 20;
+
 struct ProgramOptions {
     // Exactly one way to serve.
     std::optional<std::string> listen_host;
@@ -30,6 +34,7 @@ struct ProgramOptions {
     SessionSettings session;
     bool default_password = false;
     std::optional<std::filesystem::path> log;
+    std::uint64_t log_max = kDefaultLogMax;  // bytes the --log file may grow to
     std::optional<std::filesystem::path> load;
     std::optional<std::filesystem::path> save;
     std::optional<std::filesystem::path> cards;  // the diagnostic mode's card file

@@ -1,8 +1,8 @@
 #include "link/block_transfer.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
-#include <vector>
 
 #include "console/clock_services.h"
 #include "console/keyboard.h"
@@ -13,12 +13,28 @@ namespace e7700 {
 namespace {
 
 constexpr int kReasonUnitNotInstalled = packet::kReasonUnitNotInstalled;
-constexpr int kProbeBoth = 2;
-constexpr int kProbeNone = -1;
 constexpr int kSaveCompletedSeconds = 1;
 
-std::uint16_t configuration(const SystemDataImage& image) {
-    return image.system_configuration();
+// Every chunk goes in one write request (and one read reply).
+constexpr bool chunks_fit_one_packet() {
+    for (const DataBlock& b : kDataBlocks)
+        if (std::min<std::size_t>(b.chunk, b.record_count()) * b.words_per_record >
+            packet::kMaxWriteWords)
+            return false;
+    return true;
+}
+static_assert(chunks_fit_one_packet());
+
+SystemConfiguration configuration(const SystemDataImage& image) {
+    return static_cast<SystemConfiguration>(image.system_configuration());
+}
+
+void set_configuration(SystemDataImage& image, SystemConfiguration c) {
+    image.set_system_configuration(static_cast<std::uint16_t>(c));
+}
+
+bool counts_progress(BlockRun run) {
+    return run != BlockRun::single;
 }
 
 void count_progress_words(Link& link, SystemDataImage& image, std::size_t words) {
@@ -32,151 +48,157 @@ std::size_t chunk_records(const DataBlock& b, std::size_t record) {
     return std::min<std::size_t>(b.chunk, b.record_count() - record);
 }
 
+// What a transact that neither was accepted nor refused means for the block.
+BlockResult failed(Link& link, TransactResult r) {
+    if (r == TransactResult::aborted) return BlockResult::aborted;
+    show_error(link.console, ErrorCode::communication_error);
+    return BlockResult::communication_error;
+}
+
+BlockResult parameter_error(Link& link) {
+    show_error(link.console, ErrorCode::parameter_error);
+    return BlockResult::refused;
+}
+
+void copy_reply_into(const Link& link, WordSpan target) {
+    const ReplyWords data = reply_words(link);  // as many words as asked: the reply fits
+    for (std::size_t i = 0; i < target.size() && i < data.size(); ++i) target.set(i, data[i]);
+}
+
 }  // namespace
 
-int read_block(Link& link, SystemDataImage& image, std::size_t index, bool count_progress) {
+BlockResult read_block(Link& link, SystemDataImage& image, std::size_t index, BlockRun run) {
     const DataBlock& b = kDataBlocks[index];
-    const int length = static_cast<int>(b.word_length());
+    const OnF8 on_f8 = run == BlockRun::whole_read ? OnF8::abort : OnF8::ignore;
     image.set_system_data_present(0);
     std::size_t record = 0;
     while (record < b.record_count()) {
         const std::size_t records = chunk_records(b, record);
         const std::size_t words = records * b.words_per_record;
         const TransactResult r = read_records(link, b.id, static_cast<std::uint16_t>(record), 0,
-                                              static_cast<std::uint8_t>(words));
+                                              static_cast<std::uint8_t>(words), on_f8);
         if (r == TransactResult::accepted) {
-            const auto data = reply_words(link);
-            WordSpan target = image.words(b.record_offset(record), words);
-            for (std::size_t i = 0; i < words && i < data.size(); ++i) target.set(i, data[i]);
-            if (count_progress) count_progress_words(link, image, words);
-        } else if (r == TransactResult::no_reply) {
-            show_error(link.console, ErrorCode::communication_error);
-            return kBlockCommunicationError;
-        } else if (r == TransactResult::refused) {
-            if (refusal_reason(link) != kReasonUnitNotInstalled) {
-                show_error(link.console, ErrorCode::parameter_error);
-                return kBlockRefused;
-            }
-            if (!b.divided_by_unit()) return kBlockRefused;
-            if (record >= b.first_unit) {  // the slave half is missing
-                image.set_system_configuration(
-                    static_cast<std::uint16_t>(SystemConfiguration::master_only));
-                return length;
-            }
-            // The master half is missing: go on with the slave half.
-            image.set_system_configuration(
-                static_cast<std::uint16_t>(SystemConfiguration::slave_only));
-            record = b.first_unit;
+            copy_reply_into(link, image.words(b.record_offset(record), words));
+            if (counts_progress(run)) count_progress_words(link, image, words);
+            record += records;
             continue;
         }
-        // No usable answer: the chunk keeps its old words.
-        record += records;
+        if (r != TransactResult::refused) return failed(link, r);
+        if (refusal_reason(link) != kReasonUnitNotInstalled) return parameter_error(link);
+        if (!b.divided_by_unit()) return BlockResult::refused;
+        if (record >= b.first_unit) {  // the slave half is missing
+            set_configuration(image, SystemConfiguration::master_only);
+            return BlockResult::transferred;
+        }
+        // The master half is missing: go on with the slave half.
+        set_configuration(image, SystemConfiguration::slave_only);
+        record = b.first_unit;
     }
-    return length;
+    return BlockResult::transferred;
 }
 
-int write_block(Link& link, SystemDataImage& image, std::size_t index, bool count_progress) {
+BlockResult write_block(Link& link, SystemDataImage& image, std::size_t index, BlockRun run) {
     const DataBlock& b = kDataBlocks[index];
     std::size_t record = 0;
     std::size_t end = b.record_count();
-    const auto config = static_cast<SystemConfiguration>(configuration(image));
+    const SystemConfiguration config = configuration(image);
     if (b.divided_by_unit() && config == SystemConfiguration::master_only)
         end = b.record_count() / 2;
     if (b.divided_by_unit() && config == SystemConfiguration::slave_only) record = b.first_unit;
+    std::array<std::uint16_t, packet::kMaxWriteWords> data{};
     while (record < end) {
         const std::size_t records = std::min(chunk_records(b, record), end - record);
         const std::size_t words = records * b.words_per_record;
         const ConstWordSpan source = std::as_const(image).words(b.record_offset(record), words);
-        std::vector<std::uint16_t> data(words);
         for (std::size_t i = 0; i < words; ++i) data[i] = source[i];
-        const TransactResult r =
-            write_records(link, b.id, static_cast<std::uint16_t>(record), 0, data);
-        if (r == TransactResult::no_reply) {
-            show_error(link.console, ErrorCode::communication_error);
-            return kBlockCommunicationError;
-        }
-        if (r == TransactResult::refused && refusal_reason(link) != kReasonUnitNotInstalled) {
-            show_error(link.console, ErrorCode::parameter_error);
-            return kBlockRefused;
-        }
-        if (count_progress) count_progress_words(link, image, words);
+        const TransactResult r = write_records(link, b.id, static_cast<std::uint16_t>(record), 0,
+                                               std::span(data).first(words));
+        if (r == TransactResult::refused && refusal_reason(link) != kReasonUnitNotInstalled)
+            return parameter_error(link);
+        if (r != TransactResult::accepted && r != TransactResult::refused) return failed(link, r);
+        if (counts_progress(run)) count_progress_words(link, image, words);
         record += records;
     }
-    return static_cast<int>(b.word_length());
+    return BlockResult::transferred;
 }
 
-int read_screen_blocks(Link& link, SystemDataImage& image, std::span<const BlockId> ids) {
+TransferResult read_screen_blocks(Link& link, SystemDataImage& image,
+                                  std::span<const BlockId> ids) {
     show_op_message(link.console, op_message::saving);
-    image.set_system_configuration(static_cast<std::uint16_t>(SystemConfiguration::both));
+    set_configuration(image, SystemConfiguration::both);
     for (BlockId id : ids) {
         if (id == 0) break;
         const int index = find_block(id);
         if (index < 0) continue;
-        if (read_block(link, image, static_cast<std::size_t>(index), false) < 0) {
+        if (read_block(link, image, static_cast<std::size_t>(index)) != BlockResult::transferred) {
             show_op_message(link.console, op_message::saving_aborted);
-            return 0;
+            return TransferResult::stopped;
         }
     }
     show_op_message(link.console, op_message::saving_done);
-    return 1;
+    return TransferResult::done;
 }
 
-int write_screen_blocks(Link& link, SystemDataImage& image, std::span<const BlockId> ids) {
+TransferResult write_screen_blocks(Link& link, SystemDataImage& image,
+                                   std::span<const BlockId> ids) {
     show_op_message(link.console, op_message::loading);
     for (BlockId id : ids) {
         if (id == 0) break;
         const int index = find_block(id);
         if (index < 0) continue;
-        if (write_block(link, image, static_cast<std::size_t>(index), false) < 0) {
+        if (write_block(link, image, static_cast<std::size_t>(index)) != BlockResult::transferred) {
             show_op_message(link.console, op_message::loading_aborted);
-            return 0;
+            return TransferResult::stopped;
         }
     }
     show_op_message(link.console, op_message::loading_done);
-    return 1;
+    return TransferResult::done;
 }
 
-int save_screen_blocks(Link& link, SystemDataImage& image, std::span<const BlockId> ids,
-                       bool interactive) {
-    if (interactive && write_screen_blocks(link, image, ids) == 0) return 0;
+TransferResult save_screen_blocks(Link& link, SystemDataImage& image, std::span<const BlockId> ids,
+                                  bool interactive) {
+    if (interactive && write_screen_blocks(link, image, ids) != TransferResult::done)
+        return TransferResult::stopped;
     show_op_message_wait(link.console, op_message::save_completed, kSaveCompletedSeconds);
-    return 1;
+    return TransferResult::done;
 }
 
-int probe_units(Link& link) {
+std::optional<SystemConfiguration> probe_units(Link& link) {
     const bool master = probe_unit(link, 0) == TransactResult::accepted;
     const bool slave = probe_unit(link, 1) == TransactResult::accepted;
-    if (master && slave) return kProbeBoth;
-    if (master) return static_cast<int>(SystemConfiguration::master_only);
-    if (slave) return static_cast<int>(SystemConfiguration::slave_only);
-    return kProbeNone;
+    if (master && slave) return SystemConfiguration::both;
+    if (master) return SystemConfiguration::master_only;
+    if (slave) return SystemConfiguration::slave_only;
+    return std::nullopt;
 }
 
-int read_all_blocks(Link& link, SystemDataImage& image) {
+TransferResult read_all_blocks(Link& link, SystemDataImage& image) {
     draw_progress_scale(link.console);
-    const int units = probe_units(link);
-    if (units == kProbeNone) {
+    const auto units = probe_units(link);
+    if (!units) {
         // No unit answers: nothing can be read, and the image keeps a configuration it can use.
         show_error(link.console, ErrorCode::communication_error);
-        return 0;
+        return TransferResult::stopped;
     }
-    image.set_system_configuration(static_cast<std::uint16_t>(units));
-    image.set_progress_total(transfer_word_total(configuration(image)));
+    set_configuration(image, *units);
+    image.set_progress_total(transfer_word_total(image.system_configuration()));
     image.set_progress_done(0);
     for (std::size_t i = 0; i < kDataBlocks.size(); ++i) {
-        if (read_block(link, image, i, true) < 0) return 0;
-        if (poll_key(link.console) == KEY_F8) return 0;
+        if (read_block(link, image, i, BlockRun::whole_read) != BlockResult::transferred)
+            return TransferResult::stopped;
+        if (poll_key(link.console) == KEY_F8) return TransferResult::stopped;
     }
-    return 1;
+    return TransferResult::done;
 }
 
-int write_all_blocks(Link& link, SystemDataImage& image) {
+TransferResult write_all_blocks(Link& link, SystemDataImage& image) {
     draw_progress_scale(link.console);
-    image.set_progress_total(transfer_word_total(configuration(image)));
+    image.set_progress_total(transfer_word_total(image.system_configuration()));
     image.set_progress_done(0);
     for (std::size_t i = 0; i < kDataBlocks.size(); ++i)
-        if (write_block(link, image, i, true) < 0) return 0;
-    return 1;
+        if (write_block(link, image, i, BlockRun::whole_write) != BlockResult::transferred)
+            return TransferResult::stopped;
+    return TransferResult::done;
 }
 
 }  // namespace e7700

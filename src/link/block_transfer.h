@@ -1,9 +1,12 @@
 // Moving the image's data blocks to and from the PBX in chunks of records: one block, a
 // programming screen's list of blocks, and the whole system data with the progress bar.
-// Failures are shown here (error 12 or 16); a dead link leaves through LinkLost.
+// Failures are shown here (error 12 or 16); a dead link leaves through LinkLost. A transfer
+// that reports success holds exactly what the PBX answered: a chunk without a usable answer
+// after its three attempts is a communication error, never skipped.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "link/link.h"
@@ -12,30 +15,43 @@
 
 namespace e7700 {
 
-// Results of one block's transfer besides its length in words (>= 0).
-inline constexpr int kBlockCommunicationError = -1;
-inline constexpr int kBlockRefused = -3;
+enum class BlockResult {
+    transferred,  // also when a unit the PBX reports as absent was passed over as it should be
+    communication_error,  // error 12 shown
+    refused,              // error 16 shown (none for a block without units refused with reason 3)
+    aborted,              // F8 during a whole read; nothing shown
+};
+
+// How a block is moved: alone or for a screen (no progress, no abort key), or as part of a
+// whole-system read (progress, F8 between attempts stops it) or write (progress only).
+enum class BlockRun { single, whole_read, whole_write };
 
 // Reads the block of table row `index` into the image; clears system_data_present. A unit the
 // PBX reports as not installed (reason 3) lowers system_configuration to the other unit.
-int read_block(Link& link, SystemDataImage& image, std::size_t index, bool count_progress);
-// Writes the part of the block that system_configuration selects.
-int write_block(Link& link, SystemDataImage& image, std::size_t index, bool count_progress);
+BlockResult read_block(Link& link, SystemDataImage& image, std::size_t index,
+                       BlockRun run = BlockRun::single);
+// Writes the part of the block that system_configuration selects; chunks of an absent unit
+// (reason 3) are passed over.
+BlockResult write_block(Link& link, SystemDataImage& image, std::size_t index,
+                        BlockRun run = BlockRun::single);
+
+enum class TransferResult { done, stopped };
 
 // A zero-terminated list of block ids (unknown ids are skipped), with the save/load messages on
-// row 24; 1 when every block went through, else 0.
-int read_screen_blocks(Link& link, SystemDataImage& image, std::span<const BlockId> ids);
-int write_screen_blocks(Link& link, SystemDataImage& image, std::span<const BlockId> ids);
+// row 24; stopped at the first block that failed.
+TransferResult read_screen_blocks(Link& link, SystemDataImage& image, std::span<const BlockId> ids);
+TransferResult write_screen_blocks(Link& link, SystemDataImage& image,
+                                   std::span<const BlockId> ids);
 // The SAVE step of a programming screen: writes the list when `interactive`, then "Save
-// completed" for a second; 0 when the write failed.
-int save_screen_blocks(Link& link, SystemDataImage& image, std::span<const BlockId> ids,
-                       bool interactive);
+// completed" for a second; stopped when the write failed.
+TransferResult save_screen_blocks(Link& link, SystemDataImage& image, std::span<const BlockId> ids,
+                                  bool interactive);
 
-// Which units answer a probe: 2 both, 0 master only, 1 slave only, -1 neither.
-int probe_units(Link& link);
-// The whole system data with the progress bar; 1 done, 0 stopped (a failure, F8 between
-// blocks of a read, or no unit answering the probe, shown as a communication error).
-int read_all_blocks(Link& link, SystemDataImage& image);
-int write_all_blocks(Link& link, SystemDataImage& image);
+// Which units answer a probe; nothing when neither does.
+std::optional<SystemConfiguration> probe_units(Link& link);
+// The whole system data with the progress bar; stopped by a failure, by F8 during a read, or
+// when no unit answers the probe (shown as a communication error).
+TransferResult read_all_blocks(Link& link, SystemDataImage& image);
+TransferResult write_all_blocks(Link& link, SystemDataImage& image);
 
 }  // namespace e7700

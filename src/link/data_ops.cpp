@@ -6,18 +6,18 @@ namespace e7700 {
 namespace {
 
 // Requests are built in the command buffer, as every request of the link is.
-TransactResult transact(Link& link, const packet::Bytes& request) {
+TransactResult transact(Link& link, const packet::Bytes& request, OnF8 on_f8 = OnF8::ignore) {
     if (request.empty()) return TransactResult::bad_reply;
     std::copy(request.begin(), request.end(), link.command_buffer.begin());
-    return packet_transact(link, std::span(link.command_buffer).first(request.size()));
+    return packet_transact(link, std::span(link.command_buffer).first(request.size()), on_f8);
 }
 
 }  // namespace
 
 TransactResult read_records(Link& link, std::uint8_t table, std::uint16_t first_record,
-                            std::uint8_t word_offset, std::uint8_t word_count) {
-    return transact(link,
-                    packet::record_read_request(table, first_record, word_offset, word_count));
+                            std::uint8_t word_offset, std::uint8_t word_count, OnF8 on_f8) {
+    return transact(link, packet::record_read_request(table, first_record, word_offset, word_count),
+                    on_f8);
 }
 
 TransactResult write_records(Link& link, std::uint8_t table, std::uint16_t first_record,
@@ -29,7 +29,7 @@ TransactResult probe_unit(Link& link, std::uint8_t unit) {
     return transact(link, packet::unit_probe_request(unit));
 }
 
-bool send_written_notice(Link& link) {
+SendResult send_written_notice(Link& link) {
     const packet::Bytes notice = packet::written_notice();
     std::copy(notice.begin(), notice.end(), link.command_buffer.begin());
     return send_packet_only(link, std::span(link.command_buffer).first(notice.size()));
@@ -60,8 +60,8 @@ std::span<const std::uint8_t> reply_bytes(const Link& link) {
     return packet::reply_data(link.reply());
 }
 
-std::vector<std::uint16_t> reply_words(const Link& link) {
-    return packet::words_of(reply_bytes(link));
+ReplyWords reply_words(const Link& link) {
+    return ReplyWords(reply_bytes(link));
 }
 
 int refusal_reason(const Link& link) {

@@ -30,6 +30,8 @@ void Link::record_connection(LinkState state, int port, NlMode nl, std::uint32_t
     active.port = port;
     active.nl_mode = nl;
     active.reply_timeout = reply_timeout_for(baud, state == LinkState::modem);
+    active.baud = baud;
+    replies_owed = 0;
     active.auto_dialled = auto_dialled;
     console.link_state = state;
 }

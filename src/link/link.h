@@ -34,6 +34,7 @@ struct ActiveLink {
     int port = 0;
     NlMode nl_mode = NlMode::cr_lf;
     std::uint16_t reply_timeout = 5;  // seconds a reply may take
+    std::uint32_t baud = 9600;        // the line's speed, for the wire time of a reply
     bool auto_dialled = false;        // a modem link the tool dialled
     std::string pbx_id;               // from the banner, at most kPbxIdLength characters
 };
@@ -79,6 +80,9 @@ class Link final : public LinkWatch {
     ActiveLink active;
     // Once modem_init has run, every Hayes command waits for the modem's "OK".
     bool hayes_wait_mode = false;
+    // Requests sent less whole packets received since replies were last waited for: answers
+    // the PBX may still send to attempts the tool has given up on.
+    std::uint32_t replies_owed = 0;
 
     std::array<char, kLinkBufferSize> line_buffer{};
     std::array<std::uint8_t, kLinkBufferSize> command_buffer{};

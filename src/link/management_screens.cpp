@@ -66,7 +66,7 @@ void system_data_save_screen(Console& console, FormState& state, SystemDataImage
     if (start_on_enter(console, state, system_data_save_screen_def)) {
         s.clear_row(24);
         show_op_message(console, op_message::big_saving);
-        if (read_all_blocks(link, image) == 1) {
+        if (read_all_blocks(link, image) == TransferResult::done) {
             image.set_system_data_present(1);
             show_op_message(console, op_message::big_saving_done);
         } else {
@@ -86,7 +86,7 @@ void system_data_load_screen(Console& console, FormState& state, SystemDataImage
         s.draw_key_strip(key_sets[key_set_id::none].strip);  // nothing stops the writing
         s.clear_row(24);
         show_op_message(console, op_message::big_loading);
-        if (write_all_blocks(link, image) == 1) {
+        if (write_all_blocks(link, image) == TransferResult::done) {
             send_written_notice(link);
             show_op_message(console, op_message::big_loading_done);
         } else {

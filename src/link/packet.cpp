@@ -147,12 +147,17 @@ Bytes refused_reply(std::uint8_t type, std::uint8_t reason) {
 ReplyCheck check_reply(std::span<const std::uint8_t> reply) {
     if (reply.empty()) return {ReplyOutcome::TooShort, kStatusChecksumWrong};
     const std::size_t n = reply[0];
-    int status = 0;
-    if (n >= reply.size() || reply[n] != checksum(reply.first(n))) status = kStatusChecksumWrong;
+    const int status = checksum_ok(reply) ? 0 : kStatusChecksumWrong;
     if (n < 3 || reply.size() <= kStatusByte) return {ReplyOutcome::TooShort, status};
     if (reply[kStatusByte] == 0) return {ReplyOutcome::Accepted, status};
     if (reply.size() <= kReasonByte) return {ReplyOutcome::Refused, kStatusChecksumWrong};
     return {ReplyOutcome::Refused, reply[kReasonByte]};
+}
+
+bool checksum_ok(std::span<const std::uint8_t> reply) {
+    if (reply.empty()) return false;
+    const std::size_t n = reply[0];
+    return n < reply.size() && reply[n] == checksum(reply.first(n));
 }
 
 std::span<const std::uint8_t> reply_data(std::span<const std::uint8_t> reply) {
@@ -160,6 +165,40 @@ std::span<const std::uint8_t> reply_data(std::span<const std::uint8_t> reply) {
     const std::size_t end = std::min<std::size_t>(reply[0], reply.size());
     if (end <= kReplyDataStart) return {};
     return reply.subspan(kReplyDataStart, end - kReplyDataStart);
+}
+
+std::optional<std::size_t> accepted_reply_length(std::span<const std::uint8_t> request) {
+    constexpr std::size_t kCountByte = 6;  // of record and memory reads
+    if (request.size() < 2) return std::nullopt;
+    switch (static_cast<PacketType>(request[1])) {
+        case PacketType::RecordWrite:
+        case PacketType::ClockWrite:
+        case PacketType::MemoryWriteUnit0:
+        case PacketType::MemoryWriteUnit1:
+        case PacketType::EndBinaryMode:
+            return kReplyDataStart;
+        case PacketType::RecordRead:
+        case PacketType::MemoryReadUnit0:
+        case PacketType::MemoryReadUnit1:
+            if (request.size() <= kCountByte) return std::nullopt;
+            return kReplyDataStart + 2 * std::size_t{request[kCountByte]};
+        case PacketType::ClockRead:
+            return kReplyDataStart + kClockBytes;
+        case PacketType::UnitProbe:
+            return kReplyDataStart + kVersionTextLength;
+        case PacketType::MasterUnitQuery:
+            return kReplyDataStart + 1;
+        case PacketType::WrittenNotice:
+            break;
+    }
+    return std::nullopt;
+}
+
+bool reply_fits(std::span<const std::uint8_t> request, std::span<const std::uint8_t> reply) {
+    if (reply.size() <= kStatusByte || reply.size() != std::size_t{reply[0]} + 1) return false;
+    if (request.size() < 2 || reply[1] != request[1]) return false;
+    if (reply[kStatusByte] != 0) return reply[0] == kRefusalLength;
+    return reply[0] == accepted_reply_length(request);
 }
 
 void append_word(Bytes& out, std::uint16_t word) {

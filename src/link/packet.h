@@ -96,8 +96,24 @@ struct ReplyCheck {
 // count as a wrong checksum (and, below byte 3, as too short).
 ReplyCheck check_reply(std::span<const std::uint8_t> reply);
 
+// Whether byte L of the packet in `reply` is the sum of the bytes before it (refusals too, whose
+// check_reply status is their reason code).
+bool checksum_ok(std::span<const std::uint8_t> reply);
+
 // The data of an accepted reply: bytes 3 .. L-1 (empty when the buffer is shorter).
 std::span<const std::uint8_t> reply_data(std::span<const std::uint8_t> reply);
+
+// The length L of a refusal: type, status and the PBX's reason code.
+inline constexpr std::size_t kRefusalLength = 4;
+// The length L of the accepted reply to a request: 3 for status only, 3 + 2n for n words read,
+// 11 for the clock, 19 for a unit's version text, 4 for the master unit. Nothing for the
+// written notice (it gets no reply) and for what is not one of the request types.
+std::optional<std::size_t> accepted_reply_length(std::span<const std::uint8_t> request);
+// Whether the whole packet `reply` (L + 1 bytes, checksum not judged) can be the answer to
+// `request`: the request's type in byte 1, and the length of an accepted reply (status 0) or
+// of a refusal (any other status). Anything else is not an answer to it: a late reply to
+// another request, a cut or foreign packet.
+bool reply_fits(std::span<const std::uint8_t> request, std::span<const std::uint8_t> reply);
 
 // Words high byte first.
 void append_word(Bytes& out, std::uint16_t word);

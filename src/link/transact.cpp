@@ -1,8 +1,10 @@
 #include "link/transact.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/clock_services.h"
+#include "console/keyboard.h"
 #include "link/line.h"
 
 namespace e7700 {
@@ -10,74 +12,176 @@ namespace {
 
 constexpr int kAttempts = 3;
 constexpr std::size_t kBlankFilled = 255;
+// The most bits a character takes on the wire: start, 8 data, parity and 2 stop bits.
+constexpr std::uint64_t kBitsPerByte = 12;
+constexpr std::string_view kNoCarrier = "NO CARRIER";
 
 void prepare_reply_buffer(Link& link) {
     std::fill_n(link.response_buffer.begin(), kBlankFilled, static_cast<std::uint8_t>(' '));
     link.response_buffer[kBlankFilled] = 0;
 }
 
+Nanos wire_time(const Link& link, std::size_t bytes) {
+    if (link.active.baud == 0) return Nanos(0);
+    return Nanos(
+        static_cast<std::int64_t>(bytes * kBitsPerByte * 1'000'000'000ull / link.active.baud));
+}
+
+// When a reply to a request sent at `sent` must have begun (the reply time-out, in ticks) and
+// when it must be whole: the time-out plus twice the wire time of `size` bytes. A peer that
+// drips its bytes cannot hold an attempt longer than that.
+struct ReplyDeadlines {
+    Nanos first_byte;
+    Nanos whole;
+};
+
+ReplyDeadlines reply_deadlines(const Link& link, Nanos sent, std::size_t size) {
+    const std::uint64_t ticks = std::uint64_t{link.active.reply_timeout} * kTicksPerSecond;
+    return {ticks_from(sent, ticks), sent + tick_duration(ticks) + 2 * wire_time(link, size)};
+}
+
+// The bytes a reply to the request can take on the wire, the larger of acceptance and refusal.
+std::size_t reply_size(std::span<const std::uint8_t> request) {
+    const std::size_t accepted =
+        packet::accepted_reply_length(request).value_or(packet::kMaxLength);
+    return std::max(accepted, packet::kRefusalLength) + 1;
+}
+
+std::optional<std::uint8_t> byte_by(SerialPort& port, Nanos deadline) {
+    auto b = port.get_byte();
+    while (!b && port.wait_readable(deadline)) b = port.get_byte();
+    return b ? b : port.get_byte();
+}
+
+enum class Received { packet, nothing, cut_short };
+
+// One packet as its length byte announces it, into link.response_buffer; `size` is the count
+// of bytes stored. Each byte after the first must also come while the clock's seconds value
+// changes fewer than reply_timeout times.
+Received receive_packet(Link& link, SerialPort& port, const ReplyDeadlines& deadlines,
+                        std::size_t& size) {
+    size = 0;
+    const auto first = byte_by(port, deadlines.first_byte);
+    if (!first) return Received::nothing;
+    link.response_buffer[0] = *first;
+    size = 1;
+    const std::size_t length = *first;  // at most 255: the packet fits the buffer
+    const Nanos per_byte = seconds_changes_budget(link.active.reply_timeout);
+    for (std::size_t i = 1; i <= length; ++i) {
+        auto b = port.get_byte();
+        if (!b) b = byte_by(port, std::min(link.console.clock.now() + per_byte, deadlines.whole));
+        if (!b) return Received::cut_short;
+        link.response_buffer[i] = *b;
+        size = i + 1;
+    }
+    return Received::packet;
+}
+
+// Bytes that answer nothing the tool asked. Through a modem they may be the modem's own
+// "NO CARRIER", which ends the link as it does anywhere.
+void discard(Link& link, std::span<const std::uint8_t> bytes, std::string_view why) {
+    const int port = link.active.port;
+    link.trace.packet_received(port, bytes);
+    link.trace.note(port, why);
+    if (link.state() != LinkState::modem) return;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.find(kNoCarrier) != std::string_view::npos) link.link_lost();
+}
+
+void count_packet_received(Link& link) {
+    if (link.replies_owed > 0) --link.replies_owed;
+}
+
 }  // namespace
 
-bool send_packet_only(Link& link, std::span<const std::uint8_t> request) {
-    if (link.state() == LinkState::off_line) return false;
+SendResult send_packet_only(Link& link, std::span<const std::uint8_t> request) {
+    if (link.state() == LinkState::off_line) return SendResult::off_line;
     link.check_link();
     link.trace.packet_sent(link.active.port, request);
     put_bytes(link, link.active.port, request);
-    return true;
+    return SendResult::sent;
 }
 
-bool packet_exchange(Link& link, std::span<const std::uint8_t> request) {
-    if (link.state() == LinkState::off_line) return false;
+ExchangeResult packet_exchange(Link& link, std::span<const std::uint8_t> request) {
+    if (link.state() == LinkState::off_line) return ExchangeResult::off_line;
     link.check_link();
     const int port = link.active.port;
     flush_line(link, port);
     link.trace.packet_sent(port, request);
     put_bytes(link, port, request);
+    ++link.replies_owed;
     prepare_reply_buffer(link);
-
-    const std::uint16_t timeout = link.active.reply_timeout;
-    const auto first =
-        get_byte_wait(link, port, static_cast<std::uint16_t>(timeout * kTicksPerSecond));
-    if (!first) {
-        link.trace.note(port, "no reply");
-        return false;
-    }
-    link.response_buffer[0] = *first;
-    const std::size_t length = *first;  // at most 255: the packet fits the buffer
     SerialPort* p = link.port(port);
-    const Nanos per_byte = seconds_changes_budget(timeout);
-    for (std::size_t i = 1; i <= length; ++i) {
-        std::optional<std::uint8_t> b = p ? p->get_byte() : std::nullopt;
-        if (!b && p) {
-            const Nanos deadline = link.console.clock.now() + per_byte;
-            while (!b && p->wait_readable(deadline)) b = p->get_byte();
+    if (!p) return ExchangeResult::no_reply;
+
+    const ReplyDeadlines deadlines =
+        reply_deadlines(link, link.console.clock.now(), reply_size(request));
+    for (;;) {
+        std::size_t size = 0;
+        const Received received = receive_packet(link, *p, deadlines, size);
+        const auto bytes = std::span<const std::uint8_t>(link.response_buffer).first(size);
+        if (received == Received::nothing) {
+            link.trace.note(port, "no reply");
+            return ExchangeResult::no_reply;
         }
-        if (!b) {
-            link.trace.packet_received(port, std::span(link.response_buffer).first(i));
-            link.trace.note(port, "reply cut short");
-            return false;
+        if (received == Received::cut_short) {
+            discard(link, bytes, "reply cut short");
+            return ExchangeResult::no_reply;
         }
-        link.response_buffer[i] = *b;
+        count_packet_received(link);
+        if (packet::reply_fits(request, bytes)) {
+            link.trace.packet_received(port, bytes);
+            return ExchangeResult::reply;
+        }
+        discard(link, bytes, "reply discarded: it does not fit the request");
     }
-    link.trace.packet_received(port, std::span(link.response_buffer).first(length + 1));
-    return true;
 }
 
-TransactResult packet_transact(Link& link, std::span<const std::uint8_t> request) {
+void discard_owed_replies(Link& link) {
+    const std::uint32_t owed = std::exchange(link.replies_owed, 0);
+    if (owed == 0 || link.state() == LinkState::off_line) return;
+    SerialPort* p = link.port(link.active.port);
+    if (!p) return;
+    // The PBX answers in order, so late answers come one behind the other; each may take up
+    // to a reply time-out, like any reply.
+    for (std::uint32_t i = 0; i < owed; ++i) {
+        std::size_t size = 0;
+        const ReplyDeadlines deadlines =
+            reply_deadlines(link, link.console.clock.now(), packet::kMaxPacketSize);
+        const Received received = receive_packet(link, *p, deadlines, size);
+        if (received == Received::nothing) break;
+        discard(link, std::span<const std::uint8_t>(link.response_buffer).first(size),
+                "late reply discarded");
+        if (received == Received::cut_short) break;
+    }
+}
+
+TransactResult packet_transact(Link& link, std::span<const std::uint8_t> request, OnF8 on_f8) {
+    discard_owed_replies(link);
     TransactResult result = TransactResult::no_reply;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (link.state() == LinkState::off_line) return TransactResult::bad_reply;
-        if (!packet_exchange(link, request)) {
-            result = TransactResult::no_reply;
-            continue;
+        if (link.state() == LinkState::off_line) return TransactResult::off_line;
+        if (attempt > 0 && on_f8 == OnF8::abort && poll_key(link.console) == KEY_F8) {
+            link.trace.note(link.active.port, "F8 between attempts");
+            return TransactResult::aborted;
         }
-        const packet::ReplyCheck check = packet::check_reply(link.reply());
-        if (check.status == packet::kStatusChecksumWrong) {
+        switch (packet_exchange(link, request)) {
+            case ExchangeResult::off_line:
+                return TransactResult::off_line;
+            case ExchangeResult::no_reply:
+                result = TransactResult::no_reply;
+                continue;
+            case ExchangeResult::reply:
+                break;
+        }
+        // A refusal must be whole too: a corrupted one could name any reason.
+        if (!packet::checksum_ok(link.reply())) {
             link.trace.note(link.active.port, "reply checksum wrong");
             result = TransactResult::bad_reply;
             continue;
         }
-        if (check.outcome == packet::ReplyOutcome::Accepted) return TransactResult::accepted;
+        if (packet::check_reply(link.reply()).outcome == packet::ReplyOutcome::Accepted)
+            return TransactResult::accepted;
         result = TransactResult::refused;
     }
     return result;

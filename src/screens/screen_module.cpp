@@ -36,7 +36,8 @@ class ScreenRun {
 
     ScreenResult run() {
         const auto& lists = screen_block_lists(m_.blocks);
-        if (c_.interactive() && read_screen_blocks(c_.link, c_.image, lists.load) != 1)
+        if (c_.interactive() &&
+            read_screen_blocks(c_.link, c_.image, lists.load) != TransferResult::done)
             return ScreenResult::entry_read_failed;
         for (;;) {
             show_page();
@@ -122,7 +123,7 @@ class ScreenRun {
             return true;
         }
         return save_screen_blocks(c_.link, c_.image, screen_block_lists(m_.blocks).save,
-                                  c_.interactive()) == 1;
+                                  c_.interactive()) == TransferResult::done;
     }
 
     ScreenContext& c_;

@@ -49,7 +49,7 @@ class BlockTransferTest : public SimLinkTest {
 TEST_F(BlockTransferTest, WholeReadCopiesEveryBlockWithTheBarFull) {
     connected(settings());
     fill_image(0xEE);
-    EXPECT_EQ(read_all_blocks(link, image), 1);
+    EXPECT_EQ(read_all_blocks(link, image), TransferResult::done);
     for (const DataBlock& b : kDataBlocks) EXPECT_TRUE(same_words(b, 0, b.word_length())) << +b.id;
     EXPECT_EQ(image.system_configuration(), 2);
     EXPECT_EQ(image.progress_done(), image.progress_total());
@@ -61,7 +61,7 @@ TEST_F(BlockTransferTest, WholeReadWithoutTheSlaveKeepsTheSlaveHalves) {
     use_units(sim::Units::Master);
     connected(settings());
     fill_image(0xEE);
-    EXPECT_EQ(read_all_blocks(link, image), 1);
+    EXPECT_EQ(read_all_blocks(link, image), TransferResult::done);
     EXPECT_EQ(image.system_configuration(), 0);
     for (const DataBlock& b : kDataBlocks) {
         if (!b.divided_by_unit()) continue;
@@ -75,7 +75,7 @@ TEST_F(BlockTransferTest, ScreenReadWithoutTheMasterChangesOnlyTheSlaveHalf) {
     connected(settings());
     fill_image(0xEE);
     const BlockId ids[] = {0x43, 0x03, 0};
-    EXPECT_EQ(read_screen_blocks(link, image, ids), 1);
+    EXPECT_EQ(read_screen_blocks(link, image, ids), TransferResult::done);
     EXPECT_EQ(trimmed_row(screen, 24), "System data save completed");
     EXPECT_EQ(image.system_configuration(), 1);
     const DataBlock& b = kDataBlocks[find_block(0x43)];
@@ -91,14 +91,14 @@ TEST_F(BlockTransferTest, WritesFollowTheConfiguration) {
     const SystemDataImage before = pbx->data();
     fill_image(0x11);
     image.set_system_configuration(0);
-    EXPECT_EQ(write_block(link, image, find_block(0x45), false), static_cast<int>(b.word_length()));
+    EXPECT_EQ(write_block(link, image, find_block(0x45)), BlockResult::transferred);
     EXPECT_TRUE(same_words(b, 0, master_words(b)));
     const auto theirs = pbx->data().block_words(b);
     const auto old = before.block_words(b);
     for (std::size_t i = master_words(b); i < b.word_length(); ++i) ASSERT_EQ(theirs[i], old[i]);
     image.set_system_configuration(1);
     fill_image(0x22);
-    write_block(link, image, find_block(0x45), false);
+    write_block(link, image, find_block(0x45));
     EXPECT_TRUE(same_words(b, master_words(b), b.word_length() - master_words(b)));
     EXPECT_TRUE(pbx->data().block_words(b)[0] == 0x1111);
 }
@@ -108,11 +108,11 @@ TEST_F(BlockTransferTest, WholeWriteLeavesThePbxHoldingTheImage) {
     image = pbx->data();
     for (const DataBlock& b : kDataBlocks) image.block_words(b).set(0, 0x5A5A);
     image.set_system_configuration(2);
-    EXPECT_EQ(write_all_blocks(link, image), 1);
+    EXPECT_EQ(write_all_blocks(link, image), TransferResult::done);
     for (const DataBlock& b : kDataBlocks) EXPECT_TRUE(same_words(b, 0, b.word_length())) << +b.id;
     EXPECT_EQ(image.progress_done(), transfer_word_total(2));
     const BlockId list[] = {0x18, 0};
-    EXPECT_EQ(save_screen_blocks(link, image, list, true), 1);
+    EXPECT_EQ(save_screen_blocks(link, image, list, true), TransferResult::done);
     EXPECT_EQ(trimmed_row(screen, 24), "Save completed");
 }
 
@@ -120,7 +120,7 @@ TEST_F(BlockTransferTest, F8StopsAWholeReadBetweenBlocks) {
     connected(settings());
     fill_image(0xEE);
     terminal.type_at(KEY_F8, clock.now());
-    EXPECT_EQ(read_all_blocks(link, image), 0);
+    EXPECT_EQ(read_all_blocks(link, image), TransferResult::stopped);
     EXPECT_TRUE(same_words(kDataBlocks[0], 0, kDataBlocks[0].word_length()));  // the first block
     EXPECT_TRUE(all_equal(kDataBlocks[1], 0, kDataBlocks[1].word_length(), 0xEEEE));
 }
@@ -130,17 +130,17 @@ TEST_F(BlockTransferTest, SilenceIsACommunicationErrorAndARefusalAParameterError
     s.faults.refused_tables = {{0x03, 9}};
     connected(s);
     const BlockId ids[] = {0x04, 0x03, 0x05, 0};
-    EXPECT_EQ(read_screen_blocks(link, image, ids), 0);
+    EXPECT_EQ(read_screen_blocks(link, image, ids), TransferResult::stopped);
     EXPECT_EQ(trimmed_row(screen, 24), "Abort system data saving");
     EXPECT_EQ(terminal.beeps(), 1);
-    EXPECT_EQ(read_block(link, image, find_block(0x03), false), kBlockRefused);
+    EXPECT_EQ(read_block(link, image, find_block(0x03)), BlockResult::refused);
 }
 
 TEST_F(BlockTransferTest, StalledPbxGivesCommunicationError) {
     auto s = settings();
     s.faults.stall_after = 3;
     connected(s);
-    EXPECT_EQ(write_all_blocks(link, image), 0);
+    EXPECT_EQ(write_all_blocks(link, image), TransferResult::stopped);
     EXPECT_EQ(terminal.beeps(), 1);
 }
 
@@ -156,8 +156,9 @@ TEST_F(BlockTransferTest, LinkLostInTheMiddleOfATransferLeavesTheBlocksReadSoFar
 }
 
 TEST_F(BlockTransferTest, ProbeGivesTheUnitsThatAnswer) {
-    for (auto [units, expected] : {std::pair{sim::Units::Both, 2}, std::pair{sim::Units::Master, 0},
-                                   std::pair{sim::Units::Slave, 1}}) {
+    for (auto [units, expected] : {std::pair{sim::Units::Both, SystemConfiguration::both},
+                                   std::pair{sim::Units::Master, SystemConfiguration::master_only},
+                                   std::pair{sim::Units::Slave, SystemConfiguration::slave_only}}) {
         peer.reset();
         use_units(units);
         connected(settings());

@@ -99,6 +99,49 @@ TEST(PacketReply, ReadReplyOfHundredWordsIs204Bytes) {
     EXPECT_THAT(reply_data(reply), ElementsAreArray(data));
 }
 
+TEST(PacketReply, AReplyFitsOnlyTheRequestItCanAnswer) {
+    const std::uint16_t word[] = {7};
+    const Bytes read100 = record_read_request(1, 0, 0, 100);
+    const Bytes write = record_write_request(1, 0, 0, word);
+    const Bytes words100(200, 0x11);
+    const Bytes whole = accepted_reply(1, words100);
+    struct Case {
+        const char* what;
+        Bytes request;
+        Bytes reply;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"100 words for 100", read100, accepted_reply(1, words100), true},
+        {"one word for 100", read100, accepted_reply(1, std::span(words100).first(2)), false},
+        {"a word too many", read100, accepted_reply(1, Bytes(202, 0x11)), false},
+        {"another type", read100, accepted_reply(0, words100), false},
+        {"a refusal", read100, refused_reply(1, 9), true},
+        {"a refusal without its reason", read100, build_packet(1, Bytes{1}), false},
+        {"a refusal of another type", read100, refused_reply(5, 9), false},
+        {"a write accepted", write, accepted_reply(0), true},
+        {"a write accepted with data", write, accepted_reply(0, Bytes{0, 0}), false},
+        {"status missing", write, build_packet(0, {}), false},
+        {"the clock", clock_read_request(), accepted_reply(3, Bytes(8, 1)), true},
+        {"a unit's text", unit_probe_request(0), accepted_reply(8, Bytes(16, 'A')), true},
+        {"a short unit text", unit_probe_request(0), accepted_reply(8, Bytes(15, 'A')), false},
+        {"the master unit", master_unit_request(), accepted_reply(9, Bytes{1}), true},
+        {"memory words", memory_read_request(1, 0x10, 3), accepted_reply(7, Bytes(6, 0)), true},
+        {"memory of the other unit", memory_read_request(1, 0x10, 3),
+         accepted_reply(5, Bytes(6, 0)), false},
+        {"the end of binary mode", end_binary_mode_request(), accepted_reply(11), true},
+        {"a reply to the notice", written_notice(), accepted_reply(10), false},
+        {"cut before its checksum", read100, Bytes(whole.begin(), whole.end() - 1), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(reply_fits(c.request, c.reply), c.fits) << c.what;
+    // The checksum is not part of fitting; it is judged on its own, refusals included.
+    Bytes refusal = refused_reply(1, 3);
+    refusal.back() ^= 1;
+    EXPECT_TRUE(reply_fits(read100, refusal));
+    EXPECT_FALSE(checksum_ok(refusal));
+    EXPECT_EQ(check_reply(refusal).status, 3);
+}
+
 TEST(PacketDecode, RoundTripsEveryRequestBuilder) {
     const std::vector<std::uint16_t> words = {0xBEEF, 0x0001, 0x8000};
     {

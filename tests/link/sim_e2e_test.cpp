@@ -20,7 +20,7 @@ TEST_F(SimLinkTest, DirectConnectionReadsAndWritesRecordsAndReleases) {
     const DataBlock& b = some_block();
     const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(b.words_per_record, 100));
     ASSERT_EQ(read_records(link, b.id, 0, 0, count), TransactResult::accepted);
-    const auto words = reply_words(link);
+    const auto words = reply_words(link).to_vector();
     const auto held = pbx->data().record_words(b, 0);
     ASSERT_EQ(words.size(), count);
     for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(words[i], held[i]) << i;

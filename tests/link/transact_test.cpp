@@ -97,9 +97,9 @@ TEST_F(TransactTest, RefusalLeavesTheReasonReadable) {
 TEST_F(TransactTest, OffLineFailsAtOnceAndSendsNothing) {
     connect();
     link.console.link_state = LinkState::off_line;
-    EXPECT_EQ(read_records(link, 3, 1, 0, 2), TransactResult::bad_reply);
-    EXPECT_FALSE(send_written_notice(link));
-    EXPECT_EQ(command_expect(link, "DAG", "OK"), CommandResult::off_line);
+    EXPECT_EQ(read_records(link, 3, 1, 0, 2), TransactResult::off_line);
+    EXPECT_EQ(send_written_notice(link), SendResult::off_line);
+    EXPECT_EQ(command_expect(link, "DAG", "OK").result, CommandResult::off_line);
     get_byte(link, 0);
     EXPECT_EQ(line.bytes_sent(), 0u);
 }
@@ -114,10 +114,85 @@ TEST_F(TransactTest, ShortReplyCountsAsNoReply) {
     EXPECT_EQ(peer.packets().size(), 3u);
 }
 
+// Words of the scripted PBX's reply to a read of `record`.
+std::uint16_t scripted_word(std::uint8_t table, std::uint16_t record, int i) {
+    return static_cast<std::uint16_t>(table * 256 + record + i);
+}
+
+TEST_F(TransactTest, PacketsThatDoNotFitAreDiscardedAndTheReplyAwaited) {
+    connect();
+    peer.on_packet = [](ScriptedPeer& p, const packet::Bytes& request) {
+        const packet::Bytes reply = scripted_reply(request);
+        p.send(packet::accepted_reply(request[1], std::span(reply).subspan(3, 2)));  // one word
+        p.send(packet::accepted_reply(5, std::span(reply).subspan(3, 8)));           // another type
+        p.send(reply, 1s);
+    };
+    EXPECT_EQ(read_records(link, 3, 40, 0, 4), TransactResult::accepted);
+    EXPECT_EQ(peer.packets().size(), 1u);
+    EXPECT_EQ(reply_words(link).size(), 4u);
+    EXPECT_EQ(reply_words(link)[3], scripted_word(3, 40, 3));
+}
+
+TEST_F(TransactTest, ALateReplyIsNeverTakenForTheNextRequest) {
+    connect();
+    int requests = 0;
+    peer.on_packet = [&requests](ScriptedPeer& p, const packet::Bytes& request) {
+        ++requests;
+        // The first read's first attempt is answered 6 s late, its retry 100 ms after that; the
+        // retry's answer is on its way when the next request goes out.
+        const Nanos delay = requests == 1 ? 6s : requests == 2 ? 1100ms : 0s;
+        p.send(scripted_reply(request), delay);
+    };
+    EXPECT_EQ(read_records(link, 3, 0, 0, 4), TransactResult::accepted);
+    EXPECT_EQ(reply_words(link)[0], scripted_word(3, 0, 0));
+    EXPECT_EQ(read_records(link, 3, 4, 0, 4), TransactResult::accepted);
+    EXPECT_EQ(reply_words(link)[0], scripted_word(3, 4, 0));
+    EXPECT_EQ(requests, 3);
+}
+
+TEST_F(TransactTest, ADrippingReplyHoldsAnAttemptOnlyUntilItsDeadline) {
+    connect();
+    peer.on_packet = [](ScriptedPeer& p, const packet::Bytes&) {
+        for (int i = 0; i < 256; ++i) {
+            const std::uint8_t byte[] = {0xFF};
+            p.send(byte, 500ms * i);
+        }
+    };
+    const Nanos start = clock.now();
+    EXPECT_EQ(read_records(link, 3, 0, 0, 100), TransactResult::no_reply);
+    // Each attempt: the 5 s time-out plus twice the 0.26 s a 100-word reply takes at 9600 baud.
+    EXPECT_LE(clock.now() - start, 3 * (5s + 600ms));
+    EXPECT_EQ(peer.packets().size(), 3u);
+}
+
+TEST_F(TransactTest, F8BetweenAttemptsEndsATransactThatAllowsIt) {
+    PbxScript s;
+    s.actions = {PacketAction::drop, PacketAction::drop, PacketAction::drop,
+                 PacketAction::drop, PacketAction::drop, PacketAction::drop};
+    connect(s);
+    terminal.type_at(KEY_F8, clock.now() + 1s);
+    EXPECT_EQ(read_records(link, 3, 0, 0, 4, OnF8::abort), TransactResult::aborted);
+    EXPECT_EQ(peer.packets().size(), 1u);
+    terminal.type_at(KEY_F8, clock.now() + 1s);
+    EXPECT_EQ(read_records(link, 3, 0, 0, 4), TransactResult::no_reply);
+    EXPECT_EQ(peer.packets().size(), 4u);
+}
+
+TEST_F(TransactTest, ARefusalWithAWrongChecksumIsABadReply) {
+    connect();
+    peer.on_packet = [](ScriptedPeer& p, const packet::Bytes& request) {
+        packet::Bytes refusal = packet::refused_reply(request[1], packet::kReasonUnitNotInstalled);
+        refusal.back() ^= 0x40;
+        p.send(refusal);
+    };
+    EXPECT_EQ(read_records(link, 3, 0, 0, 4), TransactResult::bad_reply);
+    EXPECT_EQ(peer.packets().size(), 3u);
+}
+
 TEST_F(TransactTest, NoticeIsOnePacketWithoutWaiting) {
     connect();
     const Nanos start = clock.now();
-    EXPECT_TRUE(send_written_notice(link));
+    EXPECT_EQ(send_written_notice(link), SendResult::sent);
     EXPECT_EQ(clock.now(), start);
     ports.at(0)->get_byte();
     ASSERT_EQ(peer.packets().size(), 1u);
@@ -199,11 +274,16 @@ class CommandTest : public TransactTest {
 
 TEST_F(CommandTest, RepliesAreJudgedByTheirStart) {
     connect_text([](const std::string& c) { return c == "T1" ? "OK 12" : "ERROR"; });
-    EXPECT_EQ(command_ok_er(link, "T1", "OK", "ER"), CommandResult::accepted);
-    EXPECT_EQ(link.reply_text(), "OK 12");
-    EXPECT_EQ(command_ok_er(link, "T2", "OK", "ER"), CommandResult::refused);
+    const CommandReply ok = command_ok_er(link, "T1", "OK", "ER");
+    EXPECT_EQ(ok.result, CommandResult::accepted);
+    EXPECT_EQ(ok.text, "OK 12");
+    const CommandReply refused = command_ok_er(link, "T2", "OK", "ER");
+    EXPECT_EQ(refused.result, CommandResult::refused);
+    EXPECT_EQ(refused.text, "ERROR");
     EXPECT_EQ(std::count(peer.lines().begin(), peer.lines().end(), "T2"), 1);  // not repeated
-    EXPECT_EQ(command_expect(link, "T2", "OK"), CommandResult::other_reply);
+    const CommandReply other = command_expect(link, "T2", "OK");
+    EXPECT_EQ(other.result, CommandResult::other_reply);
+    EXPECT_EQ(other.text, "ERROR");
     EXPECT_EQ(std::count(peer.lines().begin(), peer.lines().end(), "T2"), 4);
 }
 
@@ -211,7 +291,9 @@ TEST_F(CommandTest, NoReplyIsTriedThreeTimesWithinTheReplyTimeOut) {
     connect_text([](const std::string&) { return ""; });
     peer.on_line = nullptr;
     const Nanos start = clock.now();
-    EXPECT_EQ(command_expect(link, "T", "OK"), CommandResult::no_reply);
+    const CommandReply r = command_expect(link, "T", "OK");
+    EXPECT_EQ(r.result, CommandResult::no_reply);
+    EXPECT_EQ(r.text, "");
     EXPECT_EQ(peer.lines().size(), 3u);
     EXPECT_LE(clock.now() - start, 3 * 5s + 1s);
 }
@@ -238,7 +320,8 @@ TEST_F(TransactTest, RandomRepliesNeverOverrunOrHang) {
         const TransactResult r = read_records(link, 1, 0, 0, 4);
         EXPECT_TRUE(r == TransactResult::accepted || r == TransactResult::refused ||
                     r == TransactResult::no_reply || r == TransactResult::bad_reply);
-        EXPECT_LE(clock.now() - start, 3 * (5s + 2s) + 1s);
+        // Three attempts, and before them up to three late replies owed by the last request.
+        EXPECT_LE(clock.now() - start, 6 * (5s + 1s));
         for (std::size_t i = 256; i < link.response_buffer.size(); ++i)
             ASSERT_EQ(link.response_buffer[i], 0xA5);
     }
@@ -252,25 +335,24 @@ TEST_F(TransactTest, RandomRepliesNeverOverrunOrHang) {
 namespace e7700::testing {
 namespace {
 
-TEST_F(TransactTest, SingleRecordBlockIsOneCommandAndABadReplyKeepsTheOldWords) {
+TEST_F(TransactTest, SingleRecordBlockIsOneCommandAndAChunkWithoutAUsableAnswerFailsTheBlock) {
     PbxScript s;
     s.actions = {PacketAction::answer, PacketAction::corrupt_checksum,
                  PacketAction::corrupt_checksum, PacketAction::corrupt_checksum};
     connect(s);
     SystemDataImage image;
     const int single = find_block(0x04);
-    EXPECT_EQ(read_block(link, image, single, false), 7);
+    EXPECT_EQ(read_block(link, image, single), BlockResult::transferred);
     EXPECT_EQ(peer.packets().size(), 1u);
     EXPECT_EQ(image.block_words(kDataBlocks[single])[6], 0x0406);
     // Block 0x02: five chunks of twenty records; the first chunk's replies are all bad.
     const int index = find_block(0x02);
     const DataBlock& b = kDataBlocks[index];
     image.block_words(b).set(0, 0x7777);
-    EXPECT_EQ(read_block(link, image, index, false), static_cast<int>(b.word_length()));
-    EXPECT_EQ(peer.packets().size(), 1u + 3u + 4u);
-    EXPECT_EQ(image.block_words(b)[0], 0x7777);         // kept
-    EXPECT_EQ(image.block_words(b)[100], 0x0200 + 20);  // record 20, the next chunk
-    EXPECT_EQ(terminal.beeps(), 0);                     // no message for a bad reply
+    EXPECT_EQ(read_block(link, image, index), BlockResult::communication_error);
+    EXPECT_EQ(peer.packets().size(), 1u + 3u);  // no chunk after it is asked for
+    EXPECT_EQ(image.block_words(b)[0], 0x7777);
+    EXPECT_EQ(terminal.beeps(), 1);
 }
 
 }  // namespace

@@ -115,6 +115,74 @@ TEST(Faults, BaudRatePacesEverythingSent) {
     EXPECT_GE(sim.clock.now() - start, 1699ms);
 }
 
+TEST(Faults, LateReplyHoldsTheRepliesBehindIt) {
+    SimPbx sim;
+    FaultPlan faults;
+    faults.late_reply = {{1, 6s}};
+    const auto owner = logged_in(sim, faults);
+    auto& client = *owner;
+    const Nanos start = sim.clock.now();
+    EXPECT_FALSE(client.exchange(packet::record_read_request(0x03, 0, 0, 4), 5s));
+    client.send(packet::record_read_request(0x03, 1, 0, 2));  // answered at once, but queued
+    const auto late = client.read_packet(2s);
+    const auto next = client.read_packet(1ms);
+    ASSERT_TRUE(late && next);
+    EXPECT_GE(sim.clock.now() - start, 6s);
+    EXPECT_EQ((*late)[0], 3 + 8);
+    EXPECT_EQ((*next)[0], 3 + 4);
+}
+
+struct MalformedCase {
+    const char* name;
+    void (*fault)(FaultPlan&);
+    packet::Bytes request;
+    packet::Bytes reply;  // as it arrives
+};
+
+class MalformedReply : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedReply, ComesAsAskedAndTheNextIsWhole) {
+    SimPbx sim;
+    FaultPlan faults;
+    GetParam().fault(faults);
+    const auto owner = logged_in(sim, faults);
+    auto& client = *owner;
+    EXPECT_EQ(client.exchange(GetParam().request), GetParam().reply);
+    const auto again = client.exchange(GetParam().request);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(packet::reply_fits(GetParam().request, *again));
+}
+
+const packet::Bytes kRead = packet::record_read_request(0x03, 0, 0, 3);
+const std::uint16_t kWord[] = {0x1234};
+const packet::Bytes kWrite = packet::record_write_request(0x04, 0, 0, kWord);
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, MalformedReply,
+    ::testing::Values(
+        // The three extension-number words of jack 1 (0x02A1 first): one of them is left.
+        MalformedCase{"short_read", [](FaultPlan& f) { f.short_reply = {1}; }, kRead,
+                      packet::Bytes{0x05, 0x01, 0x00, 0x02, 0xA1, 0xA9}},
+        MalformedCase{"short_write", [](FaultPlan& f) { f.short_reply = {1}; }, kWrite,
+                      packet::Bytes{0x02, 0x00, 0x02}},
+        MalformedCase{"foreign", [](FaultPlan& f) { f.foreign_reply = {1}; }, kWrite,
+                      packet::Bytes{0x03, 0x01, 0x00, 0x04}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Faults, DrippingReplyLeavesAByteAtATime) {
+    SimPbx sim;
+    FaultPlan faults;
+    faults.drip_reply = {{1, 500ms}};
+    const auto owner = logged_in(sim, faults);
+    auto& client = *owner;
+    client.send(packet::record_read_request(0x03, 0, 0, 3));
+    client.run_for(1200ms);
+    EXPECT_EQ(client.pending().size(), 3u);  // at 0, 0.5 and 1 s
+    const auto reply = client.read_packet(5s);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->size(), 10u);
+}
+
 TEST(Faults, TraceShowsDecodedRequestsAndReplies) {
     SimPbx sim;
     const auto owner = logged_in(sim, {});
@@ -152,6 +220,34 @@ TEST(Trace, JsonStringsEscapeQuotesControlAndHighBytes) {
     EXPECT_EQ(
         to_json_line(e, 500'000'000ns),
         "{\"t\":1.000000,\"session\":3,\"dir\":\"rx\",\"kind\":\"line\",\"text\":\"ECS OF\"}");
+}
+
+}  // namespace
+}  // namespace e7700::sim::testing
+
+namespace e7700::sim::testing {
+namespace {
+
+TEST(Trace, FileStopsAtItsLimitAndSaysSo) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    constexpr std::uint64_t kLimit = 4096;
+    JsonLinesTrace trace(file, Nanos(0), kLimit);
+    TraceEvent e;
+    e.kind = "bytes";
+    e.bytes = packet::Bytes(40, 0x7E);
+    for (int i = 0; i < 1000; ++i) trace.record(e);
+    EXPECT_TRUE(trace.stopped());
+    std::fflush(file);
+    const long size = std::ftell(file);
+    EXPECT_LE(size, static_cast<long>(kLimit));
+    EXPECT_GT(size, static_cast<long>(kLimit) - 512);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    std::rewind(file);
+    ASSERT_EQ(std::fread(text.data(), 1, text.size(), file), text.size());
+    std::fclose(file);
+    const auto last_line = text.substr(text.rfind('\n', text.size() - 2) + 1);
+    EXPECT_NE(last_line.find("trace stopped: size limit reached"), std::string::npos) << last_line;
 }
 
 }  // namespace

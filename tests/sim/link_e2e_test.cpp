@@ -51,13 +51,13 @@ TEST_F(ToolAgainstSimulator, ConnectReadWriteAndRelease) {
     const std::uint16_t words[] = {0x0A11, 0x0B22, 0x0C33};
     ASSERT_EQ(write_records(*link, 0x25, 300, 0, words), TransactResult::accepted);
     ASSERT_EQ(read_records(*link, 0x25, 300, 0, 3), TransactResult::accepted);
-    EXPECT_EQ(reply_words(*link), (std::vector<std::uint16_t>{0x0A11, 0x0B22, 0x0C33}));
+    EXPECT_EQ(reply_words(*link).to_vector(), (std::vector<std::uint16_t>{0x0A11, 0x0B22, 0x0C33}));
     ASSERT_EQ(probe_unit(*link, 0), TransactResult::accepted);
     const auto version = reply_bytes(*link);
     EXPECT_EQ(std::string(version.begin(), version.begin() + 16), kMasterVersion);
     ASSERT_EQ(read_memory(*link, 0x000410, 26, 0), TransactResult::accepted);
     EXPECT_EQ(reply_words(*link)[1], kInternalTableAddresses[0] & 0xFFFF);
-    EXPECT_TRUE(send_written_notice(*link));
+    EXPECT_EQ(send_written_notice(*link), SendResult::sent);
     ASSERT_EQ(read_clock(*link), TransactResult::accepted);
     EXPECT_EQ(pbx->written_notices(), 1);
 

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,30 @@ void write_all(int fd, const std::string& bytes) {
     ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
 }
 
+// A TCP connection to the port of the program's "listening on HOST:PORT" line; -1 on failure.
+int connect_to(const std::string& listening_line) {
+    const auto colon = listening_line.rfind(':');
+    if (colon == std::string::npos) return -1;
+    const int port = std::atoi(listening_line.c_str() + colon + 1);
+    if (port <= 0) return -1;
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    close(fd);
+    return -1;
+}
+
+// Logs in with the password given through the environment and enters the binary mode.
+void enter_binary_mode(int fd) {
+    write_all(fd, "\r");
+    read_until(fd, "Enter Password\r\n");
+    write_all(fd, "2468\rPRG\r");
+    read_until(fd, "OK\r\n");
+}
+
 // Logs in with the password given through the environment and reads record 0 of table 0x03.
 void login_and_read(int fd) {
     write_all(fd, "\r\n");
@@ -119,18 +145,8 @@ TEST(Program, ServesALoginAndARecordOverTcp) {
     const fs::path save =
         fs::temp_directory_path() / ("e7700-sim-" + std::to_string(getpid()) + ".DBD");
     Simulator sim({"--listen", "127.0.0.1:0", "--save", save.string()});
-    const std::string line = sim.first_line();
-    const auto colon = line.rfind(':');
-    ASSERT_NE(colon, std::string::npos) << line;
-    const int port = std::stoi(line.substr(colon + 1));
-    ASSERT_GT(port, 0);
-
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int fd = connect_to(sim.first_line());
+    ASSERT_GE(fd, 0);
     login_and_read(fd);
     close(fd);
 
@@ -173,18 +189,9 @@ TEST(Program, ServesOverASerialDevice) {
 TEST(Program, LoadsASiteFileAndObeysTheUnits) {
     Simulator sim(
         {"--listen", "127.0.0.1:0", "--load", E7700_FIXTURES "/SAMPLE.DBD", "--units", "master"});
-    const std::string line = sim.first_line();
-    const int port = std::stoi(line.substr(line.rfind(':') + 1));
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    write_all(fd, "\r");
-    read_until(fd, "Enter Password\r\n");
-    write_all(fd, "2468\rPRG\r");
-    read_until(fd, "OK\r\n");
+    const int fd = connect_to(sim.first_line());
+    ASSERT_GE(fd, 0);
+    enter_binary_mode(fd);
     // The sample site's leading digits, and the slave refused as not installed.
     auto request = e7700::packet::record_read_request(0x08, 0, 0, 2);
     write_all(fd, std::string(request.begin(), request.end()));
@@ -201,25 +208,38 @@ TEST(Program, LoadsASiteFileAndObeysTheUnits) {
     EXPECT_EQ(sim.stop(), 0);
 }
 
-int connect_to(int port) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
-    return fd;
+TEST(Program, TheTraceStopsAtItsLimitUnderAFlood) {
+    const fs::path log =
+        fs::temp_directory_path() / ("e7700-sim-" + std::to_string(getpid()) + ".log");
+    constexpr std::uintmax_t kLimit = 65'536;
+    Simulator sim({"--listen", "127.0.0.1:0", "--log", log.string(), "--log-max",
+                   std::to_string(kLimit), "--late-reply", "1:10", "--drip-reply", "2:1"});
+    const int fd = connect_to(sim.first_line());
+    ASSERT_GE(fd, 0);
+    enter_binary_mode(fd);
+    // Pipelined requests, then noise: every packet and every refusal is an event of the trace.
+    const auto request = e7700::packet::record_read_request(0x03, 0, 0, 100);
+    std::string flood;
+    for (int i = 0; i < 2000; ++i) flood.append(request.begin(), request.end());
+    for (int i = 0; i < 200'000; ++i) flood.push_back(static_cast<char>(i * 7 + 3));
+    write_all(fd, flood);
+    read_until(fd, "never", 1s);
+    close(fd);
+    EXPECT_EQ(sim.stop(), 0);
+    std::ifstream in(log);
+    std::string last, text;
+    while (std::getline(in, text)) last = text;
+    EXPECT_LE(fs::file_size(log), kLimit);
+    EXPECT_GT(fs::file_size(log), kLimit - 1024);
+    EXPECT_NE(last.find("trace stopped: size limit reached"), std::string::npos) << last;
+    fs::remove(log);
 }
 
 TEST(Program, TakesTheCardsFromACardFileAndDropsTheLineAfterSa) {
     Simulator sim({"--listen", "127.0.0.1:0", "--cards", E7700_FIXTURES "/cards_example.json"});
-    const std::string line = sim.first_line();
-    const int fd = connect_to(std::stoi(line.substr(line.rfind(':') + 1)));
+    const int fd = connect_to(sim.first_line());
     ASSERT_GE(fd, 0);
-    write_all(fd, "\r");
-    read_until(fd, "Enter Password\r\n");
-    write_all(fd, "2468\rPRG\r");
-    read_until(fd, "OK\r\n");
+    enter_binary_mode(fd);
     const auto end_binary = e7700::packet::end_binary_mode_request();
     write_all(fd, std::string(end_binary.begin(), end_binary.end()));
     read_until(fd, "\x0B\x00\x0E");  // accepted
