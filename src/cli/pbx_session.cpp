@@ -67,7 +67,8 @@ ConnectResult PbxSession::connect(std::string_view password) {
 bool PbxSession::read_system_data(SystemDataImage& image) {
     transfer_image_ = &image;
     transfer_label_ = "Reading system data";
-    const bool read = guarded(line_lost_, [&] { return read_all_blocks(link_, image) == 1; });
+    const bool read =
+        guarded(line_lost_, [&] { return read_all_blocks(link_, image) == TransferResult::done; });
     transfer_image_ = nullptr;
     reporter_.end_progress();
     image.set_system_data_present(read && !stop_requested() ? 1 : 0);
@@ -78,7 +79,8 @@ bool PbxSession::write_system_data(SystemDataImage& image) {
     transfer_image_ = &image;
     transfer_label_ = "Writing system data";
     const bool written = guarded(line_lost_, [&] {
-        return write_all_blocks(link_, image) == 1 && send_written_notice(link_);
+        return write_all_blocks(link_, image) == TransferResult::done &&
+               send_written_notice(link_) == SendResult::sent;
     });
     transfer_image_ = nullptr;
     reporter_.end_progress();

@@ -128,7 +128,7 @@ void blank_window(Screen& s, int k) {
     for (int r = 0; r < kWindowRows; ++r) s.fill_span(attr::normal, column, row + r, column + 26);
 }
 
-void show_words(Screen& s, int k, const Window& w, const std::vector<std::uint16_t>& words) {
+void show_words(Screen& s, int k, const Window& w, const ReplyWords& words) {
     const int column = base_column(k), row = base_row(k);
     s.put_text(unit_name(w.unit), attr::normal, column - 7, row + 1);
     char text[16];
