@@ -16,7 +16,7 @@ std::string test_command(std::string_view name, std::initializer_list<int> args)
 }
 
 bool accepted(TestSession& session, std::string_view command) {
-    return command_ok_er(session.link, command, "OK", "ER") == CommandResult::accepted;
+    return command_ok_er(session.link, command, "OK", "ER").result == CommandResult::accepted;
 }
 
 }  // namespace e7700

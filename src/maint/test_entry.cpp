@@ -68,10 +68,11 @@ bool enter_diagnostic_mode(TestSession& session) {
         show_error(session.console, ErrorCode::communication_error);
         return false;
     }
-    if (command_expect(link, "DAG", kDiagnosticStart) != CommandResult::accepted)
+    if (command_expect(link, "DAG", kDiagnosticStart).result != CommandResult::accepted)
         lost_between_modes(session);
     find_own_call(session);
-    if (command_expect(link, "F6", "OK") != CommandResult::accepted) lost_between_modes(session);
+    if (command_expect(link, "F6", "OK").result != CommandResult::accepted)
+        lost_between_modes(session);
     session.home_system = reply_char(link.reply_text(), kFirstValue) == '0' ? 0 : 1;
     return true;
 }
