@@ -229,7 +229,7 @@ Words major_alarm_page(const MajorAlarm& a) {
     return w;
 }
 
-// 05.Mar.24 TUE 10:42:17 AM; 04.Mar.24 MON 09:15:05 AM; 05.Mar.24 TUE 02:11:33 PM.
+// 2024-03-05 TUE 10:42:17 AM; 2024-03-04 MON 09:15:05 AM; 2024-03-05 TUE 02:11:33 PM.
 constexpr TimeStamp kStampTue1042 = {0x1700, 0x1042, 0x0305, 0x2024};
 constexpr TimeStamp kStampMon0915 = {0x0500, 0x0915, 0x0304, 0x1024};
 constexpr TimeStamp kStampTue0211 = {0x3300, 0x4211, 0x0305, 0x2024};
@@ -265,7 +265,7 @@ void seed_minor_alarm(UnitMemory& m, int unit) {
             log.insert(log.end(), {static_cast<std::uint16_t>(0x0101 * (i + 1)), stamps[i].t0,
                                    stamps[i].t1, stamps[i].t2, stamps[i].t3});
     } else {
-        // 33 alarms: the log has wrapped. Entry i: code 0x0500 + i, 01.Mar.24 FRI 08:i:00 AM
+        // 33 alarms: the log has wrapped. Entry i: code 0x0500 + i, 2024-03-01 FRI 08:i:00 AM
         // (entry 0 was overwritten by the 33rd: minute 32).
         log[0] = 0x0021;
         for (int i = 0; i < 32; ++i) {

@@ -62,6 +62,11 @@ constexpr const ScreenDef* kScreens[] = {
     &memory_read_write_screen,
     &memory_monitor_screen,
     &address_setting_screen,
+    &tsw_resource_screen,
+    &c_level_tsw_screen,
+    &major_alarm_screen,
+    &minor_alarm_screen,
+    &db_error_npr_screen,
     // the test mode
     &test_entry_screen,
     &system_selection_screen,

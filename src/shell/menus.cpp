@@ -12,6 +12,7 @@
 #include "maint/memory_monitor.h"
 #include "maint/memory_read_write.h"
 #include "maint/option_menu.h"
+#include "maint/option_screens.h"
 #include "maint/option_units.h"
 #include "maint/test_mode.h"
 #include "screens/line_station/co_line_setting.h"
@@ -100,6 +101,11 @@ void open_address_setting(Tool& t) {
     EngineeringContext cx = engineering_context(t);
     address_setting(cx);
 }
+template <OptionItem Item>
+void open_option_screen(Tool& t) {
+    EngineeringContext cx = engineering_context(t);
+    option_screen(cx, Item);
+}
 void show_master_role(Tool& t) {
     show_unit_role(t.console, t.engineering, 0);
 }
@@ -151,16 +157,18 @@ constexpr std::array other_function_items = {
     MenuItem{Gate::none, option_menu},
     not_built,  // 4 Option All Dump
 };
-constexpr std::array<MenuItem, 10> option_items = {MenuItem{Gate::none, open_address_setting},
-                                                   not_built,
-                                                   not_built,
-                                                   not_built,
-                                                   not_built,
-                                                   not_built,
-                                                   not_built,
-                                                   not_built,
-                                                   not_built,
-                                                   not_built};
+constexpr std::array option_items = {
+    MenuItem{Gate::none, open_address_setting},
+    MenuItem{Gate::none, open_option_screen<OptionItem::tsw_resource>},
+    MenuItem{Gate::none, open_option_screen<OptionItem::cm_ext_link>},
+    MenuItem{Gate::none, open_option_screen<OptionItem::cm_ext_cct>},
+    MenuItem{Gate::none, open_option_screen<OptionItem::cm_co_door>},
+    MenuItem{Gate::none, open_option_screen<OptionItem::gcm>},
+    MenuItem{Gate::none, open_option_screen<OptionItem::c_level_tsw>},
+    MenuItem{Gate::none, open_option_screen<OptionItem::major_alarm>},
+    MenuItem{Gate::none, open_option_screen<OptionItem::minor_alarm>},
+    MenuItem{Gate::none, open_option_screen<OptionItem::db_error_npr>},
+};
 
 }  // namespace
 

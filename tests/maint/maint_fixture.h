@@ -1,5 +1,6 @@
 // An engineering screen against the simulated PBX on the loopback line, connected over RS-232C,
-// on the console fixture's virtual clock. The requests the PBX received are in its trace.
+// paced like a 9600 baud wire on the console fixture's virtual clock. The requests the PBX received
+// are in its trace.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ class MaintTest : public ConsoleTest {
     explicit MaintTest(sim::Units units = sim::Units::Both)
         : pbx(units, sim::factory_image(), kMaintClock, clock.now()) {
         settings.password = std::string(kMaintPassword);
+        settings.baud = 9600;  // replies take the time of the wire, in virtual time
         line.set_peer(&peer);
         ports.attach(0, line.make_port());
     }
