@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "files/open_with_mode.h"
+#include "platform/open_with_mode.h"
 #include "sysdata/block_table.h"
 
 namespace e7700 {

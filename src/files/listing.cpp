@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/open_with_mode.h"
+#include "platform/open_with_mode.h"
 #include "forms/draw_screen.h"
 
 namespace e7700 {

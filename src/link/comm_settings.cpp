@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "files/open_with_mode.h"
+#include "platform/open_with_mode.h"
 
 namespace e7700 {
 namespace {

@@ -277,6 +277,7 @@ TEST(DatabaseFileLoad, FailuresAndWhatTheyLeave) {
     test::write_all(dir / "LIST.DBA", hand_made_file(kComment, 1));
     std::filesystem::create_directory(dir / "FOLDER.DBD");
     std::filesystem::create_symlink("/proc/self/mem", dir / "BROKEN.DBD");  // reads fail (EIO)
+    ASSERT_EQ(::mkfifo((dir / "PIPE.DBD").c_str(), 0600), 0);               // never waited for
 
     struct Case {
         std::string name;
@@ -284,9 +285,8 @@ TEST(DatabaseFileLoad, FailuresAndWhatTheyLeave) {
         std::uint16_t present_after;
     };
     const Case cases[] = {
-        {"LIST.DBA", LoadResult::not_database_name, 1},
-        {"MISSING.DBD", LoadResult::open_failed, 1},
-        {"FOLDER.DBD", LoadResult::open_failed, 1},
+        {"LIST.DBA", LoadResult::not_database_name, 1}, {"MISSING.DBD", LoadResult::open_failed, 1},
+        {"FOLDER.DBD", LoadResult::open_failed, 1},     {"PIPE.DBD", LoadResult::open_failed, 1},
         {"BROKEN.DBD", LoadResult::read_failed, 0},
     };
     for (const Case& c : cases) {

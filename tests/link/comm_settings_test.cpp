@@ -1,6 +1,7 @@
 #include "link/comm_settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -53,6 +54,16 @@ TEST(CommSettings, FileIsReplacedWholeAndReadBack) {
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "E7700COM.DAT"), 84u);
     EXPECT_EQ(load_comm_settings(dir.path()), sample());
     EXPECT_FALSE(save_comm_settings(dir.path() / "missing-dir", sample()));
+}
+
+TEST(CommSettings, AFifoUnderTheNameIsIgnoredAtOnceAndReplacedBySaving) {
+    testing::TempDir dir;
+    const auto file = dir.path() / "E7700COM.DAT";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(load_comm_settings(dir.path()), std::nullopt);  // no writer is waited for
+    ASSERT_TRUE(save_comm_settings(dir.path(), sample()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(load_comm_settings(dir.path()), sample());
 }
 
 TEST(CommSettings, SerialParametersFromTheOptions) {

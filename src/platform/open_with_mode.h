@@ -8,7 +8,8 @@
 //   second letter (either case) B binary, T text (each "\n" written becomes "\r\n"),
 //                               absent: binary (Linux has no other default)
 // Any other letter, or more than two, gives a closed handle without touching the file system.
-// Directories are never opened. Descriptors are close-on-exec.
+// Only regular files are opened: a directory, a FIFO or a device under the name gives a closed
+// handle at once, without waiting for another program. Descriptors are close-on-exec.
 #pragma once
 
 #include <cstddef>

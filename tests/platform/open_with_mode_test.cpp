@@ -1,6 +1,8 @@
-#include "files/open_with_mode.h"
+#include "platform/open_with_mode.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -79,6 +81,20 @@ TEST(OpenWithMode, AccessModes) {
         EXPECT_FALSE(f.write(std::string_view("x")));  // read only
     }
     EXPECT_FALSE(open_with_mode(dir.path(), "RB").is_open());  // a directory is no file
+}
+
+TEST(OpenWithMode, OnlyRegularFilesOpenAndNothingWaitsForAnotherProgram) {
+    test::TempDir dir;
+    const auto fifo = dir / "PIPE.DBD";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const char* mode : {"RB", "WB", "AB", "CB", "CT"}) {
+        EXPECT_FALSE(open_with_mode(fifo, mode).is_open()) << mode;  // returns, refused
+        EXPECT_FALSE(open_with_mode("/dev/null", mode).is_open()) << mode;
+    }
+    // A regular file's descriptor is blocking again: reads and writes behave as before.
+    FileHandle f = open_with_mode(dir / "R.DBD", "CB");
+    ASSERT_TRUE(f.is_open());
+    EXPECT_EQ(::fcntl(f.fd(), F_GETFL) & O_NONBLOCK, 0);
 }
 
 TEST(OpenWithMode, TextModeWritesCrLf) {

@@ -1,4 +1,4 @@
-#include "files/open_with_mode.h"
+#include "platform/open_with_mode.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,13 +69,17 @@ std::optional<OpenMode> parse_open_mode(std::string_view mode) {
 FileHandle open_with_mode(const std::filesystem::path& path, std::string_view mode) {
     const auto m = parse_open_mode(mode);
     if (!m) return {};
+    // Opened without waiting: a FIFO under the name would otherwise block the open (reading)
+    // or the first write (read and write) until another program comes along.
     int fd;
     do {
-        fd = ::open(path.c_str(), open_flags(m->access) | O_CLOEXEC, 0666);
+        fd = ::open(path.c_str(), open_flags(m->access) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return {};
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return {};
     }
