@@ -29,12 +29,12 @@ void test_unit(TestSession& session, int slot, int port, int column) {
         paint_dashes(session.screen(), column, row, kLinesPerUnit);
         return;
     }
-    if (!accepted(session, test_command("I2", {slot, port}))) {
+    const auto reply = accepted_reply(session, test_command("I2", {slot, port}));
+    if (!reply) {
         report_communication_error(session);
         return;
     }
-    paint_bits(session.screen(), hex_byte(session.link.reply_text(), kFirstValue), column, row,
-               kLinesPerUnit);
+    paint_bits(session.screen(), hex_byte(*reply, kFirstValue), column, row, kLinesPerUnit);
 }
 
 }  // namespace

@@ -33,18 +33,18 @@ void paint_lines(TestSession& session, int card, std::uint8_t value, int col) {
 void test_co_card(TestSession& session, int card) {
     const auto slot = co_card_slot(session, card);
     if (!slot) return;
-    if (accepted(session, test_command("M5", {*slot}))) {
-        paint_lines(session, card, hex_byte(session.link.reply_text(), kFirstValue),
-                    column(card, 0));
+    if (const auto path = accepted_reply(session, test_command("M5", {*slot}))) {
+        paint_lines(session, card, hex_byte(*path, kFirstValue), column(card, 0));
         mark_own_circuit(session, *slot, column(card, 0));
     } else {
         report_communication_error(session);
     }
-    if (!accepted(session, test_command("M6", {*slot}))) {
+    const auto lines = accepted_reply(session, test_command("M6", {*slot}));
+    if (!lines) {
         report_communication_error(session);
         return;
     }
-    const std::string_view reply = session.link.reply_text();
+    const std::string_view reply = *lines;
     for (int k = 0; k < kLineTests; ++k) {
         const std::size_t at = kFirstValue + kValueSpacing * static_cast<std::size_t>(k);
         paint_lines(session, card, hex_byte(reply, at), column(card, k + 1));

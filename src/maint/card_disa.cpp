@@ -19,12 +19,13 @@ std::uint8_t value(std::string_view reply, int k) {
 
 void test_disa(TestSession& session) {
     if (!card_in_slot(session, kDisaSlot, CardType::disa)) return;
-    if (!accepted(session, test_command("M7"))) {
+    const auto answer = accepted_reply(session, test_command("M7"));
+    if (!answer) {
         report_communication_error(session);
         return;
     }
     Screen& screen = session.screen();
-    const std::string_view reply = session.link.reply_text();
+    const std::string_view reply = *answer;
     paint_bits(screen, value(reply, 0), kCoCoPathColumn, kFirstRow, 4);
     // The DTMF repeaters serve circuits 1-1 and 2-1, the announcements 1-2 and 2-2.
     const std::uint8_t repeater = value(reply, 1);

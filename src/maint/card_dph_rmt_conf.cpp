@@ -14,12 +14,12 @@ constexpr int kMarkColumn = 53;
 
 // Sends the command and paints n results down from the row.
 void run(TestSession& session, std::string_view command, int row, int n) {
-    if (!accepted(session, command)) {
+    const auto reply = accepted_reply(session, command);
+    if (!reply) {
         report_communication_error(session);
         return;
     }
-    paint_bits(session.screen(), hex_byte(session.link.reply_text(), kFirstValue), kMarkColumn, row,
-               n);
+    paint_bits(session.screen(), hex_byte(*reply, kFirstValue), kMarkColumn, row, n);
 }
 
 }  // namespace

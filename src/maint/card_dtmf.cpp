@@ -10,12 +10,13 @@ namespace e7700 {
 void test_dtmf_card(TestSession& session, int card) {
     const auto slot = ext_card_slot(session, card);
     if (!slot) return;
-    if (!accepted(session, test_command("M1", {*slot, ext_sub_index(*slot, card)}))) {
+    const auto reply =
+        accepted_reply(session, test_command("M1", {*slot, ext_sub_index(*slot, card)}));
+    if (!reply) {
         report_communication_error(session);
         return;
     }
-    paint_bits(session.screen(), hex_byte(session.link.reply_text(), kFirstValue), 35 + 8 * card,
-               11, 4);
+    paint_bits(session.screen(), hex_byte(*reply, kFirstValue), 35 + 8 * card, 11, 4);
 }
 
 }  // namespace e7700

@@ -24,16 +24,16 @@ void test_ext_card(TestSession& session, int card) {
     if (!slot) return;
     Screen& screen = session.screen();
     // A failed first command still lets the second one run.
-    if (accepted(session, test_command("M3", {*slot, ext_sub_index(*slot, card)}))) {
-        paint_pairs(screen, hex_word(session.link.reply_text(), kFirstValue), digital_column(card),
-                    kFirstPortRow);
+    if (const auto digital =
+            accepted_reply(session, test_command("M3", {*slot, ext_sub_index(*slot, card)}))) {
+        paint_pairs(screen, hex_word(*digital, kFirstValue), digital_column(card), kFirstPortRow);
         mark_own_circuit(session, *slot, digital_column(card));
     } else {
         report_communication_error(session);
     }
-    if (accepted(session, test_command("M4", {*slot}))) {
-        paint_bits(screen, hex_byte(session.link.reply_text(), kFirstValue), data_column(card),
-                   kFirstPortRow, kPortsPerCard);
+    if (const auto data = accepted_reply(session, test_command("M4", {*slot}))) {
+        paint_bits(screen, hex_byte(*data, kFirstValue), data_column(card), kFirstPortRow,
+                   kPortsPerCard);
         mark_own_circuit(session, *slot, data_column(card));
     } else {
         report_communication_error(session);

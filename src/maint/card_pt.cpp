@@ -19,8 +19,8 @@ constexpr int kNormalBit = 1, kOhcaBit = 2;
 constexpr std::uint8_t kNoOhca = 0x08;  // bit 3: the telephone has no OHCA path
 
 std::uint8_t ask(TestSession& session, std::string_view name, int slot, int port) {
-    if (!accepted(session, test_command(name, {slot, port}))) return kNoAnswer;
-    return hex_byte(session.link.reply_text(), kFirstValue);
+    const auto reply = accepted_reply(session, test_command(name, {slot, port}));
+    return reply ? hex_byte(*reply, kFirstValue) : kNoAnswer;
 }
 
 // The value to paint for the port, or nothing for "--" in both columns.

@@ -20,11 +20,12 @@ int channel_column(int k) {
 
 void test_sic(TestSession& session) {
     if (!card_in_slot(session, kSicSlot, CardType::sic)) return;
-    if (!accepted(session, test_command("MB"))) {
+    const auto reply = accepted_reply(session, test_command("MB"));
+    if (!reply) {
         report_communication_error(session);
         return;
     }
-    const std::uint32_t v = hex_long(session.link.reply_text(), kFirstValue);
+    const std::uint32_t v = hex_long(*reply, kFirstValue);
     for (int k = 1; k <= kChannelsPerRow; ++k) {
         paint_bit(session.screen(), v, channel_column(k), kFirstRowMarks, k);
         paint_bit(session.screen(), v, channel_column(k), kSecondRowMarks, k + 16);

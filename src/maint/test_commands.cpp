@@ -15,8 +15,10 @@ std::string test_command(std::string_view name, std::initializer_list<int> args)
     return text;
 }
 
-bool accepted(TestSession& session, std::string_view command) {
-    return command_ok_er(session.link, command, "OK", "ER").result == CommandResult::accepted;
+std::optional<std::string> accepted_reply(TestSession& session, std::string_view command) {
+    CommandReply reply = command_ok_er(session.link, command, "OK", "ER");
+    if (reply.result != CommandResult::accepted) return std::nullopt;
+    return std::move(reply.text);
 }
 
 }  // namespace e7700

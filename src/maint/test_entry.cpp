@@ -48,10 +48,9 @@ int digit_or_none(char c) {
 }
 
 // Through a modem the "DAG" reply names the slot and port of the call: "S=" and two digits.
-void find_own_call(TestSession& session) {
+void find_own_call(TestSession& session, std::string_view reply) {
     session.link_slot = session.link_port = -1;
     if (session.link.state() != LinkState::modem) return;
-    const std::string_view reply = session.link.reply_text();
     const auto at = reply.find(kOwnCallMark);
     if (at == std::string_view::npos) return;
     const int slot = digit_or_none(reply_char(reply, at + 2));
@@ -68,12 +67,12 @@ bool enter_diagnostic_mode(TestSession& session) {
         show_error(session.console, ErrorCode::communication_error);
         return false;
     }
-    if (command_expect(link, "DAG", kDiagnosticStart).result != CommandResult::accepted)
-        lost_between_modes(session);
-    find_own_call(session);
-    if (command_expect(link, "F6", "OK").result != CommandResult::accepted)
-        lost_between_modes(session);
-    session.home_system = reply_char(link.reply_text(), kFirstValue) == '0' ? 0 : 1;
+    const CommandReply start = command_expect(link, "DAG", kDiagnosticStart);
+    if (start.result != CommandResult::accepted) lost_between_modes(session);
+    find_own_call(session, start.text);
+    const CommandReply unit = command_expect(link, "F6", "OK");
+    if (unit.result != CommandResult::accepted) lost_between_modes(session);
+    session.home_system = reply_char(unit.text, kFirstValue) == '0' ? 0 : 1;
     return true;
 }
 

@@ -18,15 +18,15 @@ constexpr std::array<std::string_view, kCardSlots> kSlotCommands = {
 
 // Asks for a caller ID unit on a CO card's port.
 void probe_caller_id(TestSession& session, int slot, int port) {
-    if (accepted(session, test_command("I1", {slot, port})) &&
-        reply_char(session.link.reply_text(), kFirstValue) == '1')
+    const auto reply = accepted_reply(session, test_command("I1", {slot, port}));
+    if (reply && reply_char(*reply, kFirstValue) == '1')
         session.caller_id_units[static_cast<std::size_t>(slot)][static_cast<std::size_t>(port)] =
             true;
 }
 
-// The card of an accepted reply; `ext_seen` counts the expansion slots with an extension card.
-CardType card_of(TestSession& session, int slot, bool& ext_seen) {
-    const std::string_view reply = session.link.reply_text();
+// The card an accepted reply names; `ext_seen` tells whether an expansion slot before held an
+// extension card.
+CardType card_of(TestSession& session, int slot, std::string_view reply, bool& ext_seen) {
     const bool present = reply_char(reply, kFirstValue) != '0';
     if (slot >= kFirstExpansionSlot && slot <= kLastExpansionSlot) {
         if (!present) return CardType::none;
@@ -71,8 +71,9 @@ void scan_configuration(TestSession& session) {
     for (int slot = 0; slot < kCardSlots; ++slot) {
         CardType& card = session.card_config[static_cast<std::size_t>(slot)];
         card = CardType::none;
-        if (accepted(session, kSlotCommands[static_cast<std::size_t>(slot)]))
-            card = card_of(session, slot, ext_seen);
+        if (const auto reply =
+                accepted_reply(session, kSlotCommands[static_cast<std::size_t>(slot)]))
+            card = card_of(session, slot, *reply, ext_seen);
     }
 }
 

@@ -63,11 +63,12 @@ void system_selection(TestSession& session) {
 bool select_system(TestSession& session, std::uint16_t unit) {
     const char wanted = unit == 0 ? '0' : '1';
     for (int pass = 0; pass < kSelectionPasses; ++pass) {
-        if (command_expect(session.link, "F6", "OK").result != CommandResult::accepted) {
+        const CommandReply reported = command_expect(session.link, "F6", "OK");
+        if (reported.result != CommandResult::accepted) {
             show_error(session.console, ErrorCode::communication_error);
             return false;
         }
-        if (reply_char(session.link.reply_text(), kFirstValue) == wanted) break;
+        if (reply_char(reported.text, kFirstValue) == wanted) break;
         if (command_expect(session.link, test_command("F5", {pass}), "OK").result !=
             CommandResult::accepted) {
             show_error(session.console, ErrorCode::communication_error);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,8 @@ namespace e7700 {
 // "NAME" followed by a blank and the arguments separated by commas: ("M3", {1, 0}) is "M3 1,0".
 std::string test_command(std::string_view name, std::initializer_list<int> args = {});
 
-// True when the PBX accepted it; its reply is then session.link.reply_text(). A refusal, an
-// unexpected reply or none at all is false (a dead link never returns: LinkLost).
-bool accepted(TestSession& session, std::string_view command);
+// The reply line when the PBX accepted the command ("OK 0A"); nothing for a refusal, an
+// unexpected reply or none at all (a dead link never returns: LinkLost).
+std::optional<std::string> accepted_reply(TestSession& session, std::string_view command);
 
 }  // namespace e7700
