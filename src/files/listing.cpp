@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/open_with_mode.h"
 #include "forms/draw_screen.h"
+#include "platform/open_with_mode.h"
 
 namespace e7700 {
 namespace {
