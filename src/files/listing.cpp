@@ -109,17 +109,6 @@ bool list_screen_page(const ListingTarget& target, const ScreenDef& screen,
     return append_page(target.path, page);
 }
 
-bool in_listing_order(ListingRegistry listing) {
-    std::size_t next = 0;  // the first position of kListedScreenOrder still open
-    for (const ListedScreen& screen : listing) {
-        while (next < kListedScreenOrder.size() && kListedScreenOrder[next] != screen.screen_number)
-            ++next;
-        if (next == kListedScreenOrder.size() || screen.print == nullptr) return false;
-        ++next;
-    }
-    return true;
-}
-
 bool write_ascii_listing(const ListingTarget& target, SystemDataImage& image,
                          ListingRegistry listing) {
     if (!valid_page_length(target.page_length)) return false;

@@ -3,8 +3,8 @@
 // characters, trailing blanks removed, each ending in CR LF; rows 1-25 carry the screen and the
 // rows beyond are empty. There is no form feed or other page mark.
 //
-// Each listed screen module provides a print step; the steps stand in one table in listing
-// order (ListedScreen), which the tool hands to write_ascii_listing.
+// Each listed screen module provides a print step; the screen registry hands the steps to
+// write_ascii_listing in listing order (ListedScreen).
 #pragma once
 
 #include <array>
@@ -74,11 +74,6 @@ bool list_screen_page(const ListingTarget& target, const ScreenDef& screen,
                       const ScreenTextBuffer& cells, UnitRules units,
                       std::span<const RowNumbers> numbers = {});
 
-// The screens of the listing in their order.
-inline constexpr std::array<int, 27> kListedScreenOrder = {3,  4,  6,  7,  8,  9,  10, 11, 13,
-                                                           14, 15, 16, 17, 18, 19, 20, 21, 25,
-                                                           26, 28, 29, 30, 32, 33, 34, 35, 36};
-
 // The print step of a listed screen: for each of its pages it fills the screen's cells from the
 // image (setting current_unit where its pages depend on it), renders the page, adds its row
 // numbers and appends it. False as soon as one page could not be appended.
@@ -89,12 +84,8 @@ struct ListedScreen {
     PrintStep print;
 };
 
-// The print steps in listing order; empty until the screen modules add theirs.
+// The print steps in listing order.
 using ListingRegistry = std::span<const ListedScreen>;
-
-// True when every entry is a listed screen and they follow kListedScreenOrder (each at most
-// once); the screen modules' table is checked against it.
-bool in_listing_order(ListingRegistry listing);
 
 // Creates the file when it is missing (an existing file is appended to), then runs the print
 // steps in order, stopping at the first that fails. False when the file cannot be created, a

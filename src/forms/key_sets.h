@@ -65,6 +65,12 @@ inline constexpr std::array<KeySet, kKeySetCount> key_sets = {{
     {0x0001, {kNoLabel, kNoLabel, kNoLabel, kNoLabel, kNoLabel, kNoLabel, kNoLabel, "EXIT   "}},
 }};
 
+// Whether function key F`n` (1-8) ends the page loop under the key set.
+constexpr bool key_set_has_function_key(std::uint8_t key_set, int n) {
+    return key_set < kKeySetCount && n >= 1 && n <= 8 &&
+           (key_sets[key_set].mask & (0x80u >> (n - 1))) != 0;
+}
+
 // The key-set bit of a key: F1-F8 0x80 down to 0x01, PgUp as F5, PgDn as F6, Shift+F1-F8 and
 // Alt+F1-F8 0x8000 down to 0x0100. Keys with a character byte, or a scan code outside
 // 0x3B-0x6F, have none (0).

@@ -114,6 +114,20 @@ struct KeySet {
     KeyStrip strip;
 };
 
+// What a programming screen's table and its module agree on, known wherever either is compiled
+// (the table header holds it): the screen's number, its key set, its cell stride and the page
+// loop's grid of `lines` x `fields_per_line` fields. The table's ScreenDef is built from it and
+// its field count checked against the grid; the module takes its grid and key set from it.
+struct ScreenShape {
+    int number;
+    std::uint8_t key_set;
+    int cell_stride;
+    int lines;
+    int fields_per_line;
+
+    constexpr int field_count() const { return lines * fields_per_line; }
+};
+
 struct ScreenDef {
     std::uint8_t number = 0;
     std::span<const ScreenItem> items{};

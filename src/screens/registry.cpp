@@ -1,30 +1,115 @@
 #include "screens/registry.h"
 
+#include <algorithm>
 #include <array>
 
-#include "forms/tables/line_station.h"
+#include "forms/screen_numbers.h"
 #include "screens/line_station/co_line_setting.h"
 
 namespace e7700 {
 namespace {
 
-constexpr std::array<const ScreenModule*, 1> kModules = {
-    &co_line_setting_module,  // Line Menu 1
+namespace n = screen_number;
+using M = ProgrammingMenu;
+
+// The programming screens in menu order. A built screen replaces its pending line with
+// module_screen<its_module>(...).
+constexpr std::array kRegistry = {
+    // Line Menu
+    module_screen<co_line_setting_module>(n::co_line_setting, M::line),
+    pending_screen(n::co_line_groups, M::line),
+    // Station Menu
+    pending_screen(n::station_setting_1, M::station),
+    pending_screen(n::station_setting_2, M::station),
+    pending_screen(n::station_setting_3, M::station),
+    pending_screen(n::flexible_keys_1, M::station),
+    pending_screen(n::flexible_keys_2, M::station),
+    pending_screen(n::dss, M::station),
+    // System Menu
+    pending_screen(n::day_night, M::system),
+    pending_screen(n::class_of_service, M::system),
+    pending_screen(n::speed_dial, M::system),
+    pending_screen(n::absent_message, M::system),
+    pending_screen(n::flexible_numbering, M::system),
+    pending_screen(n::account_code, M::system),
+    pending_screen(n::timer, M::system),
+    pending_screen(n::voice_mail, M::system),
+    pending_screen(n::miscellaneous, M::system),
+    pending_screen(n::system_time, M::system, Listed::no, Needs::interactive),
+    pending_screen(n::version, M::system, Listed::no, Needs::interactive),
+    // Toll Restriction Menu
+    pending_screen(n::trs_deny, M::toll_restriction),
+    pending_screen(n::trs_exception, M::toll_restriction),
+    // ARS Menu
+    pending_screen(n::ars_mode_time_modify, M::ars),
+    pending_screen(n::ars_routing_plan, M::ars),
+    pending_screen(n::ars_leading_digit, M::ars),
+    // Aux. Ports Menu
+    pending_screen(n::music_paging, M::aux_ports),
+    pending_screen(n::administration_smdr_modem, M::aux_ports),
+    pending_screen(n::disa, M::aux_ports),
+    // System Data Programming Main Menu
+    pending_screen(n::additional_function, M::main),
+    pending_screen(n::caller_id, M::main),
 };
 
-constexpr std::array<ListedScreen, 1> kListing = {{
-    {screen_number::co_line_setting, print_step<co_line_setting_module>},
-}};
+// Menu order is the order of the menu tree, and within it the order of the screen numbers.
+constexpr bool in_menu_order() {
+    for (std::size_t i = 1; i < kRegistry.size(); ++i) {
+        if (kRegistry[i].menu < kRegistry[i - 1].menu) return false;
+        if (kRegistry[i].number <= kRegistry[i - 1].number) return false;
+    }
+    return true;
+}
+static_assert(in_menu_order(), "the registry follows the menu tree and the screen numbers");
+static_assert(kRegistry.size() == 29, "29 programming screens");
+
+constexpr std::size_t count_listed() {
+    return static_cast<std::size_t>(
+        std::count_if(kRegistry.begin(), kRegistry.end(),
+                      [](const RegisteredScreen& s) { return s.listed == Listed::yes; }));
+}
+static_assert(count_listed() == 27, "27 screens in the listing");
+
+// The screens that talk to a connected PBX have no data to list.
+constexpr bool interactive_screens_unlisted() {
+    for (const RegisteredScreen& s : kRegistry)
+        if (s.needs == Needs::interactive && s.listed == Listed::yes) return false;
+    return true;
+}
+static_assert(interactive_screens_unlisted(), "System Time and Version are not listed");
+
+constexpr std::size_t count_printing() {
+    return static_cast<std::size_t>(std::count_if(
+        kRegistry.begin(), kRegistry.end(), [](const RegisteredScreen& s) { return s.prints(); }));
+}
+
+// The listing: the screens that print, in registry order.
+constexpr auto kListing = [] {
+    std::array<ListedScreen, count_printing()> listing{};
+    std::size_t next = 0;
+    for (const RegisteredScreen& s : kRegistry)
+        if (s.prints()) listing[next++] = {s.number, s.print};
+    return listing;
+}();
 
 }  // namespace
 
-std::span<const ScreenModule* const> screen_modules() {
-    return kModules;
+std::span<const RegisteredScreen> registered_screens() {
+    return kRegistry;
 }
 
-const ScreenModule* find_screen_module(int number) {
-    for (const ScreenModule* m : kModules)
-        if (m->screen.number == number) return m;
+std::span<const RegisteredScreen> screens_of(ProgrammingMenu menu) {
+    const auto first = std::find_if(kRegistry.begin(), kRegistry.end(),
+                                    [menu](const RegisteredScreen& s) { return s.menu == menu; });
+    const auto last = std::find_if(first, kRegistry.end(),
+                                   [menu](const RegisteredScreen& s) { return s.menu != menu; });
+    return {first, last};
+}
+
+const RegisteredScreen* find_registered_screen(int number) {
+    for (const RegisteredScreen& s : kRegistry)
+        if (s.number == number) return &s;
     return nullptr;
 }
 

@@ -1,21 +1,81 @@
-// Every programming screen module, in menu order, and the print steps of the ASCII listing in
-// listing order. A new module adds its descriptor here and its print step to the listing.
+// Every programming screen, in menu order: the one list from which the programming menus, the
+// ASCII listing and the help checks are derived. A screen whose module is built is registered
+// with it (one line in registry.cpp); the others stand as pending, and their menu items beep.
 #pragma once
 
 #include <span>
 
 #include "files/listing.h"
+#include "screens/screen_context.h"
 #include "screens/screen_module.h"
 
 namespace e7700 {
 
-// The modules in the order of the programming menus.
-std::span<const ScreenModule* const> screen_modules();
+// The programming menus, in the order of the menu tree: the Line, Station, System, Toll
+// Restriction, ARS and Aux. Ports menus, then the screens of the System Data Programming Main
+// Menu itself (items 7 and 8).
+enum class ProgrammingMenu { line, station, system, toll_restriction, ars, aux_ports, main };
 
-// The module of screen `number`, or nullptr.
-const ScreenModule* find_screen_module(int number);
+// Whether a screen has pages in the ASCII listing.
+enum class Listed { no, yes };
 
-// The print steps in listing order, for DiskFiles::listing.
+// What a menu item needs before it opens its screen.
+enum class Needs { nothing, interactive };  // interactive: "Cannot use in BATCH" otherwise
+
+// The screen as a menu opens it.
+using OpenScreen = ScreenResult (*)(ScreenContext& context);
+
+// (Whether a screen is built is a flag of its own: the compiler cannot compare the addresses
+// of the generated steps while it checks the registry.)
+struct RegisteredScreen {
+    int number;
+    ProgrammingMenu menu;
+    Listed listed;
+    Needs needs;
+    bool built;                  // false: its menu item beeps
+    const ScreenModule* module;  // nullptr: not a module of the pattern, or not built yet
+    OpenScreen open;             // set when built
+    PrintStep print;             // set when built and listed
+
+    constexpr bool prints() const { return built && listed == Listed::yes; }
+};
+
+template <const ScreenModule& Module>
+ScreenResult open_module(ScreenContext& context) {
+    return run_screen(context, Module);
+}
+
+// A screen of the pattern, built.
+template <const ScreenModule& Module>
+constexpr RegisteredScreen module_screen(int number, ProgrammingMenu menu,
+                                         Listed listed = Listed::yes) {
+    return {number,
+            menu,
+            listed,
+            Needs::nothing,
+            true,
+            &Module,
+            &open_module<Module>,
+            listed == Listed::yes ? &print_step<Module> : nullptr};
+}
+
+// A screen not built yet.
+constexpr RegisteredScreen pending_screen(int number, ProgrammingMenu menu,
+                                          Listed listed = Listed::yes,
+                                          Needs needs = Needs::nothing) {
+    return {number, menu, listed, needs, false, nullptr, nullptr, nullptr};
+}
+
+// Every programming screen in menu order.
+std::span<const RegisteredScreen> registered_screens();
+
+// The screens of one menu, in its item order (item k is element k - 1).
+std::span<const RegisteredScreen> screens_of(ProgrammingMenu menu);
+
+// The registered screen of `number`, or nullptr.
+const RegisteredScreen* find_registered_screen(int number);
+
+// The print steps of the built, listed screens in listing order, for DiskFiles::listing.
 ListingRegistry screen_listing();
 
 }  // namespace e7700

@@ -12,19 +12,31 @@
 namespace e7700 {
 namespace {
 
-// The most numberings a page carries (a number column on each side of a two-column page).
-constexpr std::size_t kMaxNumberings = 4;
-
-SystemConfiguration copy_units(const ScreenModule& module, const SystemDataImage& image) {
-    if (module.copy.units == CopyUnits::whole_range) return SystemConfiguration::both;
-    return image.configuration();
-}
-
 bool is_previous_page(KeyCode key) {
     return key == KEY_F5 || key == KEY_PGUP;
 }
 bool is_next_page(KeyCode key) {
     return key == KEY_F6 || key == KEY_PGDN;
+}
+
+// The page after (step 1) or before (step -1) `page` among the shown pages, wrapping.
+int step_page(PageRange shown, int page, int step) {
+    const int at = (page - shown.first + step + shown.count) % shown.count;
+    return shown.first + at;
+}
+
+// What a COPY's source is, by how the source is marked: the row of the cursor, the object of
+// its pair of rows, or the object of the page. Numbered from 1 as the range is typed.
+int copy_source(const ScreenModule& m, int page, int row) {
+    switch (m.copy.mark) {
+        case CopyMark::cursor_row:
+            return page * m.shape.lines + row + 1;
+        case CopyMark::row_pair:
+            return (page * m.shape.lines + row) / 2 + 1;
+        case CopyMark::jack_line:
+            break;
+    }
+    return page + 1;
 }
 
 // One visit of a screen: the page shown, the cursor, the cells and whether an on-exit screen
@@ -39,6 +51,7 @@ class ScreenRun {
         if (c_.interactive() &&
             read_screen_blocks(c_.link, c_.image, lists.load) != TransferResult::done)
             return ScreenResult::entry_read_failed;
+        page_ = shown().first;
         for (;;) {
             show_page();
             if (!edit_page()) break;
@@ -49,12 +62,14 @@ class ScreenRun {
     }
 
   private:
+    PageRange shown() const { return shown_pages(m_, c_.image.configuration()); }
+    PageRef page_ref() const { return {page_, unit_of(m_, page_)}; }
     UnitRules units() const { return c_.image.unit_rules(); }
 
     void show_page() {
-        set_page_unit(m_, c_.image, page_);
+        if (m_.units != UnitScope::whole) c_.image.set_current_unit(unit_of(m_, page_));
         c_.forms.page_modified = false;
-        m_.fill_page(c_.image, cells_, page_);
+        m_.fill_page(c_.image, cells_, page_ref());
         draw_screen(c_.console, c_.forms, m_.screen, cells_.buffer(), units());
         for (const PageNumbering& n : m_.numbering)
             c_.console.screen.put_row_numbers(n.on_page(page_));
@@ -64,12 +79,12 @@ class ScreenRun {
     // Runs the page loop until the page is to be shown again (true) or the screen is left.
     bool edit_page() {
         for (;;) {
-            const KeyCode key = page_loop(c_.console, c_.forms, m_.screen, cells_.buffer(),
-                                          m_.lines, m_.fields_per_line, current_, units());
+            const KeyCode key =
+                page_loop(c_.console, c_.forms, m_.screen, cells_.buffer(), m_.shape.lines,
+                          m_.shape.fields_per_line, current_, units());
             if (is_previous_page(key) || is_next_page(key)) {
                 if (!confirm_discard(c_.console, c_.forms.page_modified)) continue;
-                const int step = is_next_page(key) ? 1 : m_.pages - 1;
-                page_ = (page_ + step) % m_.pages;
+                page_ = step_page(shown(), page_, is_next_page(key) ? 1 : -1);
                 return true;
             }
             switch (key) {
@@ -93,27 +108,38 @@ class ScreenRun {
         }
     }
 
+    // The check; on a failure error 1 and the cursor on the field. True when the page passed.
+    bool page_passes() {
+        if (m_.check_page == nullptr) return true;
+        const std::optional<int> bad = m_.check_page(c_.image, cells_, page_ref());
+        if (!bad) return true;
+        show_error(c_.console, ErrorCode::input_error);
+        current_ = *bad;
+        return false;
+    }
+
     // F7, or F2 with its range: check, store, copy, save. True when the page is to be refilled.
     bool save_page(const std::optional<CopyRequest>& copy) {
-        if (const std::optional<int> bad = m_.check_page(c_.image, cells_, page_)) {
-            show_error(c_.console, ErrorCode::input_error);
-            current_ = *bad;
-            return false;
-        }
-        m_.store_page(c_.image, cells_, page_);
-        if (copy) m_.copy_lines(c_.image, cells_, *copy);
+        if (!page_passes()) return false;
+        m_.store_page(c_.image, cells_, page_ref());
+        if (copy) m_.copy.lines(c_.image, cells_, *copy);
         return save();
     }
 
     bool copy_page() {
-        if (m_.copy_lines == nullptr) return false;
+        if (m_.copy.lines == nullptr) return false;
         int first = 0, last = 0;
+        const SystemConfiguration range_units = m_.units == UnitScope::covered_halves
+                                                    ? c_.image.configuration()
+                                                    : SystemConfiguration::both;
         const int row =
-            copy_range_dialog(c_.console, c_.forms, first, last, m_.copy.mark, m_.copy.start_record,
-                              m_.copy.end_record, copy_units(m_, c_.image));
+            copy_range_dialog(c_.console, c_.forms, first, last, m_.copy.mark,
+                              m_.copy.range.start_record, m_.copy.range.end_record, range_units);
         if (row == kDialogCancelled) return false;
-        // The source is the line of the field the cursor stands on.
-        return save_page(CopyRequest{page_, current_ / m_.fields_per_line, first, last});
+        // The source is where the cursor stands.
+        const int source_row = current_ / m_.shape.fields_per_line;
+        return save_page(
+            CopyRequest{page_ref(), source_row, copy_source(m_, page_, source_row), first, last});
     }
 
     bool save() {
@@ -136,9 +162,15 @@ class ScreenRun {
 
 }  // namespace
 
-void set_page_unit(const ScreenModule& module, SystemDataImage& image, int page) {
-    if (module.page_units == PageUnits::half_per_unit)
-        image.set_current_unit(unit_of_page(page, module.pages));
+PageRange shown_pages(const ScreenModule& module, SystemConfiguration configuration) {
+    if (module.units == UnitScope::covered_halves)
+        return pages_of_units(configuration, module.pages);
+    return {0, module.pages};
+}
+
+Unit unit_of(const ScreenModule& module, int page) {
+    if (module.units == UnitScope::whole) return Unit::master;
+    return unit_of_page(page, module.pages);
 }
 
 ScreenResult run_screen(ScreenContext& context, const ScreenModule& module) {
@@ -148,15 +180,14 @@ ScreenResult run_screen(ScreenContext& context, const ScreenModule& module) {
 
 bool print_screen_pages(const ScreenModule& module, SystemDataImage& image,
                         const ListingTarget& target) {
-    const PageRange range = module.listed_pages == ListedPages::by_configuration
-                                ? pages_of_units(image.configuration(), module.pages)
-                                : PageRange{0, module.pages};
+    const PageRange range = shown_pages(module, image.configuration());
     TextCells cells(module.screen);
-    std::array<RowNumbers, kMaxNumberings> numbers{};
+    std::array<RowNumbers, kMaxPageNumberings> numbers{};
     const std::size_t count = std::min(module.numbering.size(), numbers.size());
     for (int page = range.first; page < range.first + range.count; ++page) {
-        set_page_unit(module, image, page);
-        module.fill_page(image, cells, page);
+        const PageRef ref{page, unit_of(module, page)};
+        if (module.units != UnitScope::whole) image.set_current_unit(ref.unit);
+        module.fill_page(image, cells, ref);
         for (std::size_t i = 0; i < count; ++i) numbers[i] = module.numbering[i].on_page(page);
         if (!list_screen_page(target, module.screen, cells.buffer(), image.unit_rules(),
                               std::span(numbers).first(count)))

@@ -1,58 +1,71 @@
-// The programming screen pattern. A screen module is one constant ScreenModule: its table, its
-// grid and pages, its block lists, the four steps that move a page between the image and the
-// text cells, how COPY asks its range, how it saves and how it is listed. One driver
-// (run_screen) runs every module the same way, and one print step (print_screen_pages) lists
-// every module's pages:
+// The programming screen pattern. A screen module is one constant ScreenModule: its table and
+// shape, its pages and how they belong to the units, its block lists, the steps that move a
+// page between the image and the text cells, how COPY asks its range, and how it saves. One
+// driver (run_screen) runs every module the same way, and one print step (print_screen_pages)
+// lists every module's pages:
 //
 //   entry      INTERACTIVE: read the load list; a failed read returns to the menu at once
-//   show page  current_unit (pages per unit), page_modified cleared, fill_page, draw, row
-//              numbers, cursor on field 0, then the page loop
-//   F5/PgUp    previous page, F6/PgDn next page (wrapping), after confirm_discard
+//   show page  current_unit, page_modified cleared, fill_page, draw, row numbers, cursor on
+//              field 0, then the page loop
+//   F5/PgUp    previous page, F6/PgDn next page of the pages shown (wrapping), after
+//              confirm_discard
 //   F7         check_page (error 1 "Input error", cursor on the field) / store_page / save
 //   F2         range dialog, check, store, copy_lines, save, refill
 //   F8         confirm_discard, then leave (on-exit screens write their save list)
 //
-// Save styles: `immediate` writes the save list in INTERACTIVE mode on every F7/F2 and stays on
-// the page as typed when the write fails; `on_exit` stores into the image on F7 and writes the
-// save list once when the screen is left after at least one store.
+// The steps see only the image and the cells; the driver does everything else (drawing,
+// dialogs, messages, the PBX link). Define a module with `screen_module({...})`: it refuses,
+// when the program is compiled, a descriptor whose parts do not fit together.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "console/row_numbers.h"
 #include "files/listing.h"
 #include "forms/dialogs.h"
+#include "forms/key_sets.h"
 #include "forms/screen_def.h"
 #include "forms/text_cells.h"
 #include "screens/screen_context.h"
 #include "sysdata/image.h"
 #include "sysdata/screen_block_lists.h"
+#include "sysdata/units.h"
 
 namespace e7700 {
 
-enum class SaveStyle { immediate, on_exit };
+// How the pages belong to the units. It decides the pages shown and listed, the first page,
+// whether current_unit follows the page and the numbers a COPY range may name.
+enum class UnitScope {
+    // The pages are not the units': all are shown and listed, COPY ranges over its whole
+    // range, current_unit is left as it is.
+    whole,
+    // The first half of the pages shows the master unit's rows, the second half the slave
+    // unit's; current_unit follows the page. All pages are shown and listed (fields of a unit
+    // the data does not cover are dashed) and COPY ranges over the whole range.
+    halves,
+    // As `halves`, but only the pages of the units the data covers are shown and listed, the
+    // screen starts on the first of them, and COPY ranges only over those units' numbers.
+    covered_halves,
+};
 
-// Whether current_unit follows the page: the first half of the pages shows the master unit's
-// rows, the second half the slave unit's.
-enum class PageUnits { none, half_per_unit };
+// When the save list is written to the PBX (INTERACTIVE mode).
+enum class SaveStyle {
+    immediate,  // on every F7 and F2; a failed write leaves the page as typed
+    on_exit,    // F7/F2 store into the image; leaving a stored screen writes the list once
+};
 
-// Which pages the ASCII listing holds: all of them, or those of the units the data covers.
-enum class ListedPages { all, by_configuration };
-
-// The range COPY may name: the record pair's whole range, or the half of the units the data
-// covers.
-enum class CopyUnits { whole_range, by_configuration };
-
-struct CopySetup {
-    CopyMark mark = CopyMark::cursor_row;
-    int start_record = range_record::co_start;
-    int end_record = range_record::co_end;
-    CopyUnits units = CopyUnits::whole_range;
+// The page a step works on, and the unit whose rows it shows.
+struct PageRef {
+    int page;  // from 0
+    Unit unit;
 };
 
 // Running numbers beside the rows of a page, on the display and in the listing: page p
-// numbers from first + p * step.
+// numbers from first + p * step. A page carries at most kMaxPageNumberings of them (a number
+// column on each side of a two-column page, or an object number written twice).
+inline constexpr std::size_t kMaxPageNumberings = 4;
 struct PageNumbering {
     int first;
     int step;
@@ -66,45 +79,86 @@ struct PageNumbering {
     }
 };
 
-// A COPY: the row of the page the cursor stood on (the source), and the range typed.
+// A COPY as the driver hands it to copy_lines.
 struct CopyRequest {
-    int page;
-    int source_row;  // 0 .. lines - 1
-    int first;       // as typed, first <= last
+    PageRef page;
+    int source_row;  // the grid row of the cursor, 0 .. lines - 1
+    int source;      // the number of the source (CO line, jack, ...), 1-based as typed
+    int first;       // the range typed, first <= last, within the range the dialog allowed
     int last;
 };
 
-// The steps. Cells are the screen's text cells (one per field of a page); `page` counts from 0.
+// The range records (forms/dialogs.h) of a COPY range dialog.
+struct CopyRange {
+    int start_record;
+    int end_record;
+};
+namespace copy_range {
+inline constexpr CopyRange co_lines{range_record::co_start, range_record::co_end};
+inline constexpr CopyRange trunk_groups{range_record::trg_start, range_record::trg_end};
+inline constexpr CopyRange jacks{range_record::jack_start, range_record::jack_end};
+inline constexpr CopyRange dss_consoles{range_record::dss_start, range_record::dss_end};
+inline constexpr CopyRange entries{range_record::entry_start, range_record::entry_end};
+inline constexpr CopyRange classes_of_service{range_record::cos_start, range_record::cos_end};
+}  // namespace copy_range
+
+// The steps. Cells are the screen's text cells (one per field of a page).
 // fill_page converts the page's data from the image into the cells; store_page converts every
 // cell of the page back; check_page names the first field whose cell may not be stored
-// (nothing when all may); copy_lines copies the source line's settings to the range in the
-// image (the driver refills the page afterwards).
-using FillPage = void (*)(const SystemDataImage& image, TextCells& cells, int page);
-using StorePage = void (*)(SystemDataImage& image, TextCells& cells, int page);
-using CheckPage = std::optional<int> (*)(const SystemDataImage& image, TextCells& cells, int page);
+// (nothing when all may); copy_lines copies the source's settings to the range in the image.
+using FillPage = void (*)(const SystemDataImage& image, TextCells& cells, PageRef page);
+using StorePage = void (*)(SystemDataImage& image, TextCells& cells, PageRef page);
+using CheckPage = std::optional<int> (*)(const SystemDataImage& image, TextCells& cells,
+                                         PageRef page);
 using CopyLines = void (*)(SystemDataImage& image, TextCells& cells, const CopyRequest& copy);
 
+// F2. The source is marked as `mark` says while the range is asked; the mark also says what
+// the source is: the row of the cursor (cursor_row), the object of the two rows of the cursor
+// (row_pair: row / 2) or the object of the page (jack_line).
+struct CopyStep {
+    CopyLines lines = nullptr;  // nullptr: the screen has no COPY
+    CopyRange range{-1, -1};
+    CopyMark mark = CopyMark::cursor_row;
+};
+
 struct ScreenModule {
-    const ScreenDef& screen;   // number, items, fields, key set, cell stride, start texts
+    const ScreenDef& screen;   // the table: items, fields, key strip, start texts
+    ScreenShape shape;         // number, key set, stride and grid (from the table header)
     ProgrammingScreen blocks;  // its load and save lists (sysdata/screen_block_lists.h)
-    int lines;
-    int fields_per_line;
-    int pages;
-    PageUnits page_units;
-    std::span<const PageNumbering> numbering;
-    FillPage fill_page;
-    StorePage store_page;
-    CheckPage check_page;
-    CopyLines copy_lines;  // nullptr: the screen has no COPY
-    CopySetup copy;
-    SaveStyle save_style;
-    ListedPages listed_pages;
+    int pages = 1;
+    UnitScope units = UnitScope::whole;
+    std::span<const PageNumbering> numbering{};
+    FillPage fill_page = nullptr;
+    StorePage store_page = nullptr;
+    CheckPage check_page = nullptr;  // nullptr: every page may be stored as it is
+    CopyStep copy{};
+    SaveStyle save_style = SaveStyle::immediate;
     // How the fields are named outside the screen (e7700ctl's diff and show): what a line of
     // the page stands for ("CO line") and each column's heading in cursor order, one per field
     // of a line.
     std::string_view line_name = {};
     std::span<const std::string_view> column_headings = {};
 };
+
+// A module descriptor whose parts fit together; anything else stops the build with the reason.
+consteval ScreenModule screen_module(ScreenModule m) {
+    if (m.fill_page == nullptr || m.store_page == nullptr)
+        throw "a screen module needs fill_page and store_page";
+    if (m.pages < 1) throw "a screen module needs a page";
+    if (m.units != UnitScope::whole && m.pages % 2 != 0)
+        throw "pages per unit need an even page count: half for each unit";
+    const bool has_copy_key = key_set_has_function_key(m.shape.key_set, 2);
+    if (has_copy_key != (m.copy.lines != nullptr))
+        throw "COPY goes with F2 in the key set: copy.lines exactly when the strip shows COPY";
+    if (m.copy.lines != nullptr && (m.copy.range.start_record < 0 || m.copy.range.end_record < 0))
+        throw "a COPY needs its range records (copy_range::...)";
+    const bool has_page_keys = key_set_has_function_key(m.shape.key_set, 5);
+    if (m.pages > 1 && !has_page_keys) throw "several pages need P-PAGE and N-PAGE in the key set";
+    if (m.numbering.size() > kMaxPageNumberings) throw "at most kMaxPageNumberings numberings";
+    for (const PageNumbering& n : m.numbering)
+        if (n.count < 1) throw "a numbering writes at least one number";
+    return m;
+}
 
 // What run_screen returns to its menu.
 enum class ScreenResult {
@@ -115,15 +169,19 @@ enum class ScreenResult {
 // Runs the screen from its entry until the user leaves it.
 ScreenResult run_screen(ScreenContext& context, const ScreenModule& module);
 
-// current_unit for a page of the module (left alone for screens without pages per unit).
-void set_page_unit(const ScreenModule& module, SystemDataImage& image, int page);
+// The pages of the module shown and listed under the data's configuration.
+PageRange shown_pages(const ScreenModule& module, SystemConfiguration configuration);
+
+// The unit whose rows page `page` of the module shows (the master's where the pages are not
+// the units').
+Unit unit_of(const ScreenModule& module, int page);
 
 // The print step of a module: every listed page filled from the image, rendered with its row
 // numbers and appended. False at the first page that could not be appended.
 bool print_screen_pages(const ScreenModule& module, SystemDataImage& image,
                         const ListingTarget& target);
 
-// The same as a PrintStep of the listing table (files/listing.h), one per module.
+// The same as a PrintStep of the listing (files/listing.h), one per module.
 template <const ScreenModule& Module>
 bool print_step(SystemDataImage& image, const ListingTarget& target) {
     return print_screen_pages(Module, image, target);

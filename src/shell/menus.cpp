@@ -15,7 +15,7 @@
 #include "maint/option_screens.h"
 #include "maint/option_units.h"
 #include "maint/test_mode.h"
-#include "screens/line_station/co_line_setting.h"
+#include "screens/registry.h"
 #include "shell/menu_entry.h"
 #include "shell/screen_context.h"
 
@@ -38,9 +38,38 @@ struct MenuItem {
 
 enum class OnOtherKey { redraw, leave };
 
-// `after_draw` completes a menu screen that shows more than its table (the Option menu's unit).
-void run_menu(Tool& tool, const ScreenDef& screen, std::span<const MenuItem> items,
-              OnOtherKey other = OnOtherKey::redraw, void (*after_draw)(Tool&) = nullptr) {
+// Opens one item; true when the menu is to end.
+bool open_item(Tool& tool, const MenuItem& item) {
+    if (item.gate == Gate::interactive && tool.interactive_mode == LinkState::off_line) {
+        show_error(tool.console, ErrorCode::cannot_use_in_batch);
+    } else if (item.open_then != nullptr) {
+        return item.open_then(tool) == AfterItem::leave_menu;
+    } else if (item.open == nullptr) {
+        beep(tool.console);
+    } else {
+        item.open(tool);
+    }
+    return false;
+}
+
+// A programming screen's item: it opens the screen, or beeps while it is not built yet.
+void open_registered(Tool& tool, const RegisteredScreen& screen) {
+    if (screen.needs == Needs::interactive && tool.interactive_mode == LinkState::off_line) {
+        show_error(tool.console, ErrorCode::cannot_use_in_batch);
+    } else if (!screen.built) {
+        beep(tool.console);
+    } else {
+        ScreenContext context = screen_context(tool);
+        screen.open(context);
+    }
+}
+
+// The loop of every menu: `open(index)` opens item `index` (from 0 below `count`) and says
+// whether the menu ends. `after_draw` completes a menu screen that shows more than its table
+// (the Option menu's unit).
+template <typename Open>
+void menu_loop(Tool& tool, const ScreenDef& screen, std::size_t count, Open open, OnOtherKey other,
+               void (*after_draw)(Tool&)) {
     for (;;) {
         draw_screen(tool.console, tool.forms, screen, ScreenTextBuffer{});
         if (after_draw != nullptr) after_draw(tool);
@@ -52,18 +81,28 @@ void run_menu(Tool& tool, const ScreenDef& screen, std::span<const MenuItem> ite
             continue;
         }
         const auto index = static_cast<std::size_t>(number - 1);
-        if (index >= items.size()) continue;
-        const MenuItem& item = items[index];
-        if (item.gate == Gate::interactive && tool.interactive_mode == LinkState::off_line) {
-            show_error(tool.console, ErrorCode::cannot_use_in_batch);
-        } else if (item.open_then != nullptr) {
-            if (item.open_then(tool) == AfterItem::leave_menu) return;
-        } else if (item.open == nullptr) {
-            beep(tool.console);
-        } else {
-            item.open(tool);
-        }
+        if (index < count && open(index)) return;
     }
+}
+
+void run_menu(Tool& tool, const ScreenDef& screen, std::span<const MenuItem> items,
+              OnOtherKey other = OnOtherKey::redraw, void (*after_draw)(Tool&) = nullptr) {
+    menu_loop(
+        tool, screen, items.size(), [&](std::size_t i) { return open_item(tool, items[i]); }, other,
+        after_draw);
+}
+
+// A programming menu: its `items`, then the registry's screens of `menu`.
+void run_programming_menu(Tool& tool, const ScreenDef& screen, ProgrammingMenu menu,
+                          std::span<const MenuItem> items = {},
+                          OnOtherKey other = OnOtherKey::redraw) {
+    const std::span<const RegisteredScreen> screens = screens_of(menu);
+    const auto open = [&](std::size_t i) {
+        if (i < items.size()) return open_item(tool, items[i]);
+        open_registered(tool, screens[i - items.size()]);
+        return false;
+    };
+    menu_loop(tool, screen, items.size() + screens.size(), open, other, nullptr);
 }
 
 constexpr MenuItem not_built{Gate::none, nullptr};
@@ -110,38 +149,12 @@ void show_master_role(Tool& t) {
     show_unit_role(t.console, t.engineering, 0);
 }
 
+// Items 1-6; items 7 and 8 are the registry's screens of the main programming menu.
 constexpr std::array programming_items = {
-    MenuItem{Gate::none, line_menu},
-    MenuItem{Gate::none, station_menu},
-    MenuItem{Gate::none, system_menu},
-    MenuItem{Gate::none, toll_restriction_menu},
-    MenuItem{Gate::none, ars_menu},
-    MenuItem{Gate::none, aux_ports_menu},
-    not_built,  // 7 Additional Function
-    not_built,  // 8 Caller ID
+    MenuItem{Gate::none, line_menu},   MenuItem{Gate::none, station_menu},
+    MenuItem{Gate::none, system_menu}, MenuItem{Gate::none, toll_restriction_menu},
+    MenuItem{Gate::none, ars_menu},    MenuItem{Gate::none, aux_ports_menu},
 };
-constexpr std::array line_items = {
-    MenuItem{Gate::none, open_screen<co_line_setting_module>},  // 1 CO Line Setting
-    not_built,                                                  // 2 CO Line Groups
-};
-constexpr std::array station_items = {not_built, not_built, not_built,
-                                      not_built, not_built, not_built};
-constexpr std::array system_items = {
-    not_built,
-    not_built,
-    not_built,
-    not_built,
-    not_built,
-    not_built,
-    not_built,
-    not_built,
-    not_built,
-    MenuItem{Gate::interactive, nullptr},  // 10 System Time
-    MenuItem{Gate::interactive, nullptr},  // 11 Version
-};
-constexpr std::array toll_restriction_items = {not_built, not_built};
-constexpr std::array ars_items = {not_built, not_built, not_built};
-constexpr std::array aux_ports_items = {not_built, not_built, not_built};
 constexpr std::array management_items = {
     MenuItem{Gate::none, nullptr, open_system_data_save},
     MenuItem{Gate::none, open_system_data_load},
@@ -173,25 +186,26 @@ constexpr std::array option_items = {
 }  // namespace
 
 void programming_menu(Tool& tool) {
-    run_menu(tool, programming_menu_screen, programming_items);
+    run_programming_menu(tool, programming_menu_screen, ProgrammingMenu::main, programming_items);
 }
 void line_menu(Tool& tool) {
-    run_menu(tool, line_menu_screen, line_items);
+    run_programming_menu(tool, line_menu_screen, ProgrammingMenu::line);
 }
 void station_menu(Tool& tool) {
-    run_menu(tool, station_menu_screen, station_items);
+    run_programming_menu(tool, station_menu_screen, ProgrammingMenu::station);
 }
 void system_menu(Tool& tool) {
-    run_menu(tool, system_menu_screen, system_items);
+    run_programming_menu(tool, system_menu_screen, ProgrammingMenu::system);
 }
 void toll_restriction_menu(Tool& tool) {
-    run_menu(tool, toll_restriction_menu_screen, toll_restriction_items, OnOtherKey::leave);
+    run_programming_menu(tool, toll_restriction_menu_screen, ProgrammingMenu::toll_restriction, {},
+                         OnOtherKey::leave);
 }
 void ars_menu(Tool& tool) {
-    run_menu(tool, ars_menu_screen, ars_items);
+    run_programming_menu(tool, ars_menu_screen, ProgrammingMenu::ars);
 }
 void aux_ports_menu(Tool& tool) {
-    run_menu(tool, aux_ports_menu_screen, aux_ports_items);
+    run_programming_menu(tool, aux_ports_menu_screen, ProgrammingMenu::aux_ports);
 }
 void management_menu(Tool& tool) {
     run_menu(tool, management_menu_screen, management_items);

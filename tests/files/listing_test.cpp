@@ -336,20 +336,5 @@ TEST_F(AppendTest, ScreenPageWithRowNumbers) {
                                   {SystemConfiguration::both, Unit::master}));
 }
 
-TEST(ListingOrder, RegistryFollowsTheListingOrder) {
-    EXPECT_TRUE(in_listing_order({}));
-    EXPECT_TRUE(in_listing_order(kListing));  // screens 3 and 4
-    constexpr std::array kSkipping = {ListedScreen{3, first_step}, ListedScreen{36, third_step}};
-    EXPECT_TRUE(in_listing_order(kSkipping));
-    constexpr std::array kReversed = {ListedScreen{4, first_step}, ListedScreen{3, third_step}};
-    EXPECT_FALSE(in_listing_order(kReversed));
-    constexpr std::array kTwice = {ListedScreen{3, first_step}, ListedScreen{3, third_step}};
-    EXPECT_FALSE(in_listing_order(kTwice));
-    constexpr std::array kNotListed = {ListedScreen{22, first_step}};  // System Time
-    EXPECT_FALSE(in_listing_order(kNotListed));
-    constexpr std::array kNoStep = {ListedScreen{3, nullptr}};
-    EXPECT_FALSE(in_listing_order(kNoStep));
-}
-
 }  // namespace
 }  // namespace e7700

@@ -15,10 +15,22 @@ std::size_t field(int row, Column column) {
     return static_cast<std::size_t>(co_line_field(row, column));
 }
 
+// Page `page` with the unit whose rows it shows.
+PageRef page_ref(int page) {
+    return {page, unit_of(module, page)};
+}
+
+// The COPY of line `source` (1-24, shown on its page) to first..last.
+CopyRequest copy_of(int source, int first, int last) {
+    const int line = source - 1;
+    return {page_ref(line / 12), line % 12, source, first, last};
+}
+
 class CoLineCodecs : public ::testing::Test {
   protected:
-    void fill(int page) { module.fill_page(image, cells, page); }
-    void store(int page) { module.store_page(image, cells, page); }
+    void fill(int page) { module.fill_page(image, cells, page_ref(page)); }
+    void store(int page) { module.store_page(image, cells, page_ref(page)); }
+    std::optional<int> check(int page) { return module.check_page(image, cells, page_ref(page)); }
     std::string text(int row, Column c) { return std::string(cells.text(field(row, c))); }
     void set(int row, Column c, std::string_view t) { cells.set(field(row, c), t); }
 
@@ -75,7 +87,7 @@ TEST_F(CoLineCodecs, CpcModeOptionsShowTheirTexts) {
     TextCells fresh(co_line_screen);
     set_line_word(image, 0, 0x0001);
     set_line_word(image, 1, 0x0004);
-    module.fill_page(image, fresh, 0);
+    module.fill_page(image, fresh, page_ref(0));
     const FieldDef& f = co_line_screen.fields[field(0, Column::cpc_mode)];
     EXPECT_EQ(f.options[static_cast<std::size_t>(cell_index(fresh[field(0, Column::cpc_mode)]))],
               "Disable");
@@ -187,7 +199,7 @@ TEST_F(CoLineCodecs, CheckNamesTheFirstFieldThatMayNotBeStored) {
         cells = TextCells(co_line_screen);  // a blank trunk group cell would stay blank
         fill(0);
         set(c.row, c.column, c.text);
-        const auto bad = module.check_page(image, cells, 0);
+        const auto bad = check(0);
         if (c.fails_at) {
             ASSERT_TRUE(bad.has_value());
             EXPECT_EQ(static_cast<std::size_t>(*bad), *c.fails_at);
@@ -201,20 +213,18 @@ TEST_F(CoLineCodecs, CheckGoesRowByRowAndTrunkGroupFirst) {
     fill(0);
     set(3, Column::trg, "");
     set(2, Column::dil_night, "1/555 ");
-    EXPECT_EQ(module.check_page(image, cells, 0), co_line_field(2, Column::dil_night));
+    EXPECT_EQ(check(0), co_line_field(2, Column::dil_night));
     set(2, Column::trg, "");
     set(2, Column::dil_day, "1/555 ");
-    EXPECT_EQ(module.check_page(image, cells, 0), co_line_field(2, Column::trg));
+    EXPECT_EQ(check(0), co_line_field(2, Column::trg));
 }
 
 TEST_F(CoLineCodecs, DashedDestinationsDoNotHoldThePageBack) {
     image.set_system_configuration(SystemConfiguration::master_only);
-    set_page_unit(module, image, 1);
     fill(1);
     set(0, Column::dil_day, "1/555 ");
-    EXPECT_FALSE(module.check_page(image, cells, 1).has_value());
-    set_page_unit(module, image, 0);
-    EXPECT_EQ(module.check_page(image, cells, 0), co_line_field(0, Column::dil_day));
+    EXPECT_FALSE(check(1).has_value());
+    EXPECT_EQ(check(0), co_line_field(0, Column::dil_day));
 }
 
 // Line 12 copied to 13-24: everything, and the destinations only where the units allow.
@@ -245,9 +255,8 @@ TEST_F(CoLineCodecs, CopyTakesDestinationsOnlyWithinTheConfiguredUnits) {
             set_in_group(image, 5, line, true);
             set_dil(image, 0x43, line, kPortOfJack2);
         }
-        const int page = src / 12;
-        fill(page);
-        module.copy_lines(image, cells, {page, src % 12, c.first, c.last});
+        fill(src / 12);
+        module.copy.lines(image, cells, copy_of(c.source, c.first, c.last));
         for (int line = c.first - 1; line < c.last; ++line) {
             SCOPED_TRACE(line + 1);
             EXPECT_EQ(line_word(image, line), 0x8000 | 0x2142);
@@ -264,7 +273,7 @@ TEST_F(CoLineCodecs, CopyTakesDestinationsOnlyWithinTheConfiguredUnits) {
 TEST_F(CoLineCodecs, CopyOntoARangeHoldingTheSourceKeepsTheSource) {
     set_line_word(image, 5, 0x0046);
     fill(0);
-    module.copy_lines(image, cells, {0, 5, 4, 7});
+    module.copy.lines(image, cells, copy_of(6, 4, 7));
     for (int line = 3; line < 7; ++line) EXPECT_EQ(line_word(image, line), 0x0046);
 }
 
@@ -274,7 +283,7 @@ TEST_F(CoLineCodecs, CopyPassesThroughRowZeroAndLeavesItAsItWas) {
     fill(0);
     set(0, Column::trg, "4");  // row 0 as typed, not stored
     set(0, Column::dial, "1");
-    module.copy_lines(image, cells, {0, 8, 20, 21});
+    module.copy.lines(image, cells, copy_of(9, 20, 21));
     EXPECT_EQ(line_word(image, 19), 0x0000);  // CPC mode 1 copied as Disable
     EXPECT_TRUE(in_group(image, 4, 19));      // the group row 0 showed
     EXPECT_EQ(text(0, Column::trg), "4");

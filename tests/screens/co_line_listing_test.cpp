@@ -1,5 +1,5 @@
 // The ASCII listing of CO Line Setting from a database file: both pages against a golden text
-// written from the layout, and the screens' print steps in listing order.
+// written from the layout.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -43,12 +43,6 @@ TEST(CoLineListing, BothPagesMatchTheLayout) {
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 50);
     EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), 50);  // every line ends CR LF
     EXPECT_EQ(image.current_unit(), 0);
-}
-
-TEST(CoLineListing, PrintStepsStandInListingOrder) {
-    EXPECT_TRUE(in_listing_order(screen_listing()));
-    for (const ScreenModule* m : screen_modules())
-        EXPECT_EQ(find_screen_module(m->screen.number), m);
 }
 
 }  // namespace

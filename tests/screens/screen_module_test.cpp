@@ -1,6 +1,8 @@
-// The driver's on-exit save style and pages per unit, on a small module made for the test: one
-// Y/N field a page over word 0 of the first port of the page in block 0x51, four pages (two a
-// unit), the save lists of Station Setting 3 (0x51, 0x52).
+// The driver on a small module made for the test: one Y/N field a page over bit 0 of word 0 of
+// the first port of the page in block 0x51, four pages (two a unit, only the covered units'
+// shown and listed), saved on exit with the save lists of Station Setting 3 (0x51, 0x52). Each
+// page writes its number at column 30 of row 3, so that the screen and the listing tell which
+// page they show.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,6 +22,11 @@ namespace {
 constexpr BlockId kBlocks[] = {0x51, 0x52, 0};
 constexpr int kPages = 4;
 
+constexpr ScreenShape kShape{.number = 8,
+                             .key_set = key_set_id::paged_form_no_copy,
+                             .cell_stride = 2,
+                             .lines = 1,
+                             .fields_per_line = 1};
 constexpr std::array kItems = {item::text(1, 1, "On Exit"), item::fields()};
 constexpr std::array kFields = {FieldDef{.type = FieldType::selecting,
                                          .option_column = 10,
@@ -28,12 +35,12 @@ constexpr std::array kFields = {FieldDef{.type = FieldType::selecting,
                                          .option_stride = 2,
                                          .options = options::no_yes,
                                          .prompt = prompt::select}};
-constexpr ScreenDef kScreen{.number = 8,
+constexpr ScreenDef kScreen{.number = kShape.number,
                             .items = kItems,
                             .fields = kFields,
-                            .key_set = key_set_id::paged_form,
-                            .strip = key_sets[key_set_id::paged_form].strip,
-                            .cell_stride = 2};
+                            .key_set = kShape.key_set,
+                            .strip = key_sets[kShape.key_set].strip,
+                            .cell_stride = kShape.cell_stride};
 
 std::size_t record_of(int page) {
     return static_cast<std::size_t>(page * 32);
@@ -41,33 +48,27 @@ std::size_t record_of(int page) {
 const DataBlock& og_block() {
     return SystemDataImage::block(0x51);
 }
-void fill(const SystemDataImage& image, TextCells& cells, int page) {
-    set_cell_index(cells[0], image.record_words(og_block(), record_of(page))[0] & 1);
+void fill(const SystemDataImage& image, TextCells& cells, PageRef page) {
+    set_cell_index(cells[0], image.record_words(og_block(), record_of(page.page))[0] & 1);
 }
-void store(SystemDataImage& image, TextCells& cells, int page) {
-    const WordSpan w = image.record_words(og_block(), record_of(page));
+void store(SystemDataImage& image, TextCells& cells, PageRef page) {
+    const WordSpan w = image.record_words(og_block(), record_of(page.page));
     w.set(0, set_bits(w[0], 1, 0, static_cast<std::uint16_t>(cell_index(cells[0]))));
 }
-std::optional<int> check(const SystemDataImage&, TextCells&, int) {
-    return std::nullopt;
-}
 
-constexpr ScreenModule kOnExit = {
+constexpr std::array kNumbering = {PageNumbering{1, 1, 1, 30, 3, RowNumberFormat::one_digit}};
+
+constexpr ScreenModule kOnExit = screen_module({
     .screen = kScreen,
+    .shape = kShape,
     .blocks = ProgrammingScreen::station_setting_3,
-    .lines = 1,
-    .fields_per_line = 1,
     .pages = kPages,
-    .page_units = PageUnits::half_per_unit,
-    .numbering = {},
+    .units = UnitScope::covered_halves,
+    .numbering = kNumbering,
     .fill_page = fill,
     .store_page = store,
-    .check_page = check,
-    .copy_lines = nullptr,
-    .copy = {},
     .save_style = SaveStyle::on_exit,
-    .listed_pages = ListedPages::by_configuration,
-};
+});
 
 class OnExitScreen : public SimScreenTest {
   protected:
@@ -86,7 +87,7 @@ TEST_F(OnExitScreen, SaveStoresAndTheExitWritesTheList) {
     EXPECT_EQ(run(kOnExit), ScreenResult::left);
     EXPECT_TRUE(terminal.showed(24, "Save completed"));
     EXPECT_TRUE(pbx_bit(0));
-    EXPECT_EQ(image.current_unit(), 1);  // left on page 2, the slave unit's first
+    EXPECT_EQ(image.current_unit(), 1);  // left on page 3, the slave unit's first
     EXPECT_EQ(packets_so_far(), after_entry + transfer_packets(kBlocks));
     for (BlockId id : block_ids(kBlocks)) EXPECT_TRUE(same_block(id)) << id;
 }
@@ -107,14 +108,50 @@ TEST_F(OnExitScreen, LeavingWithoutAStoreWritesNothing) {
     EXPECT_FALSE(pbx_bit(0));
 }
 
+// Pages by configuration: which page the screen starts on and where paging wraps.
+TEST(UnitScopeScreen, PagesOfTheCoveredUnitsOnlyWrappingWithinThem) {
+    struct Case {
+        SystemConfiguration configuration;
+        std::vector<KeyCode> keys;  // the last one F8
+        std::string pages;          // the page shown when each key is read
+        Unit last_unit;
+    };
+    const Case cases[] = {
+        {SystemConfiguration::master_only, {KEY_F6, KEY_F6, KEY_F5, KEY_F8}, "1212", Unit::master},
+        {SystemConfiguration::slave_only, {KEY_F5, KEY_F6, KEY_PGDN, KEY_F8}, "3434", Unit::slave},
+        {SystemConfiguration::both, {KEY_F5, KEY_F6, KEY_F6, KEY_F8}, "1412", Unit::master},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.configuration));
+        VirtualClock clock;
+        FakeTerminal terminal{clock};
+        TempDir dir;
+        Console console{terminal, clock, dir.path()};
+        FormState forms;
+        SystemDataImage image;
+        ComPorts no_ports;
+        Link batch_link{console, no_ports};
+        image.set_system_configuration(c.configuration);
+        for (KeyCode k : c.keys) terminal.type(k);
+        ScreenContext context{console, forms, image, batch_link, LinkState::off_line};
+        EXPECT_EQ(run_screen(context, kOnExit), ScreenResult::left);
+        std::string shown;
+        for (std::size_t k = 0; k < c.keys.size(); ++k)
+            shown += terminal.text_when_key_read(k, 30, 3, 1);
+        EXPECT_EQ(shown, c.pages);
+        EXPECT_EQ(image.unit_rules().current_unit, c.last_unit);
+    }
+}
+
+// The listing holds exactly the pages of the covered units, in order.
 TEST(PrintStep, ListsThePagesOfTheConfiguredUnits) {
     struct Case {
         SystemConfiguration configuration;
-        int pages;
+        std::string pages;
     };
-    for (const Case c :
-         {Case{SystemConfiguration::master_only, 2}, Case{SystemConfiguration::slave_only, 2},
-          Case{SystemConfiguration::both, 4}}) {
+    for (const Case& c :
+         {Case{SystemConfiguration::master_only, "12"}, Case{SystemConfiguration::slave_only, "34"},
+          Case{SystemConfiguration::both, "1234"}}) {
         SystemDataImage image;
         image.set_system_configuration(c.configuration);
         TempDir dir;
@@ -122,7 +159,13 @@ TEST(PrintStep, ListsThePagesOfTheConfiguredUnits) {
         ASSERT_TRUE(print_screen_pages(kOnExit, image, target));
         std::ifstream in(target.path, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), c.pages * 30);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'),
+                  static_cast<std::ptrdiff_t>(c.pages.size()) * 30);
+        std::string listed;
+        for (std::size_t at = text.find("\r\n\r\n" + std::string(29, ' ')); at != std::string::npos;
+             at = text.find("\r\n\r\n" + std::string(29, ' '), at + 1))
+            listed += text[at + 4 + 29];
+        EXPECT_EQ(listed, c.pages);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "console/keyboard.h"
 #include "forms/tables/menu_screens.h"
 #include "link/link_lost.h"
+#include "screens/registry.h"
 #include "shell/main_menu.h"
 #include "shell/menu_entry.h"
 #include "shell/menus.h"
@@ -131,11 +132,55 @@ TEST_F(MenuTest, BatchProgrammingWalksTheTreeAndF8ReturnsUpwards) {
     EXPECT_EQ(title(), "Main Menu");
 }
 
+// Where a programming screen stands in the menu tree: the programming menu's item of its menu
+// (or its own item there), its menu's screen and its item in that menu.
+struct MenuPlace {
+    int branch;  // item of the System Data Programming Main Menu
+    const ScreenDef* menu;
+    int item;  // 0: the branch item opens the screen itself
+};
+MenuPlace place_of(const RegisteredScreen& screen) {
+    constexpr std::array<const ScreenDef*, 6> branches = {
+        &line_menu_screen,   &station_menu_screen,
+        &system_menu_screen, &toll_restriction_menu_screen,
+        &ars_menu_screen,    &aux_ports_menu_screen};
+    const auto in_menu = screens_of(screen.menu);
+    const int item = static_cast<int>(&screen - in_menu.data()) + 1;
+    if (screen.menu == ProgrammingMenu::main) return {6 + item, &programming_menu_screen, 0};
+    return {static_cast<int>(screen.menu) + 1, branches[static_cast<std::size_t>(screen.menu)],
+            item};
+}
+
+// Each programming menu lists as many items as the registry holds screens for it (after the
+// six branches of the main programming menu), and a built screen's item names its title.
+TEST_F(MenuTest, ProgrammingMenusListTheRegisteredScreens) {
+    for (const RegisteredScreen& s : registered_screens()) {
+        SCOPED_TRACE(s.number);
+        const MenuPlace place = place_of(s);
+        const FieldDef& entry = place.menu->fields[kMenuEntryField];
+        const std::size_t branches = place.item == 0 ? 6 : 0;
+        EXPECT_EQ(entry.count, branches + screens_of(s.menu).size());
+        if (s.module == nullptr) continue;
+        const std::size_t index = place.item == 0 ? place.branch - 1 : place.item - 1;
+        const std::string_view text = entry.options[index];
+        const std::string_view title = s.module->screen.items[0].text;
+        EXPECT_TRUE(text.ends_with("." + std::string(title))) << text << " / " << title;
+    }
+}
+
+// The first programming screen not built yet, reached through its menus, beeps and stays.
 TEST_F(MenuTest, AnItemWithoutItsScreenYetBeepsAndStays) {
+    const auto screens = registered_screens();
+    const auto pending = std::find_if(
+        screens.begin(), screens.end(),
+        [](const RegisteredScreen& s) { return !s.built && s.needs == Needs::nothing; });
+    if (pending == screens.end()) GTEST_SKIP() << "every BATCH programming screen is built";
+    const MenuPlace place = place_of(*pending);
     tool.image.set_word(image_offset::system_data_present, 1);
-    terminal.type_text("1\r1\r2\r");  // CO Line Groups
+    terminal.type_text("1\r" + std::to_string(place.branch) + "\r");
+    if (place.item != 0) terminal.type_text(std::to_string(place.item) + "\r");
     EXPECT_FALSE(run_main_menu());
-    EXPECT_EQ(title(), "Line Menu");
+    EXPECT_EQ(title(), place.menu->items[0].text);
     EXPECT_EQ(terminal.beeps(), 1);
 }
 

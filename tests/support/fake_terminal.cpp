@@ -37,6 +37,16 @@ bool FakeTerminal::showed(int row, std::string_view text) const {
     return false;
 }
 
+std::string FakeTerminal::text_when_key_read(std::size_t key, int column, int row,
+                                             int length) const {
+    if (key >= shown_at_keys_.size()) return {};
+    std::string text;
+    for (int c = column; c < column + length && c <= kScreenColumns; ++c)
+        text.push_back(
+            static_cast<char>(shown_at_keys_[key][(row - 1) * kScreenColumns + c - 1].ch));
+    return text;
+}
+
 void FakeTerminal::beep() {
     beep_times_.push_back(clock_.now());
 }
@@ -58,6 +68,7 @@ std::optional<KeyCode> FakeTerminal::next_key(std::optional<Nanos> deadline) {
         return std::nullopt;
     }
     clock_.sleep_until(*front.at);
+    shown_at_keys_.push_back(shown_);
     const KeyCode key = front.key;
     script_.pop_front();
     last_key_time_ = clock_.now();

@@ -43,6 +43,9 @@ class FakeTerminal final : public TerminalBackend {
     // True when one of the recent frames (the last 256) showed `text` on `row`.
     bool showed(int row, std::string_view text) const;
     bool shut_down() const { return shut_down_; }
+    // `length` characters from (column, row) of the screen shown when the program read scripted
+    // key number `key` (from 0, in script order); empty when fewer keys were read.
+    std::string text_when_key_read(std::size_t key, int column, int row, int length) const;
 
     void present(const CellGrid& cells, const CursorState& cursor) override;
     void beep() override;
@@ -64,6 +67,7 @@ class FakeTerminal final : public TerminalBackend {
     Nanos last_key_time_{0};
     CellGrid shown_{};
     std::deque<CellGrid> history_;
+    std::vector<CellGrid> shown_at_keys_;
     CursorState shown_cursor_{};
     int frames_ = 0;
     int waits_ = 0;

@@ -2,12 +2,9 @@
 #pragma once
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int co_line_groups = 4;
-}  // namespace screen_number
 
 namespace co_line_groups_layout {
 inline constexpr int lines = 8;

@@ -3,12 +3,9 @@
 #pragma once
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int disk_files = 37;
-}  // namespace screen_number
 
 // The directory text is field 0, 30 characters; its cell holds 31 bytes.
 inline constexpr int kDirectoryField = 0;

@@ -4,19 +4,9 @@
 #pragma once
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int memory_read_write = 46;
-inline constexpr int memory_monitor = 47;
-inline constexpr int address_setting = 49;
-inline constexpr int tsw_resource = 50;
-inline constexpr int c_level_tsw = 51;
-inline constexpr int major_alarm = 52;
-inline constexpr int minor_alarm = 53;
-inline constexpr int db_error_npr = 54;
-}  // namespace screen_number
 
 inline constexpr int kAddressTextWidth = 6;
 

@@ -77,4 +77,14 @@ constexpr ScreenDef screen(int number, std::span<const ScreenItem> items,
             initial};
 }
 
+// A programming screen built from its shape (number, key set, stride), whose fields must fill
+// the shape's grid exactly: a table that does not stops the build here.
+constexpr ScreenDef screen(const ScreenShape& shape, std::span<const ScreenItem> items,
+                           std::span<const FieldDef> fields,
+                           std::span<const std::string_view> initial = {}) {
+    if (fields.size() != static_cast<std::size_t>(shape.field_count()))
+        throw "the fields do not fill the grid of the screen's shape";
+    return screen(shape.number, items, fields, shape.key_set, shape.cell_stride, initial);
+}
+
 }  // namespace e7700::field

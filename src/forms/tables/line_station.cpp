@@ -10,6 +10,7 @@
 #include "forms/grid.h"
 #include "forms/key_sets.h"
 #include "forms/tables/charsets.h"
+#include "forms/tables/field_builders.h"
 #include "forms/tables/option_lists.h"
 
 namespace e7700 {
@@ -117,12 +118,6 @@ constexpr std::array kItems = {
 
 }  // namespace
 
-constexpr ScreenDef co_line_screen = {screen_number::co_line_setting,
-                                      kItems,
-                                      kFields,
-                                      key_set_id::paged_form,
-                                      key_sets[key_set_id::paged_form].strip,
-                                      layout::cell_stride,
-                                      kInitialCells};
+constexpr ScreenDef co_line_screen = field::screen(co_line_shape, kItems, kFields, kInitialCells);
 
 }  // namespace e7700

@@ -2,13 +2,11 @@
 // fields a line (CON, TRG, DIAL, DTMF, PPS, CID, CPC mode, CPC out, DIL day, DIL night).
 #pragma once
 
+#include "forms/key_sets.h"
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int co_line_setting = 3;
-}  // namespace screen_number
 
 // CO Line Setting: the grid of a page, where its rows stand and the columns of a row in
 // cursor order.
@@ -31,6 +29,14 @@ enum class CoLineColumn {
     cpc_out = 7,
     dil_day = 8,
     dil_night = 9,
+};
+
+inline constexpr ScreenShape co_line_shape = {
+    .number = screen_number::co_line_setting,
+    .key_set = key_set_id::paged_form,
+    .cell_stride = co_line_layout::cell_stride,
+    .lines = co_line_layout::lines,
+    .fields_per_line = co_line_layout::fields_per_line,
 };
 
 // Field index of a column in row r of the page.

@@ -6,16 +6,9 @@
 #include <cstddef>
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int system_data_save = 39;
-inline constexpr int system_data_load = 40;
-inline constexpr int rs232c_connect = 42;
-inline constexpr int modem_connect = 43;
-inline constexpr int disconnect = 44;
-}  // namespace screen_number
 
 // Fields of the RS-232C Connect form, in cursor order.
 namespace rs232c_field {

@@ -3,14 +3,9 @@
 #pragma once
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int station_setting_1 = 6;
-inline constexpr int station_setting_2 = 7;
-inline constexpr int station_setting_3 = 8;
-}  // namespace screen_number
 
 // What the three screens share: the rows of a page.
 namespace station_layout {

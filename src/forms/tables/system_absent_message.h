@@ -2,12 +2,9 @@
 #pragma once
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int absent_message = 16;
-}  // namespace screen_number
 
 namespace absent_message_layout {
 inline constexpr int lines = 9;

@@ -3,12 +3,9 @@
 #pragma once
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int account_code = 18;
-}  // namespace screen_number
 
 namespace account_code_layout {
 inline constexpr int lines = 20;

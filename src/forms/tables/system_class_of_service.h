@@ -2,12 +2,9 @@
 #pragma once
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int class_of_service = 14;
-}  // namespace screen_number
 
 namespace class_of_service_layout {
 inline constexpr int lines = 8;

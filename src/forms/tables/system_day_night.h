@@ -3,12 +3,9 @@
 #pragma once
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int day_night = 13;
-}  // namespace screen_number
 
 namespace day_night_layout {
 inline constexpr int lines = 8;  // the mode line, then SUN .. SAT

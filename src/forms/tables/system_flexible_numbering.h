@@ -7,12 +7,9 @@
 #include <optional>
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int flexible_numbering = 17;
-}  // namespace screen_number
 
 namespace flexible_numbering_layout {
 inline constexpr int lines = 20;

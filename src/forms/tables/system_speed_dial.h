@@ -3,12 +3,9 @@
 #pragma once
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int speed_dial = 15;
-}  // namespace screen_number
 
 namespace speed_dial_layout {
 inline constexpr int lines = 20;

@@ -6,12 +6,9 @@
 #include <cstddef>
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int timer = 19;
-}  // namespace screen_number
 
 namespace timer_layout {
 inline constexpr int lines = 15;

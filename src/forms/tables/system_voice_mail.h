@@ -3,12 +3,9 @@
 #pragma once
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int voice_mail = 20;
-}  // namespace screen_number
 
 namespace voice_mail_layout {
 inline constexpr int lines = 14;

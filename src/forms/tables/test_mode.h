@@ -5,21 +5,9 @@
 #pragma once
 
 #include "forms/screen_def.h"
+#include "forms/screen_numbers.h"
 
 namespace e7700 {
-
-namespace screen_number {
-inline constexpr int test_entry = 55;
-inline constexpr int system_selection = 56;
-inline constexpr int dtmf_test = 58;
-inline constexpr int ext_card_test = 59;
-inline constexpr int co_card_test = 60;
-inline constexpr int disa_test = 61;
-inline constexpr int dph_rmt_conf_test = 62;
-inline constexpr int caller_id_test = 63;
-inline constexpr int sic_test = 64;
-inline constexpr int pt_test = 65;
-}  // namespace screen_number
 
 // Where a one-character answer is typed: the cell inside the brackets of its question.
 struct EntryCell {

@@ -129,19 +129,19 @@ int line_of(int page, int row) {
     return page * layout::lines + row;
 }
 
-void fill_page(const SystemDataImage& image, TextCells& cells, int page) {
+void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
     for (int r = 0; r < layout::lines; ++r) {
         const Row row(cells, r);
-        fill_line(image, row, line_of(page, r));
-        fill_destinations(image, row, line_of(page, r));
+        fill_line(image, row, line_of(page.page, r));
+        fill_destinations(image, row, line_of(page.page, r));
     }
 }
 
-void store_page(SystemDataImage& image, TextCells& cells, int page) {
+void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
     for (int r = 0; r < layout::lines; ++r) {
         const Row row(cells, r);
-        store_line(image, row, line_of(page, r));
-        store_destinations(image, row, line_of(page, r));
+        store_line(image, row, line_of(page.page, r));
+        store_destinations(image, row, line_of(page.page, r));
     }
 }
 
@@ -157,8 +157,8 @@ bool destination_valid(const SystemDataImage& image, std::string_view text) {
     return find_port_by_ext_number(image, number) || find_floating_number(image, number);
 }
 
-std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, int /*page*/) {
-    const UnitRules units = image.unit_rules();
+std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
+    const UnitRules units{image.configuration(), page.unit};
     for (int r = 0; r < layout::lines; ++r) {
         const Row row(cells, r);
         if (!trunk_group_valid(row.text(Column::trg))) return co_line_field(r, Column::trg);
@@ -194,7 +194,7 @@ bool copies_destinations(SystemConfiguration configuration, int source, int targ
 void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
     const KeptCells keep(cells, 0, layout::fields_per_line);
     const Row buffer(cells, 0);
-    const int source = line_of(copy.page, copy.source_row) + 1;
+    const int source = copy.source;
     fill_line(image, buffer, source - 1);
     fill_destinations(image, buffer, source - 1);
     const SystemConfiguration configuration = image.configuration();
@@ -227,25 +227,21 @@ constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings 
 
 }  // namespace
 
-constexpr ScreenModule co_line_setting_module = {
+constexpr ScreenModule co_line_setting_module = screen_module({
     .screen = co_line_screen,
+    .shape = co_line_shape,
     .blocks = ProgrammingScreen::co_line_setting,
-    .lines = layout::lines,
-    .fields_per_line = layout::fields_per_line,
     .pages = 2,
-    .page_units = PageUnits::half_per_unit,
+    .units = UnitScope::halves,
     .numbering = kNumbering,
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,
-    .copy_lines = copy_lines,
-    .copy = {CopyMark::cursor_row, range_record::co_start, range_record::co_end,
-             CopyUnits::whole_range},
+    .copy = {.lines = copy_lines, .range = copy_range::co_lines, .mark = CopyMark::cursor_row},
     .save_style = SaveStyle::immediate,
-    .listed_pages = ListedPages::all,
     .line_name = "CO line",
     .column_headings = kColumnHeadings,
-};
+});
 
 ScreenResult co_line_setting(ScreenContext& context) {
     return run_screen(context, co_line_setting_module);
