@@ -100,10 +100,10 @@ std::string object_name(const FieldPlace& p) {
     const RowNumbers n = m.numbering.front().on_page(p.page);
     if (n.format == RowNumberFormat::digit_pairs)
         return name + " " + row_number_text(n.first + p.line / 2, n.format, p.line % 2 + 1);
-    if (n.count >= m.lines) return name + " " + row_number_text(n.first + p.line, n.format);
+    if (n.count >= m.shape.lines) return name + " " + row_number_text(n.first + p.line, n.format);
     // One numbered object a page (a jack, a console): its lines by their place.
     name += " " + row_number_text(n.first, n.format);
-    return m.lines > 1 ? name + ", line " + std::to_string(p.line + 1) : name;
+    return m.shape.lines > 1 ? name + ", line " + std::to_string(p.line + 1) : name;
 }
 
 std::string column_heading(const FieldPlace& p) {
@@ -114,7 +114,7 @@ std::string column_heading(const FieldPlace& p) {
 }
 
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration a, SystemConfiguration b) {
-    if (module.listed_pages == ListedPages::all) return {0, module.pages};
+    if (module.units != UnitScope::covered_halves) return {0, module.pages};
     const PageRange ra = pages_of_units(a, module.pages);
     const PageRange rb = pages_of_units(b, module.pages);
     const int first = std::min(ra.first, rb.first);
@@ -125,18 +125,18 @@ void for_each_field(const ScreenModule& module, SystemDataImage& image, PageRang
                     const FieldVisitor& visit) {
     KeptUnit kept(image);
     TextCells cells(module.screen);  // kept across the pages, as on the display
-    const int per_page = module.lines * module.fields_per_line;
+    const int per_page = module.shape.field_count();
     for (int page = pages.first; page < pages.first + pages.count; ++page) {
-        set_page_unit(module, image, page);
-        module.fill_page(image, cells, page);
+        module.fill_page(image, cells, prepare_page(module, image, page));
         const UnitRules units = image.unit_rules();
         for (int i = 0; i < per_page; ++i) {
             const FieldDef& field = field_def(module.screen, static_cast<std::size_t>(i));
             if (!shows_value(field)) continue;
             FieldCanvasText canvas;
             draw_field(canvas, field, cells[static_cast<std::size_t>(i)], units);
-            visit({&module, page, i / module.fields_per_line, i % module.fields_per_line},
-                  canvas.text());
+            visit(
+                {&module, page, i / module.shape.fields_per_line, i % module.shape.fields_per_line},
+                canvas.text());
         }
     }
 }

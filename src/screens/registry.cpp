@@ -93,7 +93,25 @@ constexpr auto kListing = [] {
     return listing;
 }();
 
+constexpr std::size_t count_modules() {
+    return static_cast<std::size_t>(
+        std::count_if(kRegistry.begin(), kRegistry.end(),
+                      [](const RegisteredScreen& s) { return s.kind == ScreenKind::module; }));
+}
+
+constexpr auto kModules = [] {
+    std::array<const ScreenModule*, count_modules()> modules{};
+    std::size_t next = 0;
+    for (const RegisteredScreen& s : kRegistry)
+        if (s.kind == ScreenKind::module) modules[next++] = s.module;
+    return modules;
+}();
+
 }  // namespace
+
+std::span<const ScreenModule* const> screen_modules() {
+    return kModules;
+}
 
 std::span<const RegisteredScreen> registered_screens() {
     return kRegistry;

@@ -25,19 +25,23 @@ enum class Needs { nothing, interactive };  // interactive: "Cannot use in BATCH
 // The screen as a menu opens it.
 using OpenScreen = ScreenResult (*)(ScreenContext& context);
 
-// (Whether a screen is built is a flag of its own: the compiler cannot compare the addresses
-// of the generated steps while it checks the registry.)
+// What a registered screen is: not built yet (its menu item beeps), a module of the pattern,
+// or a direct screen. (A kind of its own, because the compiler cannot compare the addresses of
+// the modules and their generated steps while it checks the registry.)
+enum class ScreenKind { pending, module, direct };
+
 struct RegisteredScreen {
     int number;
     ProgrammingMenu menu;
     Listed listed;
     Needs needs;
-    bool built;                  // false: its menu item beeps
-    const ScreenModule* module;  // nullptr: not a module of the pattern, or not built yet
+    ScreenKind kind;
+    const ScreenModule* module;  // set for a module
     OpenScreen open;             // set when built
     PrintStep print;             // set when built and listed
 
-    constexpr bool prints() const { return built && listed == Listed::yes; }
+    constexpr bool built() const { return kind != ScreenKind::pending; }
+    constexpr bool prints() const { return built() && listed == Listed::yes; }
 };
 
 template <const ScreenModule& Module>
@@ -53,7 +57,7 @@ constexpr RegisteredScreen module_screen(int number, ProgrammingMenu menu,
             menu,
             listed,
             Needs::nothing,
-            true,
+            ScreenKind::module,
             &Module,
             &open_module<Module>,
             listed == Listed::yes ? &print_step<Module> : nullptr};
@@ -63,11 +67,14 @@ constexpr RegisteredScreen module_screen(int number, ProgrammingMenu menu,
 constexpr RegisteredScreen pending_screen(int number, ProgrammingMenu menu,
                                           Listed listed = Listed::yes,
                                           Needs needs = Needs::nothing) {
-    return {number, menu, listed, needs, false, nullptr, nullptr, nullptr};
+    return {number, menu, listed, needs, ScreenKind::pending, nullptr, nullptr, nullptr};
 }
 
 // Every programming screen in menu order.
 std::span<const RegisteredScreen> registered_screens();
+
+// The built screen modules in menu order.
+std::span<const ScreenModule* const> screen_modules();
 
 // The screens of one menu, in its item order (item k is element k - 1).
 std::span<const RegisteredScreen> screens_of(ProgrammingMenu menu);

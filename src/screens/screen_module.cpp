@@ -67,9 +67,9 @@ class ScreenRun {
     UnitRules units() const { return c_.image.unit_rules(); }
 
     void show_page() {
-        if (m_.units != UnitScope::whole) c_.image.set_current_unit(unit_of(m_, page_));
+        const PageRef page = prepare_page(m_, c_.image, page_);
         c_.forms.page_modified = false;
-        m_.fill_page(c_.image, cells_, page_ref());
+        m_.fill_page(c_.image, cells_, page);
         draw_screen(c_.console, c_.forms, m_.screen, cells_.buffer(), units());
         for (const PageNumbering& n : m_.numbering)
             c_.console.screen.put_row_numbers(n.on_page(page_));
@@ -173,6 +173,12 @@ Unit unit_of(const ScreenModule& module, int page) {
     return unit_of_page(page, module.pages);
 }
 
+PageRef prepare_page(const ScreenModule& module, SystemDataImage& image, int page) {
+    const PageRef ref{page, unit_of(module, page)};
+    if (module.units != UnitScope::whole) image.set_current_unit(ref.unit);
+    return ref;
+}
+
 ScreenResult run_screen(ScreenContext& context, const ScreenModule& module) {
     ScreenRun run(context, module);
     return run.run();
@@ -185,9 +191,7 @@ bool print_screen_pages(const ScreenModule& module, SystemDataImage& image,
     std::array<RowNumbers, kMaxPageNumberings> numbers{};
     const std::size_t count = std::min(module.numbering.size(), numbers.size());
     for (int page = range.first; page < range.first + range.count; ++page) {
-        const PageRef ref{page, unit_of(module, page)};
-        if (module.units != UnitScope::whole) image.set_current_unit(ref.unit);
-        module.fill_page(image, cells, ref);
+        module.fill_page(image, cells, prepare_page(module, image, page));
         for (std::size_t i = 0; i < count; ++i) numbers[i] = module.numbering[i].on_page(page);
         if (!list_screen_page(target, module.screen, cells.buffer(), image.unit_rules(),
                               std::span(numbers).first(count)))

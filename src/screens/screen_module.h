@@ -176,6 +176,10 @@ PageRange shown_pages(const ScreenModule& module, SystemConfiguration configurat
 // the units').
 Unit unit_of(const ScreenModule& module, int page);
 
+// Page `page` about to be filled: current_unit set to its unit where the pages are the units',
+// and the reference its steps get.
+PageRef prepare_page(const ScreenModule& module, SystemDataImage& image, int page);
+
 // The print step of a module: every listed page filled from the image, rendered with its row
 // numbers and appended. False at the first page that could not be appended.
 bool print_screen_pages(const ScreenModule& module, SystemDataImage& image,

@@ -56,7 +56,7 @@ bool open_item(Tool& tool, const MenuItem& item) {
 void open_registered(Tool& tool, const RegisteredScreen& screen) {
     if (screen.needs == Needs::interactive && tool.interactive_mode == LinkState::off_line) {
         show_error(tool.console, ErrorCode::cannot_use_in_batch);
-    } else if (!screen.built) {
+    } else if (!screen.built()) {
         beep(tool.console);
     } else {
         ScreenContext context = screen_context(tool);

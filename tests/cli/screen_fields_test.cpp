@@ -21,19 +21,14 @@ constexpr std::array<PageNumbering, 1> kPerPage = {{{1, 1, 1, 10, 3, RowNumberFo
 ScreenModule module(std::span<const PageNumbering> numbering, int lines, int pages,
                     std::string_view line_name) {
     return ScreenModule{.screen = kScreen,
+                        .shape = {.number = 3,
+                                  .key_set = 2,
+                                  .cell_stride = 2,
+                                  .lines = lines,
+                                  .fields_per_line = 2},
                         .blocks = ProgrammingScreen::co_line_setting,
-                        .lines = lines,
-                        .fields_per_line = 2,
                         .pages = pages,
-                        .page_units = PageUnits::none,
                         .numbering = numbering,
-                        .fill_page = nullptr,
-                        .store_page = nullptr,
-                        .check_page = nullptr,
-                        .copy_lines = nullptr,
-                        .copy = {},
-                        .save_style = SaveStyle::immediate,
-                        .listed_pages = ListedPages::all,
                         .line_name = line_name};
 }
 
@@ -61,7 +56,7 @@ TEST(RegisteredModules, NameTheirLinesAndEveryColumn) {
         SCOPED_TRACE(m->screen.number);
         EXPECT_FALSE(screen_title(*m).empty());
         EXPECT_FALSE(m->line_name.empty());
-        EXPECT_EQ(m->column_headings.size(), static_cast<std::size_t>(m->fields_per_line));
+        EXPECT_EQ(m->column_headings.size(), static_cast<std::size_t>(m->shape.fields_per_line));
         EXPECT_EQ(find_module(screen_title(*m)), m);
     }
 }

@@ -173,7 +173,7 @@ TEST_F(MenuTest, AnItemWithoutItsScreenYetBeepsAndStays) {
     const auto screens = registered_screens();
     const auto pending = std::find_if(
         screens.begin(), screens.end(),
-        [](const RegisteredScreen& s) { return !s.built && s.needs == Needs::nothing; });
+        [](const RegisteredScreen& s) { return !s.built() && s.needs == Needs::nothing; });
     if (pending == screens.end()) GTEST_SKIP() << "every BATCH programming screen is built";
     const MenuPlace place = place_of(*pending);
     tool.image.set_word(image_offset::system_data_present, 1);
