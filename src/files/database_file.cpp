@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/open_with_mode.h"
+#include "platform/pending_files.h"
 #include "sysdata/block_table.h"
 
 namespace e7700 {
@@ -38,10 +39,11 @@ bool replaceable(const std::filesystem::path& target) {
            ::access(target.c_str(), W_OK) == 0;
 }
 
-// A new, empty file beside the target, created exclusively.
+// A new, empty file beside the target, created exclusively; removed on every way out until it
+// has been renamed into place.
 struct TempFile {
     FileHandle file;
-    std::filesystem::path path;
+    PendingFile pending;
 };
 
 TempFile create_temp_beside(const std::filesystem::path& target) {
@@ -56,7 +58,7 @@ TempFile create_temp_beside(const std::filesystem::path& target) {
         name += std::to_string(attempt);
         auto p = dir / name;
         const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return {FileHandle(fd, Translation::binary), p};
+        if (fd >= 0) return {FileHandle(fd, Translation::binary), PendingFile(p)};
         if (errno != EEXIST) break;
     }
     return {};
@@ -135,10 +137,9 @@ SaveResult save_database_file(const SystemDataImage& image, const std::filesyste
     const bool written = write_contents(temp.file, image, comment) &&
                          copy_old_tail(target, temp.file) && temp.file.sync();
     const bool closed = temp.file.close();
-    if (!written || !closed || ::rename(temp.path.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.path.c_str());
-        return SaveResult::write_failed;
-    }
+    if (!written || !closed || ::rename(temp.pending.path().c_str(), target.c_str()) != 0)
+        return SaveResult::write_failed;  // the temporary file goes with `temp`
+    temp.pending.keep();
     sync_directory(target);
     return SaveResult::saved;
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/open_with_mode.h"
+#include "platform/pending_files.h"
 
 namespace e7700 {
 namespace {
@@ -95,13 +96,12 @@ bool save_comm_settings(const std::filesystem::path& dir, const CommSettings& se
     std::filesystem::remove(temporary, ec);
     FileHandle file = open_with_mode(temporary, "CB");
     if (!file.is_open()) return false;
+    PendingFile pending(temporary);  // removed on every way out until renamed
     const auto record = encode_comm_settings(settings);
     const bool written = file.write(record) && file.close();
     if (written) std::filesystem::rename(temporary, target, ec);
-    if (!written || ec) {
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
+    if (!written || ec) return false;
+    pending.keep();
     return true;
 }
 

@@ -4,8 +4,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
+
+#include "platform/pending_files.h"
 
 namespace e7700 {
 namespace {
@@ -19,8 +23,17 @@ struct RestoreState {
 };
 RestoreState restore_state;
 
-constexpr int handled_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                   SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+// Default action "terminate" or "core" (signal(7)); SIGKILL cannot be caught, SIGPIPE and
+// SIGXFSZ are ignored instead.
+constexpr int kStandardFatal[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                                  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,
+                                  SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+
+std::vector<int> make_fatal_signals() {
+    std::vector<int> all(std::begin(kStandardFatal), std::end(kStandardFatal));
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) all.push_back(sig);
+    return all;
+}
 
 void restore_and_die(int sig) {
     const RestoreState& s = restore_state;
@@ -30,11 +43,22 @@ void restore_and_die(int sig) {
         }
         tcsetattr(s.fd, TCSANOW, &s.saved);
     }
+    remove_pending_files();
     signal(sig, SIG_DFL);
     raise(sig);
 }
 
 }  // namespace
+
+std::span<const int> fatal_signals() {
+    static const std::vector<int> all = make_fatal_signals();
+    return all;
+}
+
+void ignore_write_signals() {
+    signal(SIGPIPE, SIG_IGN);
+    signal(SIGXFSZ, SIG_IGN);
+}
 
 void install_terminal_restore(int tty_fd) {
     restore_state.fd = tty_fd;
@@ -43,7 +67,7 @@ void install_terminal_restore(int tty_fd) {
     action.sa_handler = restore_and_die;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
-    for (int sig : handled_signals) sigaction(sig, &action, nullptr);
+    for (int sig : fatal_signals()) sigaction(sig, &action, nullptr);
 }
 
 void set_terminal_reset_sequence(const std::string& sequence) {
@@ -53,7 +77,7 @@ void set_terminal_reset_sequence(const std::string& sequence) {
 }
 
 void remove_terminal_restore() {
-    for (int sig : handled_signals) signal(sig, SIG_DFL);
+    for (int sig : fatal_signals()) signal(sig, SIG_DFL);
     restore_state.fd = -1;
 }
 

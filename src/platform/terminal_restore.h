@@ -1,10 +1,17 @@
-// Puts the terminal back when the process is ended by a signal (SIGTERM, SIGHUP, SIGINT from
-// outside, or a crash), so that the user's shell is never left raw and in the alternate screen.
+// The process's signals. Every signal whose default action ends the process (SIGTERM, SIGHUP,
+// SIGINT from outside, SIGUSR1, SIGALRM, SIGXCPU, a crash, ...) first puts the terminal back and
+// removes the pending temporary files, so that the user's shell is never left raw and in the
+// alternate screen and no half-written file stays behind. SIGPIPE and SIGXFSZ are ignored: the
+// write then fails with an error the caller reports.
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace e7700 {
+
+// SIGPIPE and SIGXFSZ ignored; called once at start-up.
+void ignore_write_signals();
 
 // Remembers the terminal's current settings on `tty_fd` and the escape sequence that undoes
 // full-screen mode, and installs the handlers. Call before changing the terminal.
@@ -15,5 +22,9 @@ void set_terminal_reset_sequence(const std::string& sequence);
 
 // Normal end: the handlers are no longer needed.
 void remove_terminal_restore();
+
+// The signals the handlers catch: every one whose default action ends the process (those that
+// cannot be caught aside), the real-time signals included.
+std::span<const int> fatal_signals();
 
 }  // namespace e7700

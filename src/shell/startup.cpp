@@ -10,6 +10,7 @@
 #include "link/connection.h"
 #include "link/link_lost.h"
 #include "platform/ncurses_terminal.h"
+#include "platform/terminal_restore.h"
 #include "shell/main_menu.h"
 
 namespace e7700 {
@@ -76,6 +77,7 @@ int run_program(int argc, char** argv) {
         return kExitRefused;
     }
     std::cout << "Now Program Loading...\n" << std::flush;
+    ignore_write_signals();  // a full disk or a file-size limit is a "Save error", not the end
 
     RealClock clock;
     auto terminal = NcursesTerminal::open(clock, STDIN_FILENO, STDOUT_FILENO, why);

@@ -123,8 +123,36 @@ TEST_F(ProgramTmux, RealKeysWalkTheMenuTreeAndQuit) {
     EXPECT_EQ(s.wait_exit(), 0) << s.capture();
 }
 
+TEST_F(ProgramTmux, ASaveOverTheFileSizeLimitIsASaveErrorAndLeavesNothingBehind) {
+    std::filesystem::copy_file(E7700_FIXTURES "/SAMPLE.DBD", dir.path() / "SITE.DBD");
+    // Files of at most 50 blocks (of 512 or 1024 bytes): less than a database file.
+    TmuxSession s("sh -c 'ulimit -f 50 && exec " + e7700_binary + "'", dir.path().string());
+    ASSERT_TRUE(s.wait_for("Main Menu")) << s.capture();
+    s.send_keys({"3", "Enter"});
+    ASSERT_TRUE(s.wait_for("Disk File Management")) << s.capture();
+    s.send_keys({"Enter"});
+    ASSERT_TRUE(s.wait_for("SITE.DBD")) << s.capture();
+    s.send_keys({"F1"});
+    ASSERT_TRUE(s.wait_for("Select the file")) << s.capture();
+    s.send_keys({"F7"});
+    ASSERT_TRUE(s.wait_for("Enter  File Name")) << s.capture();
+    s.send_keys({"N", "E", "W", "Enter", "x", "Enter"});
+    ASSERT_TRUE(s.wait_for("Save error")) << s.capture();
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, std::vector<std::string>{"SITE.DBD"});     // no temporary file, no NEW.DBD
+    ASSERT_TRUE(s.wait_for("Select the file")) << s.capture();  // the error has gone
+    s.send_keys({"F8"});
+    ASSERT_TRUE(s.wait_for("6.Quit")) << s.capture();
+    s.send_keys({"6", "Enter"});
+    EXPECT_EQ(s.wait_exit(), 0) << s.capture();
+}
+
 TEST_F(ProgramTmux, TheTerminalIsRestoredWhenASignalEndsTheProgram) {
-    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGSEGV}) {  // the last stands for a crash
+    // SIGSEGV stands for a crash; the others ended the tool without a word before.
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGUSR1, SIGALRM, SIGXCPU}) {
         TmuxSession s(command(), dir.path().string());
         ASSERT_TRUE(s.wait_for("Main Menu")) << s.capture();
         const int pid = s.program_pid();

@@ -1,0 +1,117 @@
+// The signal table: a child on a pseudo-terminal, raw as the tool leaves it, gets each signal.
+// Every signal whose default action ends the process must end it with the terminal back as it
+// was and the pending temporary file removed; SIGPIPE and SIGXFSZ must not end it.
+#include "platform/terminal_restore.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "files/temp_dir.h"
+#include "platform/pending_files.h"
+
+namespace e7700 {
+namespace {
+
+constexpr std::string_view kReset = "\x1b[?1049l";
+
+struct ChildEnd {
+    int status = 0;
+    termios terminal{};
+    std::string output;
+};
+
+// The child: raw on the pty, the handlers installed, a pending file, then the signal. It lives
+// on only when the signal is ignored.
+[[noreturn]] void child(int sig, const std::filesystem::path& pending) {
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    ignore_write_signals();
+    install_terminal_restore(STDOUT_FILENO);
+    set_terminal_reset_sequence(std::string(kReset));
+    termios raw{};
+    tcgetattr(STDOUT_FILENO, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(STDOUT_FILENO, TCSANOW, &raw);
+    std::ofstream(pending) << "half a save";
+    static PendingFile file;  // never destroyed: only the handler may remove it
+    file = PendingFile(pending);
+    raise(sig);
+    _exit(0);
+}
+
+ChildEnd run_child(int sig, const std::filesystem::path& pending) {
+    int master = -1, slave = -1;
+    EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setsid();
+        ioctl(slave, TIOCSCTTY, 0);
+        dup2(slave, STDIN_FILENO);
+        dup2(slave, STDOUT_FILENO);
+        close(master);
+        child(sig, pending);
+    }
+    ChildEnd end;
+    waitpid(pid, &end.status, 0);
+    tcgetattr(slave, &end.terminal);  // the parent still holds the slave: its state stays
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    char buffer[256];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+        end.output.append(buffer, static_cast<std::size_t>(n));
+    close(master);
+    close(slave);
+    return end;
+}
+
+TEST(SignalTable, EverySignalThatEndsTheProcessRestoresTheTerminalAndRemovesTheTemporary) {
+    test::TempDir dir;
+    const int ending[] = {SIGHUP,  SIGINT,    SIGQUIT,  SIGILL,       SIGTRAP, SIGABRT,
+                          SIGBUS,  SIGFPE,    SIGUSR1,  SIGSEGV,      SIGUSR2, SIGALRM,
+                          SIGTERM, SIGSTKFLT, SIGXCPU,  SIGVTALRM,    SIGPROF, SIGIO,
+                          SIGPWR,  SIGSYS,    SIGRTMIN, SIGRTMIN + 5, SIGRTMAX};
+    for (int sig : ending) {
+        const auto pending = dir / ("PENDING" + std::to_string(sig));
+        const ChildEnd end = run_child(sig, pending);
+        EXPECT_TRUE(WIFSIGNALED(end.status) && WTERMSIG(end.status) == sig) << strsignal(sig);
+        EXPECT_TRUE(end.terminal.c_lflag & ICANON) << strsignal(sig);
+        EXPECT_TRUE(end.terminal.c_lflag & ECHO) << strsignal(sig);
+        EXPECT_NE(end.output.find(kReset), std::string::npos) << strsignal(sig);
+        EXPECT_FALSE(std::filesystem::exists(pending)) << strsignal(sig);
+    }
+}
+
+TEST(SignalTable, BrokenPipesAndTheFileSizeLimitDoNotEndTheProcess) {
+    test::TempDir dir;
+    for (int sig : {SIGPIPE, SIGXFSZ}) {
+        const ChildEnd end = run_child(sig, dir / "PENDING");
+        EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << strsignal(sig);
+    }
+}
+
+TEST(PendingFiles, RemovedUnlessKept) {
+    test::TempDir dir;
+    const auto dropped = dir / "DROPPED", kept = dir / "KEPT";
+    std::ofstream(dropped) << "x";
+    std::ofstream(kept) << "x";
+    {
+        PendingFile a(dropped);
+        PendingFile b(kept);
+        b.keep();
+        PendingFile moved = std::move(a);  // the move takes the charge along
+    }
+    EXPECT_FALSE(std::filesystem::exists(dropped));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
+}  // namespace
+}  // namespace e7700
