@@ -154,6 +154,7 @@ struct NcursesTerminal::Impl {
         if (ioctl(out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
             resize_term(ws.ws_row, ws.ws_col);
         too_small = COLS < kScreenColumns || LINES < kScreenRows;
+        if (too_small) keys.clear();  // typed for a screen that is no longer shown
         clear();
         shown_valid = false;
         if (too_small)
@@ -162,7 +163,10 @@ struct NcursesTerminal::Impl {
             paint(last_cells, last_cursor);
     }
 
+    // While only the "please enlarge" message shows, keys would act on a screen nobody sees
+    // (a file deleted blind): they are read and dropped, every kind of key alike.
     void push_key(KeyCode key) {
+        if (too_small) return;
         if (keys.size() < kKeyBufferSize) keys.push_back({key, pending_since});
     }
 

@@ -47,6 +47,27 @@ TEST(TerminalTmux, RealKeysArriveAsTheirBiosWords) {
     EXPECT_EQ(session.wait_exit(), 0);
 }
 
+TEST(TerminalTmux, KeysTypedWhileTheTerminalIsTooSmallAreDropped) {
+    if (!testing::tmux_available()) GTEST_SKIP() << "tmux is not installed";
+    TmuxSession session(key_echo);
+    ASSERT_TRUE(session.wait_for("key echo ready")) << session.capture();
+    session.resize(60, 20);
+    ASSERT_TRUE(session.wait_for("is 60x20")) << session.capture();
+    session.send_keys({"F3", "y", "C-c", "Enter"});
+    // Once the next size shows, the keys sent before it have been read, still too small.
+    session.resize(70, 22);
+    ASSERT_TRUE(session.wait_for("is 70x22")) << session.capture();
+    session.resize(80, 25);
+    ASSERT_TRUE(session.wait_for("key echo ready")) << session.capture();  // redrawn as it was
+    session.send_keys({"b"});
+    ASSERT_TRUE(session.wait_for("KEY 3062")) << session.capture();
+    EXPECT_EQ(session.capture().find("KEY 3D00"), std::string::npos) << session.capture();
+    EXPECT_NE(session.capture().find("\nKEY 3062"), std::string::npos)  // the first key shown
+        << session.capture();
+    session.send_keys({"C-x", "C-x", "C-x"});
+    EXPECT_EQ(session.wait_exit(), 0);
+}
+
 TEST(TerminalTmux, ATooSmallTerminalShowsAMessageAndResizingBackRedraws) {
     if (!testing::tmux_available()) GTEST_SKIP() << "tmux is not installed";
     TmuxSession session(key_echo, ".", 60, 20);
