@@ -4,7 +4,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: run test build deps bench format format-check clean
+.PHONY: run test build deps bench install format format-check clean
 
 # $(call configure,DIR,OPTIONS): configures DIR quietly; when CMake fails, its whole output
 # (the package checks before the error included) is shown.
@@ -32,6 +32,12 @@ bench: deps
 	$(call configure,$(BENCH_DIR),-DCMAKE_BUILD_TYPE=Release -DE7700_TESTS=OFF -DE7700_BENCH=ON)
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@scripts/bench.sh $(BENCH_DIR)
+
+# The programs and manual pages under PREFIX (default /usr/local); DESTDIR stages them
+# elsewhere, as packaging does: make install PREFIX=/usr DESTDIR=/tmp/stage
+PREFIX ?= /usr/local
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)"
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -28,6 +28,8 @@
 #include "console/console.h"
 #include "link/block_transfer.h"
 #include "link/connection.h"
+#include "platform/forwarding_port.h"
+#include "platform/headless_terminal.h"
 #include "platform/serial_com_ports.h"
 #include "sim/simulator_process.h"
 #include "sysdata/image.h"
@@ -40,39 +42,13 @@ using Steady = std::chrono::steady_clock;
 constexpr const char* kPassword = "4711";
 constexpr unsigned kBaud = 9600;
 
-// A console nobody looks at: frames are dropped, no key ever comes.
-class NoTerminal final : public TerminalBackend {
-  public:
-    explicit NoTerminal(Clock& clock) : clock_(clock) {}
-    void present(const CellGrid&, const CursorState&) override {}
-    void beep() override {}
-    std::optional<KeyCode> next_key(std::optional<Nanos> deadline) override {
-        if (deadline) clock_.sleep_until(*deadline);
-        return std::nullopt;
-    }
-    bool key_waiting() override { return false; }
-    std::optional<Nanos> waiting_key_arrival() override { return std::nullopt; }
-    void set_monochrome(bool) override {}
-    void shutdown() override {}
-
-  private:
-    Clock& clock_;
-};
-
 // The tool's port with its bytes counted and its turnaround timed. Paced, what the tool sends
 // reaches the peer only once a wire of that speed would have carried it.
-class MeasuredPort final : public SerialPort {
+class MeasuredPort final : public ForwardingPort {
   public:
     MeasuredPort(Clock& clock, std::unique_ptr<SerialPort> inner, unsigned pace_baud)
-        : SerialPort(clock), inner_(std::move(inner)), pace_baud_(pace_baud) {}
+        : ForwardingPort(clock, std::move(inner)), pace_baud_(pace_baud) {}
 
-    OpenResult open(const LineSettings& s) override { return inner_->open(s); }
-    void close() override { inner_->close(); }
-    bool is_open() const override { return inner_->is_open(); }
-    void flush() override { inner_->flush(); }
-    void set_xon_xoff(bool on) override { inner_->set_xon_xoff(on); }
-    void set_rts(bool on) override { inner_->set_rts(on); }
-    void set_dtr(bool on) override { inner_->set_dtr(on); }
     bool put_byte(std::uint8_t b) override { return put_bytes(std::span(&b, 1)); }
     bool put_bytes(std::span<const std::uint8_t> bytes) override {
         const auto start = Steady::now();
@@ -83,12 +59,12 @@ class MeasuredPort final : public SerialPort {
             std::this_thread::sleep_until(start +
                                           std::chrono::nanoseconds(10'000'000'000LL / pace_baud_) *
                                               static_cast<long>(bytes.size()));
-        const bool ok = inner_->put_bytes(bytes);
+        const bool ok = ForwardingPort::put_bytes(bytes);
         if (counting) exchanges.push_back({Steady::now(), {}, {}, 0});
         return ok;
     }
     std::optional<std::uint8_t> get_byte() override {
-        auto b = inner_->get_byte();
+        auto b = ForwardingPort::get_byte();
         if (b) {
             if (counting) ++received;
             last_rx_ = Steady::now();
@@ -101,15 +77,6 @@ class MeasuredPort final : public SerialPort {
         }
         return b;
     }
-    bool wait_readable(Nanos deadline) override { return inner_->wait_readable(deadline); }
-    bool receive_empty() override { return inner_->receive_empty(); }
-    bool transmit_empty() override { return inner_->transmit_empty(); }
-    bool wait_transmit_empty(Nanos deadline) override {
-        return inner_->wait_transmit_empty(deadline);
-    }
-    ModemStatus modem_status() override { return inner_->modem_status(); }
-    void set_break(bool on) override { inner_->set_break(on); }
-
     void start_counting() {
         sent = received = 0;
         turnarounds.clear();
@@ -128,7 +95,6 @@ class MeasuredPort final : public SerialPort {
     std::vector<Exchange> exchanges;
 
   private:
-    std::unique_ptr<SerialPort> inner_;
     unsigned pace_baud_;
     std::optional<Steady::time_point> last_rx_;
 };
@@ -200,7 +166,7 @@ struct Session {
     unsigned baud_;
     sim::SimulatorProcess simulator;
     RealClock clock;
-    NoTerminal terminal{clock};
+    HeadlessTerminal terminal{clock};
     Console console{terminal, clock};
     ComPorts ports;
     std::unique_ptr<Link> link;

@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev
   tmux procps
+  groff-base
   python3
 )
 

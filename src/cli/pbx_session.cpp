@@ -1,5 +1,6 @@
 #include "cli/pbx_session.h"
 
+#include "cli/observed_port.h"
 #include "cli/stop_request.h"
 #include "link/block_transfer.h"
 #include "link/data_ops.h"
@@ -37,7 +38,9 @@ PbxSession::PbxSession(const ConnectPlan& plan, Reporter& reporter,
           clock_, [this](const CellGrid& cells) { on_present(cells); }, [] { return stop_key(); }),
       console_(terminal_, clock_),
       link_(console_, ports_, trace_for(trace_file, clock_)) {
-    ports_.attach(kPort, make_port_for_address(clock_, plan_.address));
+    if (auto port = make_port_for_address(clock_, plan_.address))
+        ports_.attach(kPort, std::make_unique<ObservedPort>(clock_, std::move(port),
+                                                            [this] { show_progress(); }));
 }
 
 PbxSession::~PbxSession() {
@@ -46,6 +49,10 @@ PbxSession::~PbxSession() {
 
 void PbxSession::on_present(const CellGrid& cells) {
     reporter_.screen(cells);
+    show_progress();
+}
+
+void PbxSession::show_progress() {
     if (transfer_image_ != nullptr)
         reporter_.progress(transfer_label_, transfer_image_->progress_done(),
                            transfer_image_->progress_total());

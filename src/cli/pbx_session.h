@@ -1,7 +1,7 @@
 // One connection to the PBX without the screens: the tool's link layer on a console nobody
-// sees. The layers report as they do in the tool, on the console's message row; the Reporter
-// picks those messages up and draws the progress of a whole transfer. A stop request reaches
-// the layers as F8.
+// sees. The layers report as they do in the tool, on the console's message row, which the
+// Reporter reads at every present; the progress of a whole transfer is drawn whenever the link
+// waits on the line. A stop request reaches the layers as F8.
 #pragma once
 
 #include <filesystem>
@@ -45,6 +45,8 @@ class PbxSession {
 
   private:
     void on_present(const CellGrid& cells);
+    // The progress of a whole transfer, while one runs.
+    void show_progress();
 
     ConnectPlan plan_;
     Reporter& reporter_;

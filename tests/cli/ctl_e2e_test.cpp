@@ -170,6 +170,31 @@ TEST_F(CtlAgainstSimulator, EachFailureHasItsExitStatusAndLeavesTheOldBackupAsIt
     EXPECT_EQ(left, std::vector<std::string>{"SAMPLE.DBD"}) << "no temporary file is left";
 }
 
+// Waits (within ten seconds) until the simulator's trace holds `text`.
+bool logged(const fs::path& log, const std::string& text) {
+    for (int i = 0; i < 1000; ++i) {
+        if (file_text(log).find(text) != std::string::npos) return true;
+        ::usleep(10'000);
+    }
+    return false;
+}
+
+TEST_F(CtlAgainstSimulator, CtrlCStopsABackupBetweenBlocksAndLogsOut) {
+    copy_fixture("SAMPLE.DBD");
+    const std::string old_backup = file_text(at("SAMPLE.DBD"));
+    // Slow replies keep the read going while the signal comes.
+    auto sim = start({"--reply-delay", "50", "--log", at("sim.log").string()});
+    testing::CtlChild backup(dir.path(), {"backup", "--line", tcp_line(port), "SAMPLE.DBD"},
+                             {"E7700_PASSWORD=" + std::string(kPassword)});
+    ASSERT_TRUE(logged(at("sim.log"), "record read"));
+    backup.signal(SIGINT);
+    const CtlRun r = backup.wait();
+    EXPECT_EQ(r.status, 130) << r.err;
+    EXPECT_NE(r.err.find("interrupted"), std::string::npos) << r.err;
+    EXPECT_EQ(file_text(at("SAMPLE.DBD")), old_backup);
+    EXPECT_TRUE(logged(at("sim.log"), "\"text\":\"BYE\"")) << "logged out";
+}
+
 TEST_F(CtlAgainstSimulator, ARefusedConnectionCannotOpenTheLine) {
     const CtlRun r = ctl({"backup", "--line", tcp_line(closed_port()), "SITE.DBD"});
     EXPECT_EQ(r.status, 3) << r.err;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -31,35 +32,66 @@ inline std::string file_text(const std::filesystem::path& path) {
     return s.str();
 }
 
+// A running e7700ctl; wait() collects its exit.
+class CtlChild {
+  public:
+    CtlChild(const std::filesystem::path& dir, std::vector<std::string> arguments,
+             std::vector<std::string> environment)
+        : out_(dir / ".ctl-stdout"), err_(dir / ".ctl-stderr") {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+        arguments.insert(arguments.begin(), kCtl);
+        std::vector<char*> argv;
+        for (auto& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (auto& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, kCtl.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~CtlChild() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    CtlChild(const CtlChild&) = delete;
+    CtlChild& operator=(const CtlChild&) = delete;
+
+    void signal(int signal_number) {
+        if (pid_ > 0) ::kill(pid_, signal_number);
+    }
+    CtlRun wait() {
+        CtlRun run;
+        if (pid_ > 0) {
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+            if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+        }
+        run.out = file_text(out_);
+        run.err = file_text(err_);
+        std::filesystem::remove(out_);
+        std::filesystem::remove(err_);
+        return run;
+    }
+
+  private:
+    std::filesystem::path out_, err_;
+    pid_t pid_ = -1;
+};
+
 inline CtlRun run_ctl(const std::filesystem::path& dir, std::vector<std::string> arguments,
                       std::vector<std::string> environment = {}) {
-    const auto out = dir / ".ctl-stdout", err = dir / ".ctl-stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    arguments.insert(arguments.begin(), kCtl);
-    std::vector<char*> argv;
-    for (auto& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (auto& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    CtlRun run;
-    pid_t pid = -1;
-    if (posix_spawn(&pid, kCtl.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = file_text(out);
-    run.err = file_text(err);
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
-    return run;
+    return CtlChild(dir, std::move(arguments), std::move(environment)).wait();
 }
 
 }  // namespace e7700::testing
