@@ -1,10 +1,11 @@
-// CO Line Setting: the codecs of its ten columns, its check and its COPY.
+// CO Line Setting: the bindings of its ten columns, its check and its COPY.
 #include "screens/line_station/co_line_setting.h"
 
 #include <array>
 
 #include "forms/draw_screen.h"
 #include "forms/tables/line_station.h"
+#include "screens/column_bindings.h"
 #include "screens/row_cells.h"
 #include "sysdata/codecs.h"
 
@@ -24,124 +25,59 @@ constexpr int kLineWordBlock = 0x23;    // one word a line
 constexpr int kDilDayBlock = 0x43;
 constexpr int kDilNightBlock = 0x44;
 
-// The selecting columns kept in the line's word of block 0x23 as plain option indexes.
-struct WordColumn {
-    Column column;
-    std::uint16_t mask;
-    unsigned shift;
-};
-constexpr std::array<WordColumn, 5> kWordColumns = {{
-    {Column::dial, 0x3, 6},  // D, P, C
-    {Column::dtmf, 0x3, 8},  // 80 ms, 160 ms
-    {Column::pps, 0x1, 10},  // 10 pps, 20 pps
-    {Column::cid, 0x1, 13},  // N, Y
-    {Column::cpc_out, 0x1, 3},
-}};
+constexpr int col(Column c) {
+    return static_cast<int>(c);
+}
+
 // CPC detection mode, bits 0-2: option 0 is stored as 0 and option i (1-6) as i + 1; the stored
 // value 1 has no option of its own and shows as Disable.
-constexpr std::uint16_t kCpcModeMask = 0x7;
-constexpr unsigned kCpcModeShift = 0;
+constexpr std::array<std::uint16_t, 7> kCpcModeStored = {0, 2, 3, 4, 5, 6, 7};
 
-constexpr int cpc_mode_option(std::uint16_t stored) {
-    return stored == 0 ? 0 : stored - 1;
-}
-constexpr std::uint16_t cpc_mode_stored(int option) {
-    return static_cast<std::uint16_t>(option == 0 ? 0 : option + 1);
-}
-
-// The bit of line (0-23) in a two-word line mask.
-bool line_bit(ConstWordSpan mask, int line) {
-    return get_bits(mask[static_cast<std::size_t>(line / 16)], 1, line % 16) != 0;
-}
-void set_line_bit(WordSpan mask, int line, bool on) {
-    const auto w = static_cast<std::size_t>(line / 16);
-    mask.set(w, set_bits(mask[w], 1, line % 16, on ? 1 : 0));
-}
-
-const DataBlock& block(int id) {
-    return SystemDataImage::block(id);
-}
+// Everything of a line but its DIL destinations. The other bits of the line word (4-5, 11-12,
+// 14-15) are not this screen's.
+constexpr std::array kLineColumns = {
+    bind::set_bit(col(Column::con), fixed_record(kConnectionBlock, 0)),
+    bind::member(col(Column::trg), fixed_record(kTrunkGroupBlock, 0), kTrunkGroups),
+    bind::option(col(Column::dial), record_of_line(kLineWordBlock), 0x3, 6),  // D, P, C
+    bind::option(col(Column::dtmf), record_of_line(kLineWordBlock), 0x3, 8),  // 80, 160 ms
+    bind::option(col(Column::pps), record_of_line(kLineWordBlock), 0x1, 10),  // 10, 20 pps
+    bind::option(col(Column::cid), record_of_line(kLineWordBlock), 0x1, 13),  // N, Y
+    bind::option(col(Column::cpc_mode), record_of_line(kLineWordBlock), 0x7, 0,
+                 {kCpcModeStored, 0}),
+    bind::option(col(Column::cpc_out), record_of_line(kLineWordBlock), 0x1, 3),
+};
+constexpr std::array kDestinationColumns = {
+    bind::text(col(Column::dil_day), record_of_line(kDilDayBlock), text_codec::destination),
+    bind::text(col(Column::dil_night), record_of_line(kDilNightBlock), text_codec::destination),
+};
 
 // The cells of row `row` of the page.
 struct Row : RowCells<Column> {
     Row(TextCells& cells, int row) : RowCells(cells, row, layout::fields_per_line) {}
 };
 
-// The lowest trunk group (1-8) whose mask holds the line, or 0.
-int trunk_group_of(const SystemDataImage& image, int line) {
-    const DataBlock& groups = block(kTrunkGroupBlock);
-    for (int g = 0; g < kTrunkGroups; ++g)
-        if (line_bit(image.record_words(groups, static_cast<std::size_t>(g)), line)) return g + 1;
-    return 0;
-}
-
-// Everything but the DIL destinations, from the image into the row's cells.
-void fill_line(const SystemDataImage& image, const Row& row, int line) {
-    row.set_index(Column::con, line_bit(image.block_words(block(kConnectionBlock)), line));
-    if (const int group = trunk_group_of(image, line); group != 0) {
-        const char digit[] = {static_cast<char>('0' + group), '\0'};
-        row.set_text(Column::trg, digit);
-    }  // a line in no group keeps the text its cell has
-    const std::uint16_t word =
-        image.record_words(block(kLineWordBlock), static_cast<std::size_t>(line))[0];
-    for (const WordColumn& c : kWordColumns)
-        row.set_index(c.column, get_bits(word, c.mask, c.shift));
-    row.set_index(Column::cpc_mode, cpc_mode_option(get_bits(word, kCpcModeMask, kCpcModeShift)));
-}
-
-void fill_destinations(const SystemDataImage& image, const Row& row, int line) {
-    const auto r = static_cast<std::size_t>(line);
-    destination_to_text(image, image.record_words(block(kDilDayBlock), r)[0], row[Column::dil_day]);
-    destination_to_text(image, image.record_words(block(kDilNightBlock), r)[0],
-                        row[Column::dil_night]);
-}
-
-// Everything but the DIL destinations, from the row's cells into the image.
-void store_line(SystemDataImage& image, const Row& row, int line) {
-    set_line_bit(image.block_words(block(kConnectionBlock)), line, row.index(Column::con) != 0);
-    const std::string_view trg = row.text(Column::trg);
-    const DataBlock& groups = block(kTrunkGroupBlock);
-    for (int g = 0; g < kTrunkGroups; ++g)
-        set_line_bit(image.record_words(groups, static_cast<std::size_t>(g)), line, false);
-    if (!trg.empty() && trg[0] >= '1' && trg[0] <= '8')
-        set_line_bit(image.record_words(groups, static_cast<std::size_t>(trg[0] - '1')), line,
-                     true);
-    const WordSpan words =
-        image.record_words(block(kLineWordBlock), static_cast<std::size_t>(line));
-    std::uint16_t word = words[0];
-    for (const WordColumn& c : kWordColumns)
-        word = set_bits(word, c.mask, c.shift,
-                        static_cast<std::uint16_t>(row.index(c.column) & c.mask));
-    word = set_bits(word, kCpcModeMask, kCpcModeShift,
-                    cpc_mode_stored(row.index(Column::cpc_mode)) & kCpcModeMask);
-    words.set(0, word);
-}
-
-void store_destinations(SystemDataImage& image, const Row& row, int line) {
-    const auto r = static_cast<std::size_t>(line);
-    image.record_words(block(kDilDayBlock), r)
-        .set(0, text_to_destination(image, row.text(Column::dil_day)));
-    image.record_words(block(kDilNightBlock), r)
-        .set(0, text_to_destination(image, row.text(Column::dil_night)));
+BoundRow bound(TextCells& cells, int row, int line, Unit unit) {
+    return {cells, static_cast<std::size_t>(row * layout::fields_per_line), line, unit};
 }
 
 int line_of(int page, int row) {
     return page * layout::lines + row;
 }
 
+// A line in no trunk group keeps the TRG text its cell has (the member binding leaves it).
 void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
     for (int r = 0; r < layout::lines; ++r) {
-        const Row row(cells, r);
-        fill_line(image, row, line_of(page.page, r));
-        fill_destinations(image, row, line_of(page.page, r));
+        const BoundRow row = bound(cells, r, line_of(page.page, r), page.unit);
+        fill_row(kLineColumns, image, row);
+        fill_row(kDestinationColumns, image, row);
     }
 }
 
 void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
     for (int r = 0; r < layout::lines; ++r) {
-        const Row row(cells, r);
-        store_line(image, row, line_of(page.page, r));
-        store_destinations(image, row, line_of(page.page, r));
+        const BoundRow row = bound(cells, r, line_of(page.page, r), page.unit);
+        store_row(kLineColumns, image, row);
+        store_row(kDestinationColumns, image, row);
     }
 }
 
@@ -193,16 +129,17 @@ bool copies_destinations(SystemConfiguration configuration, int source, int targ
 // whose save fails still holds what was typed and a later F7 stores that, not the buffer.
 void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
     const KeptCells keep(cells, 0, layout::fields_per_line);
-    const Row buffer(cells, 0);
     const int source = copy.source;
-    fill_line(image, buffer, source - 1);
-    fill_destinations(image, buffer, source - 1);
+    const BoundRow from = bound(cells, 0, source - 1, copy.page.unit);
+    fill_row(kLineColumns, image, from);
+    fill_row(kDestinationColumns, image, from);
     const SystemConfiguration configuration = image.configuration();
     for (int target = copy.first; target <= copy.last && target <= kLineCount; ++target) {
         if (target < 1) continue;
-        store_line(image, buffer, target - 1);
+        const BoundRow to = bound(cells, 0, target - 1, copy.page.unit);
+        store_row(kLineColumns, image, to);
         if (copies_destinations(configuration, source, target))
-            store_destinations(image, buffer, target - 1);
+            store_row(kDestinationColumns, image, to);
     }
 }
 
