@@ -1,13 +1,12 @@
 #include "cli/app.h"
 
-#include <signal.h>
-
 #include <CLI/CLI.hpp>
 #include <array>
 #include <string>
 
 #include "cli/command.h"
 #include "cli/stop_request.h"
+#include "platform/terminal_restore.h"
 
 namespace e7700::ctl {
 namespace {
@@ -30,8 +29,11 @@ constexpr std::string_view kExitStatuses =
 }  // namespace
 
 int run_ctl(int argc, char** argv) {
-    // A reader that goes away (a pipe into head) is a failed write, not the end of the program.
-    ::signal(SIGPIPE, SIG_IGN);
+    // A reader that goes away (a pipe into head) or a full file-size limit is a failed write,
+    // not the end of the program.
+    ignore_write_signals();
+    // No terminal to put back: the other fatal signals only remove the pending temporary files.
+    install_terminal_restore(-1);
     install_stop_handlers();
 
     CLI::App app{

@@ -114,9 +114,8 @@ std::string column_heading(const FieldPlace& p) {
 }
 
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration a, SystemConfiguration b) {
-    if (module.units != UnitScope::covered_halves) return {0, module.pages};
-    const PageRange ra = pages_of_units(a, module.pages);
-    const PageRange rb = pages_of_units(b, module.pages);
+    const PageRange ra = e7700::shown_pages(module, a);
+    const PageRange rb = e7700::shown_pages(module, b);
     const int first = std::min(ra.first, rb.first);
     return {first, std::max(ra.last(), rb.last()) + 1 - first};
 }

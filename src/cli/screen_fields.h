@@ -30,8 +30,8 @@ std::string object_name(const FieldPlace& place);
 // The column's heading ("DIAL"), or "field N" for a module without headings.
 std::string column_heading(const FieldPlace& place);
 
-// The pages of the module that data of these configurations shows: all of them, or for a
-// screen listed by configuration those of the units either configuration covers.
+// The pages of the module that data of either configuration shows (the pages of both, as the
+// screen's unit scope gives them).
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration a, SystemConfiguration b);
 
 // Calls `visit` for every field of the pages, in page, line and column order, with its text

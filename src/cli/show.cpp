@@ -41,7 +41,7 @@ ExitStatus run(const ShowOptions& o, Reporter& reporter) {
     for (const ScreenModule* m : modules) {
         const std::string title(screen_title(*m));
         nlohmann::json fields = nlohmann::json::array();
-        const PageRange pages = shown_pages(*m, image.configuration(), image.configuration());
+        const PageRange pages = e7700::shown_pages(*m, image.configuration());
         for_each_field(*m, image, pages, [&](const FieldPlace& p, const std::string& text) {
             if (o.json)
                 fields.push_back({{"page", p.page + 1},

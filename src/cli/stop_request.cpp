@@ -5,6 +5,8 @@
 #include <array>
 #include <csignal>
 
+#include "platform/pending_files.h"
+
 namespace e7700::ctl {
 namespace {
 
@@ -17,7 +19,9 @@ constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void on_stop_signal(int signal_number) {
     if (g_requests > g_keys_handed_out) {
-        // Asked twice: the default action (the end of the program).
+        // Asked twice: the default action (the end of the program), without leaving a
+        // temporary file behind.
+        remove_pending_files();
         std::signal(signal_number, SIG_DFL);
         std::raise(signal_number);
         return;
