@@ -11,6 +11,7 @@
 #include "link/management_screens.h"
 #include "maint/memory_monitor.h"
 #include "maint/memory_read_write.h"
+#include "maint/option_dump.h"
 #include "maint/option_menu.h"
 #include "maint/option_screens.h"
 #include "maint/option_units.h"
@@ -136,6 +137,10 @@ void open_memory_monitor(Tool& t) {
     EngineeringContext cx = engineering_context(t);
     memory_online_monitor(cx);
 }
+void open_option_all_dump(Tool& t) {
+    EngineeringContext cx = engineering_context(t);
+    option_all_dump_item(cx);
+}
 void open_address_setting(Tool& t) {
     EngineeringContext cx = engineering_context(t);
     address_setting(cx);
@@ -166,9 +171,10 @@ constexpr std::array connect_items = {
     MenuItem{Gate::none, open_disconnect},
 };
 constexpr std::array other_function_items = {
-    MenuItem{Gate::none, open_memory_read_write}, MenuItem{Gate::none, open_memory_monitor},
+    MenuItem{Gate::none, open_memory_read_write},
+    MenuItem{Gate::none, open_memory_monitor},
     MenuItem{Gate::none, option_menu},
-    not_built,  // 4 Option All Dump
+    MenuItem{Gate::none, open_option_all_dump},
 };
 constexpr std::array option_items = {
     MenuItem{Gate::none, open_address_setting},

@@ -14,7 +14,7 @@
 
 #include "sim/simulator_process.h"
 #include "support/temp_dir.h"
-#include "support/tmux_session.h"
+#include "support/tmux_test.h"
 
 namespace e7700 {
 namespace {
@@ -22,26 +22,18 @@ namespace {
 using namespace std::chrono_literals;
 using testing::TmuxSession;
 
-const std::string kBuild = E7700_BINARY_DIR;
-const std::string kTool = kBuild + "/src/shell/e7700";
-const std::string kSimulator = kBuild + "/sim/e7700-pbxsim";
+const std::string kBuild = testing::kBuildDir;
+const std::string kTool = testing::kToolProgram;
+const std::string kSimulator = testing::kSimulatorProgram;
 const std::string kRunScript = std::string(E7700_FIXTURES) + "/../../scripts/run.sh";
 
-class ConnectTmux : public ::testing::Test {
+class ConnectTmux : public testing::TmuxTest {
   protected:
-    void SetUp() override {
-        if (!testing::tmux_available()) GTEST_SKIP() << "tmux is not installed";
-    }
     std::string file(const std::string& name) const {
         std::ifstream in(dir.path() / name, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
-    }
-    // A menu number typed once the menu is on the screen.
-    static void choose(TmuxSession& s, const std::string& title, const std::string& number) {
-        ASSERT_TRUE(s.wait_for(title)) << s.capture();
-        s.send_keys({number, "Enter"});
     }
     // Connect with F7, save the whole system data, disconnect and quit.
     static void connect_save_disconnect_quit(TmuxSession& s, const std::string& password) {

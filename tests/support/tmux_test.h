@@ -1,0 +1,29 @@
+// What the tests that run this build's programs in tmux share: the programs' paths, a fixture
+// that skips without tmux, and choosing a menu item once its menu is on the screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/tmux_session.h"
+
+namespace e7700::testing {
+
+inline const std::string kBuildDir = E7700_BINARY_DIR;
+inline const std::string kToolProgram = kBuildDir + "/src/shell/e7700";
+inline const std::string kSimulatorProgram = kBuildDir + "/sim/e7700-pbxsim";
+
+class TmuxTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+    }
+    // A menu number typed once the menu is on the screen.
+    static void choose(TmuxSession& s, const std::string& title, const std::string& number) {
+        ASSERT_TRUE(s.wait_for(title)) << s.capture();
+        s.send_keys({number, "Enter"});
+    }
+};
+
+}  // namespace e7700::testing
