@@ -11,7 +11,6 @@ std::optional<SiteData> load_site_data(const std::filesystem::path& path, std::s
     SiteData site{factory_image(), {}};
     switch (load_database_file(site.image, path)) {
         case LoadResult::loaded:
-        case LoadResult::loaded_short_file:
             break;
         case LoadResult::not_database_name:
             error = "not a database file name (it must contain .DBD): " + path.string();
@@ -21,6 +20,10 @@ std::optional<SiteData> load_site_data(const std::filesystem::path& path, std::s
             return std::nullopt;
         case LoadResult::read_failed:
             error = "cannot read " + path.string();
+            return std::nullopt;
+        case LoadResult::not_a_backup:
+            error = "not a whole database file (51,502 bytes, configuration 0, 1 or 2): " +
+                    path.string();
             return std::nullopt;
     }
     std::array<char, kDatabaseCommentLength + 1> comment{};

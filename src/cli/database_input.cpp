@@ -6,11 +6,6 @@
 #include "platform/cp437.h"
 
 namespace e7700::ctl {
-namespace {
-
-constexpr std::uint16_t kHighestConfiguration = 2;
-
-}  // namespace
 
 std::unique_ptr<DatabaseInput> read_database_input(const std::filesystem::path& path,
                                                    Reporter& reporter) {
@@ -28,7 +23,9 @@ std::unique_ptr<DatabaseInput> read_database_input(const std::filesystem::path& 
     }
     auto input = std::make_unique<DatabaseInput>();
     input->image = std::make_unique<SystemDataImage>();
-    if (!succeeded(load_database_file(*input->image, path))) {
+    const LoadResult loaded = load_database_file(*input->image, path);
+    // A file that is no whole backup is still described (info), never used as data.
+    if (!succeeded(loaded) && loaded != LoadResult::not_a_backup) {
         reporter.error(name + ": cannot be read");
         return nullptr;
     }
@@ -39,9 +36,9 @@ std::unique_ptr<DatabaseInput> read_database_input(const std::filesystem::path& 
                               ? kDatabaseCommentLength
                               : input->comment.find('\0'));
     input->bytes = std::filesystem::file_size(path, ec);
-    input->configuration = input->image->system_configuration();
-    input->complete =
-        !ec && input->bytes >= kDatabaseFileBytes && input->configuration <= kHighestConfiguration;
+    input->configuration =
+        read_database_configuration(path).value_or(input->image->system_configuration());
+    input->complete = succeeded(loaded) && !ec;
     return input;
 }
 

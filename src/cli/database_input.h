@@ -1,6 +1,6 @@
 // The .DBD files the commands read: loaded into an image through the database file routines,
-// with what info reports about them. Only a complete file is data a command works on: one of at
-// least 51,502 bytes (the layout) whose configuration word is 0, 1 or 2.
+// with what info reports about them. Only a complete file is data a command works on: one of
+// exactly 51,502 bytes (the layout) whose configuration word is 0, 1 or 2.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@
 namespace e7700::ctl {
 
 struct DatabaseInput {
-    std::unique_ptr<SystemDataImage> image;  // loaded, also from an incomplete file
+    std::unique_ptr<SystemDataImage> image;  // loaded from a complete file, else empty
     std::string comment;                     // the 30 characters as stored (CP437)
     std::uintmax_t bytes = 0;
     std::uint16_t configuration = 0;

@@ -100,6 +100,14 @@ bool copy_old_tail(const std::filesystem::path& target, FileHandle& out) {
     }
 }
 
+constexpr std::uint16_t kHighestConfiguration = 2;  // both units
+
+// The little-endian configuration word after the comment.
+std::uint16_t configuration_at(std::span<const std::uint8_t> file) {
+    return static_cast<std::uint16_t>(file[kDatabaseCommentLength] |
+                                      (file[kDatabaseCommentLength + 1] << 8));
+}
+
 void sync_directory(const std::filesystem::path& file) {
     const auto dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -156,20 +164,32 @@ LoadResult load_database_file(SystemDataImage& image, const std::filesystem::pat
     FileHandle in = open_with_mode(path, "RB");
     if (!in.is_open()) return LoadResult::open_failed;
 
-    std::array<std::uint8_t, kDatabaseCommentLength> comment;
-    std::size_t total = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, in.read(comment)));
-    total += static_cast<std::size_t>(
-        std::max<std::ptrdiff_t>(0, in.read(image.bytes(image_offset::system_configuration, 2))));
+    // One byte more than the layout, to tell a longer file; the image changes only once the
+    // whole file is known to be a backup.
+    std::vector<std::uint8_t> file(kDatabaseFileBytes + 1);
+    const auto n = in.read(file);
+    if (n < 0) return LoadResult::read_failed;
+    if (static_cast<std::size_t>(n) != kDatabaseFileBytes) return LoadResult::not_a_backup;
+    const std::uint16_t configuration = configuration_at(file);
+    if (configuration > kHighestConfiguration) return LoadResult::not_a_backup;
+
+    image.set_system_configuration(configuration);
+    std::size_t at = kDatabaseHeaderBytes;
     for (const DataBlock& b : kDataBlocks) {
-        const auto n = in.read(image.block_bytes(b));
-        if (n < 0) {
-            image.set_system_data_present(0);
-            return LoadResult::read_failed;
-        }
-        total += static_cast<std::size_t>(n);
+        const auto target = image.block_bytes(b);
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), target.size(), target.begin());
+        at += target.size();
     }
     image.set_system_data_present(1);
-    return total < kDatabaseFileBytes ? LoadResult::loaded_short_file : LoadResult::loaded;
+    return LoadResult::loaded;
+}
+
+std::optional<std::uint16_t> read_database_configuration(const std::filesystem::path& path) {
+    FileHandle in = open_with_mode(path, "RB");
+    std::array<std::uint8_t, kDatabaseHeaderBytes> header;
+    if (!in.is_open() || in.read(header) != static_cast<std::ptrdiff_t>(header.size()))
+        return std::nullopt;
+    return configuration_at(header);
 }
 
 void read_database_comment(const std::filesystem::path& path,

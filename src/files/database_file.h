@@ -10,15 +10,17 @@
 //   SaveResult::not_database_name           ErrorCode 19 "Save error"
 //   SaveResult::create_failed               ErrorCode 19 "Save error"
 //   SaveResult::write_failed                ErrorCode 19 "Save error"
-//   LoadResult::loaded, loaded_short_file   "System data loading completed"
+//   LoadResult::loaded                      "System data loading completed"
 //   LoadResult::not_database_name           ErrorCode 20 "Load error" (e.g. a .DBA listing)
 //   LoadResult::open_failed                 ErrorCode 20 "Load error"
 //   LoadResult::read_failed                 ErrorCode 20 "Load error"
+//   LoadResult::not_a_backup                ErrorCode 20 "Load error"
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -39,16 +41,17 @@ enum class SaveResult {
     write_failed,       // writing, flushing or replacing failed (disk full, size limit, ...)
 };
 
+// A load that does not succeed leaves the image and system_data_present untouched.
 enum class LoadResult {
     loaded,
-    loaded_short_file,  // the file ended early; the blocks past its end keep their old contents
-    not_database_name,  // nothing was opened; the image is untouched
-    open_failed,        // the image and system_data_present are untouched
-    read_failed,        // the blocks read so far are replaced; system_data_present is 0
+    not_database_name,  // nothing was opened
+    open_failed,        // missing, not a regular file, not readable
+    read_failed,        // reading failed part way
+    not_a_backup,       // not exactly 51,502 bytes, or a configuration word other than 0, 1, 2
 };
 
 constexpr bool succeeded(LoadResult r) {
-    return r == LoadResult::loaded || r == LoadResult::loaded_short_file;
+    return r == LoadResult::loaded;
 }
 
 // True when the path contains ".DBD" in any letter case.
@@ -67,9 +70,13 @@ SaveResult save_database_file(const SystemDataImage& image, const std::filesyste
 bool database_file_writable(const std::filesystem::path& path);
 
 // Loads a database file into the image: the comment is skipped, the configuration word and the
-// blocks are read in order. A file that ends early still loads (loaded_short_file). On success
-// system_data_present becomes 1.
+// blocks are taken in order. Only a whole file of the layout loads: one of another length or
+// with a configuration word other than 0, 1 or 2 is not a backup (an empty, cut or foreign
+// file could otherwise be written to a live PBX). On success system_data_present becomes 1.
 LoadResult load_database_file(SystemDataImage& image, const std::filesystem::path& path);
+
+// The configuration word of a file that holds one (at least 32 bytes), whatever its length.
+std::optional<std::uint16_t> read_database_configuration(const std::filesystem::path& path);
 
 // The comment of a file for the file list: 30 characters and a terminator. A path without
 // ".DBD" gives "ASCII CONVERTED FILE"; a file that cannot be opened or is empty gives an empty

@@ -1,6 +1,6 @@
-// Random, short and huge files fed to the loader and the comment reader: the load only ever
-// writes the configuration word, the blocks and system_data_present, and the comment stays
-// within its 31 characters.
+// Random, short and huge files fed to the loader and the comment reader: only a whole file
+// loads, and then only into the configuration word, the blocks and system_data_present; the
+// comment stays within its 31 characters.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,7 +30,7 @@ TEST(DatabaseFileFuzz, AnyFileLoadsWithinTheImage) {
     const std::size_t lengths[] = {0,   1,      29,     30,     31,     32,     33,
                                    999, 51'470, 51'501, 51'502, 51'503, 400'000};
     test::TempDir dir;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 4; ++round) {
         for (std::size_t length : lengths) {
             SCOPED_TRACE(length);
             std::vector<unsigned char> bytes(length);
@@ -40,11 +40,16 @@ TEST(DatabaseFileFuzz, AnyFileLoadsWithinTheImage) {
             auto image = std::make_unique<SystemDataImage>();
             for (auto& b : image->all_bytes()) b = static_cast<std::uint8_t>(byte(rng));
             const auto before = std::make_unique<SystemDataImage>(*image);
+            if (length == 51'502) {  // a random configuration word, or one that fits
+                bytes[30] = static_cast<unsigned char>(round);
+                bytes[31] = 0;
+                test::write_all(dir / "F.DBD", bytes);
+            }
             const LoadResult r = load_database_file(*image, dir / "F.DBD");
-            EXPECT_EQ(r, length >= 51'502 ? LoadResult::loaded : LoadResult::loaded_short_file);
-            EXPECT_EQ(image->system_data_present(), 1);
+            const bool backup = length == 51'502 && round <= 2;
+            EXPECT_EQ(r, backup ? LoadResult::loaded : LoadResult::not_a_backup);
             for (std::size_t o = 0; o < SystemDataImage::kSize; ++o) {
-                if (!in_stored_area(o)) {
+                if (!backup || !in_stored_area(o)) {
                     ASSERT_EQ(image->byte(o), before->byte(o)) << o;
                 }
             }

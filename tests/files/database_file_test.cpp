@@ -242,34 +242,59 @@ TEST(DatabaseFileLoad, RoundTripKeepsBlocksAndConfigurationOnly) {
     EXPECT_EQ(loaded->progress_total(), 0u);
 }
 
-TEST(DatabaseFileLoad, ShortFilesLoadAndMarkTheDataPresent) {
+// The image holds nothing but 0xEE: untouched by a load that did not succeed.
+bool untouched(const SystemDataImage& image) {
+    for (const DataBlock& b : kDataBlocks)
+        if (!std::ranges::all_of(image.block_bytes(b), [](auto v) { return v == 0xEE; }))
+            return false;
+    return image.system_configuration() == 0xEEEE;
+}
+
+TEST(DatabaseFileLoad, FilesThatAreNotBackupsAreLoadErrorsAndChangeNothing) {
+    const Bytes whole = hand_made_file(kComment, 1);
+    auto with_configuration = [&](std::uint16_t c) {
+        Bytes b = whole;
+        b[30] = static_cast<unsigned char>(c & 0xFF);
+        b[31] = static_cast<unsigned char>(c >> 8);
+        return b;
+    };
+    Bytes longer = whole;
+    longer.push_back(0);
     struct Case {
-        std::size_t length;
-        std::uint16_t configuration;  // expected after the load (0xEEEE before)
+        const char* what;
+        Bytes file;
     };
     const Case cases[] = {
-        {0, 0xEEEE},    {20, 0xEEEE},   {31, 0xEE01},     {32, 0x0001},
-        {1432, 0x0001}, {1932, 0x0001}, {51'501, 0x0001},
+        {"empty", {}},
+        {"one byte", {0x41}},
+        {"the header only", Bytes(whole.begin(), whole.begin() + 32)},
+        {"one byte short", Bytes(whole.begin(), whole.end() - 1)},
+        {"one byte long", longer},
+        {"all 0xFF", Bytes(whole.size(), 0xFF)},
+        {"configuration 3", with_configuration(3)},
+        {"configuration 0x2623", with_configuration(0x2623)},
     };
     test::TempDir dir;
-    const Bytes full = hand_made_file(kComment, 1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.length);
-        test::write_all(dir / "S.DBD", Bytes(full.begin(), full.begin() + c.length));
+        test::write_all(dir / "X.DBD", c.file);
         auto image = filled_image(0xEE);
-        ASSERT_EQ(load_database_file(*image, dir / "S.DBD"), LoadResult::loaded_short_file);
-        EXPECT_EQ(image->system_data_present(), 1);
-        EXPECT_EQ(image->system_configuration(), c.configuration);
-        // Blocks up to the end of the file are replaced, the rest keep the old bytes.
-        for (std::size_t row = 0; row < std::size(test::kFileLayout); ++row) {
-            const auto& r = test::kFileLayout[row];
-            for (std::size_t i = 0; i < r.length; ++i) {
-                const bool in_file = r.file_offset + i < c.length;
-                ASSERT_EQ(image->byte(r.image_offset + i), in_file ? pattern(row, i) : 0xEE)
-                    << "row " << row << " byte " << i;
-            }
-        }
+        image->set_system_configuration(0xEEEE);
+        image->set_system_data_present(0);
+        EXPECT_EQ(load_database_file(*image, dir / "X.DBD"), LoadResult::not_a_backup) << c.what;
+        EXPECT_TRUE(untouched(*image)) << c.what;
+        EXPECT_EQ(image->system_data_present(), 0) << c.what;
     }
+    // Each configuration the units can have loads.
+    for (std::uint16_t configuration : {0, 1, 2}) {
+        test::write_all(dir / "X.DBD", with_configuration(configuration));
+        auto image = filled_image(0xEE);
+        ASSERT_EQ(load_database_file(*image, dir / "X.DBD"), LoadResult::loaded);
+        EXPECT_EQ(image->system_configuration(), configuration);
+        EXPECT_EQ(image->system_data_present(), 1);
+    }
+    EXPECT_EQ(read_database_configuration(dir / "X.DBD"), 2);
+    test::write_all(dir / "X.DBD", Bytes(whole.begin(), whole.begin() + 31));
+    EXPECT_EQ(read_database_configuration(dir / "X.DBD"), std::nullopt);
 }
 
 TEST(DatabaseFileLoad, FailuresAndWhatTheyLeave) {
@@ -287,19 +312,16 @@ TEST(DatabaseFileLoad, FailuresAndWhatTheyLeave) {
     const Case cases[] = {
         {"LIST.DBA", LoadResult::not_database_name, 1}, {"MISSING.DBD", LoadResult::open_failed, 1},
         {"FOLDER.DBD", LoadResult::open_failed, 1},     {"PIPE.DBD", LoadResult::open_failed, 1},
-        {"BROKEN.DBD", LoadResult::read_failed, 0},
+        {"BROKEN.DBD", LoadResult::read_failed, 1},
     };
     for (const Case& c : cases) {
         auto image = filled_image(0xEE);
+        image->set_system_configuration(0xEEEE);
         image->set_system_data_present(1);
         EXPECT_EQ(load_database_file(*image, dir / c.name), c.result) << c.name;
         EXPECT_EQ(image->system_data_present(), c.present_after) << c.name;
         EXPECT_FALSE(succeeded(c.result));
-        for (const DataBlock& b : kDataBlocks) {
-            ASSERT_TRUE(std::ranges::all_of(image->block_bytes(b), [](auto v) {
-                return v == 0xEE;
-            })) << c.name;
-        }
+        EXPECT_TRUE(untouched(*image)) << c.name;
     }
 }
 

@@ -482,6 +482,18 @@ class RemoveWhileWaiting final : public LinkWatch {
     fs::path path_;
 };
 
+TEST_F(DiskFilesTest, AFileThatIsNoBackupIsALoadErrorAndTheDataStaysAsItWas) {
+    touch(root() / "EMPTY.DBD", "");
+    image = sample_image(3);
+    image.set_system_data_present(1);
+    const SystemDataImage before = image;
+    keys({KEY_ENTER, F1, key_y, F8});  // the old data would be cleared: yes
+    run();
+    EXPECT_TRUE(terminal.showed(24, "Load error"));
+    EXPECT_FALSE(terminal.showed(24, "System data loading completed"));
+    EXPECT_TRUE(std::ranges::equal(image.all_bytes(), before.all_bytes()));
+}
+
 TEST_F(DiskFilesTest, FileThatVanishedBeforeLoadingIsALoadError) {
     make_database(root() / "GONE.DBD", "");
     image = sample_image(3);

@@ -71,19 +71,15 @@ TEST_F(SiteDataFiles, SiteBackupKeepsItsOwnNumbersAndConfiguration) {
     EXPECT_EQ(reply_words(*reply), (std::vector<std::uint16_t>{0x1100, 0x1200, 0x1900, 0x21A0}));
 }
 
-TEST_F(SiteDataFiles, ShortFileKeepsFactoryDataPastItsEnd) {
+TEST_F(SiteDataFiles, ACutFileIsRefused) {
     std::string error;
     const fs::path full = dir / "FULL.DBD";
-    SystemDataImage zero;
-    ASSERT_TRUE(save_site_data(zero, full, "", error));
+    ASSERT_TRUE(save_site_data(SystemDataImage{}, full, "", error));
     const fs::path cut = dir / "CUT.DBD";
     fs::copy_file(full, cut);
     fs::resize_file(cut, 2432);  // up to block 0x03
-    const auto site = load_site_data(cut, error);
-    ASSERT_TRUE(site) << error;
-    const auto& numbers = SystemDataImage::block(0x03);
-    EXPECT_EQ(site->image.word(numbers.offset), factory_image().word(numbers.offset));
-    EXPECT_EQ(site->image.word(SystemDataImage::block(0x01).offset), 0);
+    EXPECT_FALSE(load_site_data(cut, error));
+    EXPECT_NE(error.find("not a whole database file"), std::string::npos) << error;
 }
 
 TEST_F(SiteDataFiles, FailuresSayWhy) {
