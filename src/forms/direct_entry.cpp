@@ -101,7 +101,11 @@ KeyCode edit_direct(Console& console, FormState& state, std::span<char> cell,
 
 KeyCode edit_line(Console& console, FormState& state, std::span<char> target, int width,
                   CharSet charset, int column, int row, LineMode mode) {
-    EntryBuffer buffer(console, state, target, width, charset, column, row);
+    // A sub-field is a part of a compound cell: it is put back in place, so that the parts
+    // after it keep their places and the cell its whole text.
+    EntryBuffer buffer(console, state, target, width, charset, column, row,
+                       mode == LineMode::sub_field ? detail::StoredText::in_place
+                                                   : detail::StoredText::terminated);
     for (;;) {
         const KeyCode key = buffer.read(true);
         if (leaves_line_editor(key) || key == KEY_ENTER) {

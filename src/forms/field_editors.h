@@ -38,7 +38,9 @@ enum class LineMode {
 // Edits `width` characters of `target` at (column, row). Returns Esc, Tab, Shift+Tab, F1-F8,
 // Up, Down, PgUp, PgDn, Enter (stored), KEY_LEFT at the start, KEY_RIGHT past the text
 // (stored), and in sub-field mode KEY_SPACE or KEY_BS (not stored). `target` must hold
-// width + 1 bytes; a shorter one narrows the edit.
+// width + 1 bytes; a shorter one narrows the edit. In sub-field mode the text is stored in
+// place, padded with blanks to the width and without a terminator, so that the rest of the
+// compound cell stays as it was.
 KeyCode edit_line(Console& console, FormState& state, std::span<char> target, int width,
                   CharSet charset, int column, int row, LineMode mode);
 

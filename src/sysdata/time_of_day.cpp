@@ -23,11 +23,27 @@ unsigned get(std::uint16_t word, Field f) {
     return get_bits(word, f.mask, f.shift);
 }
 
-// The digit at position i stored into a field (masked to it).
-std::uint16_t put(std::uint16_t word, Field f, std::string_view text, std::size_t i) {
-    const unsigned value =
-        i < text.size() ? static_cast<unsigned>(static_cast<unsigned char>(text[i]) - '0') : 0;
+std::uint16_t put(std::uint16_t word, Field f, unsigned value) {
     return set_bits(word, f.mask, f.shift, static_cast<std::uint16_t>(value & f.mask));
+}
+
+// The hours or minutes at position i, read as the C library reads a number (leading blanks,
+// then digits): "09", " 9" and "9 " are all nine.
+unsigned two_digit_value(std::string_view text, std::size_t i) {
+    if (i >= text.size()) return 0;
+    return static_cast<unsigned>(decimal_value(text.substr(i, 2)));
+}
+
+// A tens and a units field from the number at position i.
+std::uint16_t put_number(std::uint16_t word, Field tens, Field units, std::string_view text,
+                         std::size_t i) {
+    const unsigned value = two_digit_value(text, i);
+    return put(put(word, tens, value / 10), units, value % 10);
+}
+
+// The AM/PM digit at position i.
+std::uint16_t put_pm(std::uint16_t word, std::string_view text, std::size_t i) {
+    return put(word, kPm, i < text.size() && text[i] == '1' ? 1 : 0);
 }
 
 }  // namespace
@@ -53,12 +69,10 @@ std::uint16_t text_to_time(std::string_view text, std::uint16_t word, bool hour_
     const bool enabled = !t.empty() && t[0] == '1';
     word = set_bits(word, kEnabled.mask, kEnabled.shift, enabled ? 1 : 0);
     if (!enabled) return word;
-    word = put(word, kHourTens, t, 2);
-    word = put(word, kHourUnits, t, 3);
-    if (hour_only) return put(word, kPm, t, 5);
-    word = put(word, kMinuteTens, t, 5);
-    word = put(word, kMinuteUnits, t, 6);
-    return put(word, kPm, t, 8);
+    word = put_number(word, kHourTens, kHourUnits, t, 2);
+    if (hour_only) return put_pm(word, t, 5);
+    word = put_number(word, kMinuteTens, kMinuteUnits, t, 5);
+    return put_pm(word, t, 8);
 }
 
 }  // namespace e7700

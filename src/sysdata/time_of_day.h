@@ -18,7 +18,8 @@ inline constexpr std::size_t kHourOnlyTimeWidth = 6;
 // Writes the cell's characters and a terminator when the span has room for it.
 void time_to_text(std::uint16_t word, bool hour_only, std::span<char> cell);
 // The word with the cell stored into it. A first character other than "1" clears bit 15 and
-// keeps every other bit.
+// keeps every other bit. The hours and minutes are read as numbers of their two places (a
+// part typed with one digit, "9 " or " 9", is nine), the AM/PM digit as "1" or not.
 std::uint16_t text_to_time(std::string_view text, std::uint16_t word, bool hour_only);
 
 }  // namespace e7700

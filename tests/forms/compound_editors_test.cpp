@@ -125,7 +125,7 @@ TEST_F(CompoundTest, OptionNumberToggleTypeAndLeave) {
          "1/12",
          {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT},
          KEY_RIGHT,
-         "1/12",
+         "1/12  ",  // the number is put back in its four places
          "EXT[12  ]"},
         {"jack form takes two digits",
          kJackField,
@@ -167,6 +167,35 @@ TEST_F(CompoundTest, TimeOfDayWalksHoursMinutesAmPmAndLeavesFromTheLast) {
     EXPECT_EQ(part(5, 2), "45");
     EXPECT_EQ(at(8), '1');  // Space on AM/PM flipped to PM and kept the time enabled
     EXPECT_EQ(text(10, 6, 9), " 07:45 PM");
+}
+
+// A part typed shorter than its place is put back padded with blanks, so that the cell stays one
+// text with every later part where it was (the steps read it up to its end).
+TEST_F(CompoundTest, PartsEditedKeepTheRestOfTheCell) {
+    struct Case {
+        const char* cell;
+        std::vector<KeyCode> keys;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"1/11:15/1", {k('9'), KEY_DEL, KEY_ENTER, KEY_ENTER, KEY_ENTER}, "1/9 :15/1"},
+        {"1/11:15/0", {KEY_ENTER, KEY_CTRL_HOME, KEY_ENTER, KEY_ENTER}, "1/11:  /0"},
+        {"00/1/02", {KEY_ENTER, k('4'), KEY_ENTER}, "00/4/02"},
+        {"1/1234", {KEY_DEL, KEY_DEL, KEY_ENTER}, "1/34  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        cells.set(0, c.cell);
+        for (KeyCode key : c.keys) type(key);
+        const std::string_view cell = c.cell;
+        if (cell[2] == ':' || cell.size() == 9)
+            edit_time(console, state, kTimeField, this->cell());
+        else if (cell.size() == 7)
+            edit_flexible_key(console, state, kKeyField, this->cell(), FieldType::flexible_key);
+        else
+            edit_option_number(console, state, kExtField, this->cell());
+        EXPECT_EQ(cells.text(0), c.after);
+    }
 }
 
 TEST_F(CompoundTest, TimeOfDayLeftWalksBackAndLeavesFromTheHours) {

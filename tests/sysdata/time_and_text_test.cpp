@@ -50,6 +50,11 @@ TEST(TimeOfDay, Encode) {
         {"0/12:34/1", false, 0x4915, 0x4915},
         {"1/12:34/0", false, 0xFFFF, 0x92B4},  // bit 7 is no field: kept
         {"1", false, 0xFFFF, 0x8080},          // a short text gives zero fields
+        // Parts typed with one digit are that number, whichever place the digit took.
+        {"1/9 :5 /1", false, 0x0000, 0xC905},
+        {"1/ 9: 5/0", false, 0x0000, 0x8905},
+        {"1/  :  /0", false, 0x1234, 0x8000},
+        {"1/7 /1", true, 0x0000, 0xC700},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(text_to_time(c.text, c.before, c.hour_only), c.after) << c.text;

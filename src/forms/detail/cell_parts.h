@@ -1,5 +1,5 @@
 // Reading the parts of a compound cell by position: the codecs place sub-fields at fixed
-// offsets, and an editor's terminating zero may stand between them.
+// offsets (the editors put them back in place), and a part may end early at a zero.
 #pragma once
 
 #include <algorithm>

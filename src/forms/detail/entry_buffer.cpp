@@ -17,14 +17,15 @@ int room_for(std::span<char> target) {
 }  // namespace
 
 EntryBuffer::EntryBuffer(Console& console, FormState& state, std::span<char> target, int width,
-                         CharSet charset, int column, int row)
+                         CharSet charset, int column, int row, StoredText stored)
     : console_(console),
       state_(state),
       target_(target),
       width_(std::clamp(width, 0, room_for(target))),
       charset_(charset),
       column_(column),
-      row_(row) {
+      row_(row),
+      stored_(stored) {
     for (int i = 0; i < width_ && target_[static_cast<std::size_t>(i)] != '\0'; ++i)
         buf_[static_cast<std::size_t>(i)] = target_[static_cast<std::size_t>(i)];
     draw();
@@ -121,7 +122,10 @@ void EntryBuffer::clear_field() {
 void EntryBuffer::store() {
     const int n = std::min(text_length(), width_);
     if (target_.empty()) return;
-    if (n == 0) {
+    if (stored_ == StoredText::in_place) {
+        std::copy_n(buf_.begin(), n, target_.begin());
+        std::fill(target_.begin() + n, target_.begin() + width_, ' ');
+    } else if (n == 0) {
         std::fill_n(target_.begin(), width_, ' ');
         target_[static_cast<std::size_t>(width_)] = '\0';
     } else {

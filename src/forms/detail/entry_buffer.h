@@ -12,13 +12,18 @@
 
 namespace e7700::detail {
 
+// How the text is put back into its target: ended by a zero (a cell of its own), or padded with
+// blanks to the width and nothing after it (a part of a compound cell, whose next part follows
+// at a fixed place and must not be overwritten).
+enum class StoredText { terminated, in_place };
+
 class EntryBuffer {
   public:
     static constexpr int kCapacity = 255;
 
     // `width` is narrowed to what the target cell can hold with its terminating zero.
     EntryBuffer(Console& console, FormState& state, std::span<char> target, int width,
-                CharSet charset, int column, int row);
+                CharSet charset, int column, int row, StoredText stored = StoredText::terminated);
 
     int width() const { return width_; }
     int pos() const { return pos_; }
@@ -58,6 +63,7 @@ class EntryBuffer {
     int width_;
     CharSet charset_;
     int column_, row_;
+    StoredText stored_;
     int pos_ = 0;
     std::array<char, kCapacity + 1> buf_{};
 };
