@@ -56,13 +56,7 @@ Dumped dump_page(EngineeringContext& cx, const OptionScreenDef& def, int unit, i
     return Dumped::page;
 }
 
-}  // namespace
-
-void option_all_dump_item(EngineeringContext& cx) {
-    if (ask_yes_no(cx.console, question::are_you_ready) == kYes) option_all_dump(cx);
-}
-
-void option_all_dump(EngineeringContext& cx) {
+void dump_screens(EngineeringContext& cx) {
     if (!query_master_unit(cx.link, cx.state)) return;
     read_address_table(cx.link, cx.state);
     if (!append_print_text(cx.console, dump_heading(cx.console))) return;
@@ -74,6 +68,17 @@ void option_all_dump(EngineeringContext& cx) {
             for (int page = 0; page < def.pages; ++page)
                 if (dump_page(cx, def, unit, page) == Dumped::end) return;
     }
+}
+
+}  // namespace
+
+void option_all_dump_item(EngineeringContext& cx) {
+    if (ask_yes_no(cx.console, question::are_you_ready) == kYes) option_all_dump(cx);
+}
+
+void option_all_dump(EngineeringContext& cx) {
+    dump_screens(cx);
+    cx.console.screen.cursor_visible(true);  // the screens hid it; the menu's entry shows it
 }
 
 }  // namespace e7700

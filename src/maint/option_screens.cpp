@@ -184,6 +184,7 @@ void option_screen(EngineeringContext& cx, OptionItem item) {
                 redraw(run);
                 break;
             case MonitorState::leave:
+                cx.console.screen.cursor_visible(true);  // the menu's entry shows it again
                 return;
         }
     }

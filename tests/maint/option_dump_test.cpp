@@ -73,6 +73,7 @@ TEST_F(OptionDumpTest, EveryScreenOfBothUnitsGoesToThePrintFileAsTheGoldenText) 
     EXPECT_EQ(count_of(text, "(Master)\n"), 15u);  // 15 pages of each unit
     EXPECT_EQ(count_of(text, "(Slave )\n"), 15u);
     EXPECT_EQ(text_at(screen, 1, 1, 14), "DB ERROR COUNT");  // the last screen stays shown
+    EXPECT_TRUE(screen.cursor().visible());
 }
 
 TEST_F(OptionDumpTest, AnUnansweredQueryDumpsNothing) {

@@ -42,6 +42,8 @@ TEST_F(OptionScreensTest, ReadPaintsTheMinorAlarmLogOnce) {
     EXPECT_EQ(trimmed_row(screen, 3), "00 0101 ['24.Mar.04 MON 09:15:05 AM]    10 0000");
     EXPECT_EQ(text_at(screen, 23, 25, 5), "CLEAR");
     EXPECT_EQ(text_at(screen, 13, 25, 6), "Master");
+    EXPECT_FALSE(terminal.shown_cursor().visible());  // hidden while the screen was shown
+    EXPECT_TRUE(screen.cursor().visible());           // and shown again for the menu
     const auto reads = of_type(PacketType::MemoryReadUnit0);
     ASSERT_EQ(reads.size(), 2u);  // 161 words in two blocks of 124, and no more after READ
     EXPECT_EQ(reads[0].address, kMinorAlarm);
