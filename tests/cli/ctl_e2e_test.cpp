@@ -195,6 +195,22 @@ TEST_F(CtlAgainstSimulator, CtrlCStopsABackupBetweenBlocksAndLogsOut) {
     EXPECT_TRUE(logged(at("sim.log"), "\"text\":\"BYE\"")) << "logged out";
 }
 
+TEST_F(CtlAgainstSimulator, ABackupThroughAModemDialsTheNumber) {
+    {
+        auto busy = start({"--modem", "--dial-result", "busy", "--connect-delay", "0"});
+        const CtlRun r =
+            ctl({"backup", "--line", tcp_line(port), "--modem", "--dial", "5551234", "SITE.DBD"});
+        EXPECT_EQ(r.status, 4) << r.err;
+        EXPECT_NE(r.err.find("MODEM Connecting error"), std::string::npos) << r.err;
+    }
+    auto sim = start({"--modem", "--connect-delay", "0", "--log", at("sim.log").string()});
+    const CtlRun r =
+        ctl({"backup", "--line", tcp_line(port), "--modem", "--dial", "9P5551234", "SITE.DBD"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(fs::file_size(at("SITE.DBD")), kDatabaseFileBytes);
+    EXPECT_NE(file_text(at("sim.log")).find("ATDT9,5551234"), std::string::npos);
+}
+
 TEST_F(CtlAgainstSimulator, ARefusedConnectionCannotOpenTheLine) {
     const CtlRun r = ctl({"backup", "--line", tcp_line(closed_port()), "SITE.DBD"});
     EXPECT_EQ(r.status, 3) << r.err;
