@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "forms/tables/ars.h"
 #include "forms/tables/co_line_groups.h"
 #include "forms/tables/disk_files.h"
 #include "forms/tables/engineering.h"
@@ -14,10 +15,13 @@
 #include "forms/tables/system_class_of_service.h"
 #include "forms/tables/system_day_night.h"
 #include "forms/tables/system_flexible_numbering.h"
+#include "forms/tables/system_miscellaneous.h"
 #include "forms/tables/system_speed_dial.h"
+#include "forms/tables/system_time_version.h"
 #include "forms/tables/system_timer.h"
 #include "forms/tables/system_voice_mail.h"
 #include "forms/tables/test_mode.h"
+#include "forms/tables/toll_restriction.h"
 
 namespace e7700 {
 namespace {
@@ -52,6 +56,15 @@ constexpr const ScreenDef* kScreens[] = {
     &account_code_screen,
     &timer_screen,
     &voice_mail_screen,
+    &miscellaneous_screen,
+    &system_time_screen,
+    &version_screen,
+    // the Toll Restriction and ARS menus
+    &trs_deny_screen,
+    &trs_exception_screen,
+    &ars_mode_time_modify_screen,
+    &ars_routing_plan_screen,
+    &ars_leading_digit_screen,
     // the PBX link
     &system_data_save_screen_def,
     &system_data_load_screen_def,

@@ -11,7 +11,9 @@
 #include "forms/help_book.h"
 #include "forms/key_sets.h"
 #include "forms/screen_registry.h"
+#include "forms/tables/ars.h"
 #include "forms/tables/system_flexible_numbering.h"
+#include "forms/tables/system_miscellaneous.h"
 
 namespace e7700 {
 namespace {
@@ -33,6 +35,14 @@ constexpr Listed kSystemScreens[] = {
     {18, key_set_id::form, 40, 11, "Account Code/Special Carrier"},
     {19, key_set_id::form, 15, 4, "Timer"},
     {20, key_set_id::form, 14, 17, "Voice Mail"},
+    {21, key_set_id::form, 88, 8, "Miscellaneous"},
+    {22, key_set_id::form, 7, 3, "System Time"},
+    {23, key_set_id::menu, 2, 17, "Version"},
+    {25, key_set_id::form, 100, 8, "TRS Deny"},
+    {26, key_set_id::form, 25, 8, "TRS Exception"},
+    {28, key_set_id::form, 26, 21, "ARS Mode/Time/Modify Data"},
+    {29, key_set_id::form, 192, 2, "ARS Routing Plan"},
+    {30, key_set_id::paged_form_no_copy, 112, 8, "ARS Leading Digit"},
 };
 
 TEST(SystemTables, NumbersKeySetsFieldsAndStrides) {
@@ -60,8 +70,16 @@ std::vector<std::pair<int, int>> field_cells(const FieldDef& f) {
             for (int c = f.entry_column - 1; c <= f.entry_column + f.width; ++c)
                 cells.emplace_back(c, f.entry_row);
             break;
+        case FieldType::plain_entry:
+            for (int c = f.entry_column; c < f.entry_column + f.width; ++c)
+                cells.emplace_back(c, f.entry_row);
+            break;
         case FieldType::selecting:
+        case FieldType::selecting_unless_slave_only:
+        case FieldType::selecting_unless_master_only:
+        case FieldType::option_jack:
         case FieldType::time_of_day:
+        case FieldType::hour:
             for (int c = f.option_column; c < f.option_column + f.option_stride - 1; ++c)
                 cells.emplace_back(c, f.option_row);
             break;
@@ -69,6 +87,27 @@ std::vector<std::pair<int, int>> field_cells(const FieldDef& f) {
             break;
     }
     return cells;
+}
+
+// The characters of a field's cell text.
+int cell_length(const FieldDef& f) {
+    switch (f.type) {
+        case FieldType::bracketed_entry:
+        case FieldType::plain_entry:
+            return f.width;
+        case FieldType::selecting:
+        case FieldType::selecting_unless_slave_only:
+        case FieldType::selecting_unless_master_only:
+            return f.options.size() > 10 ? 2 : 1;
+        case FieldType::option_jack:
+            return 4;  // "1/nn"
+        case FieldType::time_of_day:
+            return 9;  // "1/hh:mm/p"
+        case FieldType::hour:
+            return 6;  // "1/hh/p"
+        default:
+            return 0;
+    }
 }
 
 TEST(SystemTables, FieldsStandApartFromEachOtherAndFromTheTexts) {
@@ -93,11 +132,8 @@ TEST(SystemTables, FieldsStandApartFromEachOtherAndFromTheTexts) {
                 EXPECT_TRUE(fresh) << "field " << i << " at " << at.first << "," << at.second
                                    << " covers " << it->second;
             }
-            if (f.type == FieldType::bracketed_entry || f.type == FieldType::selecting) {
-                // The text and its terminator fit the cell.
-                const int length = f.type == FieldType::selecting ? 1 : f.width;
-                EXPECT_LT(length, s.stride) << "field " << i;
-            }
+            // The text and its terminator fit the cell.
+            EXPECT_LT(cell_length(f), s.stride) << "field " << i;
         }
     }
 }
@@ -149,6 +185,58 @@ TEST(SystemTables, FlexibleNumberingReadsItsGridRowByRow) {
     int hidden = 0;
     for (const FieldDef& f : def.fields) hidden += f.type == FieldType::placeholder;
     EXPECT_EQ(hidden, 7);
+}
+
+// Where the grids of the screens with rows of different settings put a field: the column and
+// row of its text (entry or option place) and its type.
+TEST(SystemTables, GridsWithMixedLinesPlaceEachSetting) {
+    struct Case {
+        int screen;
+        int field;
+        int column;
+        int row;
+        FieldType type;
+    };
+    using T = FieldType;
+    const Case cases[] = {
+        {21, misc_field(MiscLine::master_card), 33, 3, T::selecting_unless_slave_only},
+        {21, misc_field(MiscLine::slave_card), 33, 4, T::selecting_unless_master_only},
+        {21, misc_field(MiscLine::password), 14, 5, T::bracketed_entry},
+        {21, misc_field(MiscLine::manager), 15, 9, T::option_jack},
+        {21, misc_field(MiscLine::local_access, 7), 71, 12, T::bracketed_entry},
+        {21, misc_field(MiscLine::call_hunting, 1), 35, 15, T::selecting},
+        {21, misc_field(MiscLine::auto_hold), 33, 18, T::selecting},
+        {21, misc_field(AdjustTimePart::minute), 37, 19, T::plain_entry},
+        {21, misc_field(AdjustTimePart::am_pm), 41, 19, T::selecting},
+        {28, ars_time_field(3), 36, 9, T::hour},
+        {28, ars_rule_field(1, RuleColumn::add), 48, 12, T::bracketed_entry},
+        {29, ars_route_field(0, 0, 0, RouteColumn::trunk_group), 19, 9, T::plain_entry},
+        {29, ars_route_field(1, 7, 2, RouteColumn::modification), 79, 13, T::plain_entry},
+        {29, ars_route_field(3, 2, 1, RouteColumn::trunk_group), 37, 18, T::plain_entry},
+        {30, ars_leading_field(0, 9), 13, 6, T::bracketed_entry},
+        {30, ars_leading_field(1, 49), 13, 21, T::bracketed_entry},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen << " field " << c.field);
+        const FieldDef& f = find_screen(c.screen)->fields[static_cast<std::size_t>(c.field)];
+        EXPECT_EQ(f.type, c.type);
+        const bool entry = c.type == T::bracketed_entry || c.type == T::plain_entry;
+        EXPECT_EQ(entry ? f.entry_column : f.option_column, c.column);
+        EXPECT_EQ(entry ? f.entry_row : f.option_row, c.row);
+    }
+}
+
+TEST(SystemTables, HiddenFieldsFillTheShortLines) {
+    const auto hidden = [](int screen) {
+        int n = 0;
+        for (const FieldDef& f : find_screen(screen)->fields) n += f.type == FieldType::placeholder;
+        return n;
+    };
+    EXPECT_EQ(hidden(21), 11 * 8 - (6 + 8 + 8 + 2 + 3));
+    EXPECT_EQ(hidden(28), 5);
+    EXPECT_EQ(hidden(30), 12);
+    EXPECT_EQ(find_screen(30)->fields[static_cast<std::size_t>(ars_leading_field(0, 50))].type,
+              FieldType::placeholder);
 }
 
 }  // namespace

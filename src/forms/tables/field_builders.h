@@ -56,6 +56,24 @@ constexpr FieldDef time_of_day(int column, int row, OptionList options, Help hel
     return f;
 }
 
+// "text" of `width` characters typed from `charset`, without brackets (the layout's own
+// texts frame it).
+constexpr FieldDef plain(int column, int row, int width, CharSet charset,
+                         std::string_view prompt_text, Help help) {
+    FieldDef f = bracketed(column, row, width, charset, prompt_text, help);
+    f.type = FieldType::plain_entry;
+    return f;
+}
+
+// A field of one of the other option-bearing types (an option with a jack, an hour, a
+// selection dashed by the configuration), placed and stepped as `selecting`.
+constexpr FieldDef with_options(FieldType type, int column, int row, OptionList options,
+                                Help help) {
+    FieldDef f = selecting(column, row, options, help);
+    f.type = type;
+    return f;
+}
+
 // A cell that is never shown nor entered (the cursor passes over it).
 constexpr FieldDef placeholder() {
     FieldDef f{};

@@ -1,0 +1,62 @@
+// System Time layout: the template "'  .   .         :  " at column 30 of row 12 with the year
+// (31), month (34), day (38), weekday (41), hour (45) and minute (48) in its gaps and AM/PM
+// after it (51). Version layout: "Master = [" and "Slave  = [" at column 25 of rows 12 and
+// 14, each closed by "]" at 51, with the unit's text at 35; the texts are shown, never
+// entered. Help: page 22 item 1, page 23 item 1.
+#include "forms/tables/system_time_version.h"
+
+#include <array>
+#include <string_view>
+
+#include "forms/tables/field_builders.h"
+#include "forms/tables/option_lists.h"
+
+namespace e7700 {
+namespace {
+
+constexpr int kClockRow = 12;
+constexpr field::Help kClockHelp{screen_number::system_time, 1};
+constexpr field::Help kVersionHelp{screen_number::version, 1};
+
+constexpr FieldDef clock_digits(int column, CharSet charset) {
+    return field::plain(column, kClockRow, 2, charset, prompt::numeric, kClockHelp);
+}
+
+constexpr std::array<FieldDef, system_time_layout::fields_per_line> kClockFields = {
+    clock_digits(31, charset::digits),                             // year
+    field::selecting(34, kClockRow, options::months, kClockHelp),  // month
+    clock_digits(38, charset::time_digits),                        // day
+    field::selecting(41, kClockRow, options::weekdays, kClockHelp),
+    clock_digits(45, charset::time_digits),  // hour
+    clock_digits(48, charset::time_digits),  // minute
+    field::selecting(51, kClockRow, options::am_pm, kClockHelp),
+};
+
+constexpr std::array kClockItems = {
+    item::text(1, 1, "System Time"),
+    item::text(30, kClockRow, "'  .   .         :  "),
+    item::fields(),
+};
+
+constexpr FieldDef version_text(int row) {
+    return field::plain(35, row, version_layout::text_width, {}, {}, kVersionHelp);
+}
+
+constexpr std::array<FieldDef, 2> kVersionFields = {version_text(12), version_text(14)};
+
+constexpr std::array kVersionItems = {
+    item::text(1, 1, "Version"),      item::text(25, 12, "Master = ["), item::text(51, 12, "]"),
+    item::text(25, 14, "Slave  = ["), item::text(51, 14, "]"),          item::fields(),
+};
+
+}  // namespace
+
+// The cells start empty: both screens fill them from the PBX before they are shown.
+constexpr ScreenDef system_time_screen =
+    field::screen(system_time_shape, kClockItems, kClockFields);
+
+constexpr ScreenDef version_screen =
+    field::screen(screen_number::version, kVersionItems, kVersionFields, key_set_id::menu,
+                  version_layout::cell_stride);
+
+}  // namespace e7700
