@@ -11,4 +11,5 @@
 #include "sysdata/swapped_pairs.h"
 #include "sysdata/text_routines.h"
 #include "sysdata/time_of_day.h"
+#include "sysdata/toll_codes.h"
 #include "sysdata/trunk_codes.h"

@@ -86,6 +86,9 @@ TEST(CodecFuzz, DecodersStayInsideTheirCells) {
                 swapped_pairs_to_text(image->bytes(0xBF56 + (w % 100) * 10, w % 11),
                                       ZeroBytes::as_blanks, out);
             });
+            check([&](std::span<char> out) {
+                toll_code_to_text(image->words(0x0712 + (w % 100) * 4, w % 3), out);
+            });
             check([&](std::span<char> out) { fill_blank(out, w % 40); });
             check([&](std::span<char> out) { replace_char(out, random_text(rng, 40), 'P', ','); });
             check([&](std::span<char> out) { squeeze_blanks(out, w % 40); });
@@ -125,6 +128,7 @@ TEST(CodecFuzz, EncodersTakeAnyText) {
         text_to_counted_record(text, WordSpan(std::span(raw).first(i % 7)), kVoiceMailDigits);
         text_to_swapped_pairs(text, TrailingBlanks::as_zero_bytes, std::span(raw).first(i % 7));
         text_to_access_code(text);
+        text_to_toll_code(text, WordSpan(std::span(raw).first(i % 7)));
         ext_numbers_clash(*image, w, k);
     }
     // Encoders change only the dial-number pool in the image.

@@ -1,5 +1,5 @@
-// Packed digit fields, counted digit records and pair-swapped texts: the stored words and
-// bytes against the texts the screens show.
+// Packed digit fields, counted digit records, toll restriction codes and pair-swapped texts: the
+// stored words and bytes against the texts the screens show.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "sysdata/digits.h"
 #include "sysdata/swapped_pairs.h"
+#include "sysdata/toll_codes.h"
 
 namespace e7700 {
 namespace {
@@ -191,6 +192,59 @@ TEST(SwappedPairs, LoadingShowsZeroBytesAsBlanksOrEndsThere) {
     std::array<char, 2> small{'?', '?'};
     swapped_pairs_to_text(bytes, ZeroBytes::as_blanks, small);
     EXPECT_EQ(std::string(small.data(), 2), "AB");
+}
+
+TEST(TollCode, BlanksAreStoredAsWildcardsAndTheEmptyEntryIsAllOnes) {
+    struct Case {
+        std::string text;
+        std::vector<std::uint16_t> stored;
+        std::string shown;
+    };
+    const Case cases[] = {
+        // 0 and six blanks: the codes 10, 11, 11, 11, 11, 11, 11.
+        {"0      ", {0xFABB, 0xBBBB}, "0******"},
+        {"1 1", {0xF1B1, 0xBBBB}, "1*1****"},
+        {"12", {0xF12B, 0xBBBB}, "12*****"},
+        {"1234567", {0xF123, 0x4567}, "1234567"},
+        {"*9*0", {0xFB9B, 0xABBB}, "*9*0***"},
+        // A blank text is the empty entry.
+        {"       ", {0xFFFF, 0xFFFF}, "       "},
+        {"", {0xFFFF, 0xFFFF}, "       "},
+        // Only the 7 places count.
+        {"123456789", {0xF123, 0x4567}, "1234567"},
+    };
+    for (const Case& c : cases) {
+        Words w({0x1234, 0x5678});
+        text_to_toll_code(c.text, w.span());
+        EXPECT_EQ(w.values(), c.stored) << c.text;
+        std::array<char, 32> cell;
+        cell.fill('?');
+        toll_code_to_text(w.span(), cell);
+        EXPECT_EQ(shown(cell), c.shown) << c.text;
+    }
+}
+
+TEST(TollCode, FirstWordAloneSaysWhetherTheEntryIsEmpty) {
+    struct Case {
+        std::vector<std::uint16_t> stored;
+        std::string shown;
+    };
+    const Case cases[] = {
+        // 0xFFF in bits 0-11 of the first word: empty, whatever the second word holds.
+        {{0xFFFF, 0x1234}, "       "},
+        {{0x0FFF, 0x0000}, "       "},
+        // Codes 0 and 12-15 are blanks.
+        {{0xF0C1, 0xDEF2}, "  1   2"},
+        // One word is no entry.
+        {{0xF123}, "       "},
+    };
+    for (const Case& c : cases) {
+        Words w(c.stored);
+        std::array<char, 32> cell;
+        cell.fill('?');
+        toll_code_to_text(w.span(), cell);
+        EXPECT_EQ(shown(cell), c.shown);
+    }
 }
 
 }  // namespace
