@@ -2,6 +2,8 @@
 #include "screens/screen_module.h"
 
 #include <array>
+#include <memory>
+#include <new>
 
 #include "console/messages.h"
 #include "forms/draw_screen.h"
@@ -110,8 +112,18 @@ class ScreenRun {
 
     // The check; on a failure error 1 and the cursor on the field. True when the page passed.
     bool page_passes() {
-        if (m_.check_page == nullptr) return true;
-        const std::optional<int> bad = m_.check_page(c_.image, cells_, page_ref());
+        std::optional<int> bad;
+        if (m_.check_page != nullptr) {
+            bad = m_.check_page(c_.image, cells_, page_ref());
+        } else if (m_.check_on_copy != nullptr) {
+            const std::unique_ptr<SystemDataImage> scratch(new (std::nothrow)
+                                                               SystemDataImage(c_.image));
+            if (!scratch) {  // the page cannot be checked, so it is not stored
+                show_error(c_.console, ErrorCode::input_error);
+                return false;
+            }
+            bad = m_.check_on_copy(c_.image, *scratch, cells_, page_ref());
+        }
         if (!bad) return true;
         show_error(c_.console, ErrorCode::input_error);
         current_ = *bad;

@@ -110,6 +110,12 @@ using FillPage = void (*)(const SystemDataImage& image, TextCells& cells, PageRe
 using StorePage = void (*)(SystemDataImage& image, TextCells& cells, PageRef page);
 using CheckPage = std::optional<int> (*)(const SystemDataImage& image, TextCells& cells,
                                          PageRef page);
+// A check that compares the page's new values with the rest of the data (each other, the other
+// pages, the room left in a pool): it gets a scratch copy of the image to store them into
+// first, as store_page would. The copy is the driver's and is dropped after the check.
+using CheckPageOnCopy = std::optional<int> (*)(const SystemDataImage& image,
+                                               SystemDataImage& scratch, TextCells& cells,
+                                               PageRef page);
 using CopyLines = void (*)(SystemDataImage& image, TextCells& cells, const CopyRequest& copy);
 
 // F2. The source is marked as `mark` says while the range is asked; the mark also says what
@@ -130,7 +136,8 @@ struct ScreenModule {
     std::span<const PageNumbering> numbering{};
     FillPage fill_page = nullptr;
     StorePage store_page = nullptr;
-    CheckPage check_page = nullptr;  // nullptr: every page may be stored as it is
+    CheckPage check_page = nullptr;           // nullptr: every page may be stored as it is
+    CheckPageOnCopy check_on_copy = nullptr;  // instead of check_page, for checks on a copy
     CopyStep copy{};
     SaveStyle save_style = SaveStyle::immediate;
     // How the fields are named outside the screen (e7700ctl's diff and show): what a line of
@@ -145,6 +152,8 @@ consteval ScreenModule screen_module(ScreenModule m) {
     if (m.fill_page == nullptr || m.store_page == nullptr)
         throw "a screen module needs fill_page and store_page";
     if (m.pages < 1) throw "a screen module needs a page";
+    if (m.check_page != nullptr && m.check_on_copy != nullptr)
+        throw "one check a screen: check_page or check_on_copy";
     if (m.units != UnitScope::whole && m.pages % 2 != 0)
         throw "pages per unit need an even page count: half for each unit";
     const bool has_copy_key = key_set_has_function_key(m.shape.key_set, 2);

@@ -143,6 +143,47 @@ TEST(UnitScopeScreen, PagesOfTheCoveredUnitsOnlyWrappingWithinThem) {
     }
 }
 
+// A check on a copy: it stores the page into the scratch image, which never reaches the image,
+// and refuses a page whose bit is set.
+std::optional<int> refuse_set_bit(const SystemDataImage& image, SystemDataImage& scratch,
+                                  TextCells& cells, PageRef page) {
+    EXPECT_NE(&image, &scratch);
+    store(scratch, cells, page);
+    if (scratch.record_words(og_block(), record_of(page.page))[0] & 1) return 0;
+    return std::nullopt;
+}
+
+constexpr ScreenModule kCheckedOnCopy = screen_module({
+    .screen = kScreen,
+    .shape = kShape,
+    .blocks = ProgrammingScreen::station_setting_3,
+    .pages = kPages,
+    .units = UnitScope::covered_halves,
+    .numbering = kNumbering,
+    .fill_page = fill,
+    .store_page = store,
+    .check_on_copy = refuse_set_bit,
+    .save_style = SaveStyle::on_exit,
+});
+
+TEST(CheckOnACopy, RefusesThePageWithoutTouchingTheImage) {
+    VirtualClock clock;
+    FakeTerminal terminal{clock};
+    TempDir dir;
+    Console console{terminal, clock, dir.path()};
+    FormState forms;
+    SystemDataImage image;
+    ComPorts no_ports;
+    Link batch_link{console, no_ports};
+    ScreenContext context{console, forms, image, batch_link, LinkState::off_line};
+    terminal.type(KEY_SPACE).type(KEY_F7);               // Y: refused
+    terminal.type(KEY_SPACE).type(KEY_F7).type(KEY_F8);  // N: stored
+    EXPECT_EQ(run_screen(context, kCheckedOnCopy), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(24, "Input error"));
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_EQ(image.record_words(og_block(), 0)[0], 0);
+}
+
 // The listing holds exactly the pages of the covered units, in order.
 TEST(PrintStep, ListsThePagesOfTheConfiguredUnits) {
     struct Case {
