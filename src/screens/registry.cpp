@@ -4,6 +4,7 @@
 #include <array>
 
 #include "forms/screen_numbers.h"
+#include "screens/line_station/co_line_groups.h"
 #include "screens/line_station/co_line_setting.h"
 
 namespace e7700 {
@@ -17,7 +18,7 @@ using M = ProgrammingMenu;
 constexpr std::array kRegistry = {
     // Line Menu
     module_screen<co_line_setting_module>(n::co_line_setting, M::line),
-    pending_screen(n::co_line_groups, M::line),
+    module_screen<co_line_groups_module>(n::co_line_groups, M::line),
     // Station Menu
     pending_screen(n::station_setting_1, M::station),
     pending_screen(n::station_setting_2, M::station),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sysdata/bit_fields.h"
+#include "sysdata/bit_sets.h"
 #include "sysdata/destinations.h"
 #include "sysdata/dial_pool.h"
 #include "sysdata/digits.h"

@@ -7,6 +7,8 @@
 
 #include "files/database_file.h"
 #include "files/listing.h"
+#include "forms/tables/line_station.h"
+#include "screens/line_station/co_line_setting.h"
 #include "screens/registry.h"
 #include "support/temp_dir.h"
 
@@ -35,7 +37,9 @@ TEST(CoLineListing, BothPagesMatchTheLayout) {
     ASSERT_EQ(image.configuration(), SystemConfiguration::master_only);
     TempDir dir;
     const ListingTarget target{dir.path() / "SITE.DBA", 25};
-    ASSERT_TRUE(write_ascii_listing(target, image, screen_listing()));
+    const ListedScreen co_lines[] = {
+        {screen_number::co_line_setting, print_step<co_line_setting_module>}};
+    ASSERT_TRUE(write_ascii_listing(target, image, co_lines));
 
     const std::string written = read_file(target.path);
     const std::string golden = read_file(E7700_FIXTURES "/CO_LINES_LISTING.txt");

@@ -95,12 +95,7 @@ constexpr std::array kItems = {
 
 }  // namespace
 
-constexpr ScreenDef co_line_groups_screen = {screen_number::co_line_groups,
-                                             kItems,
-                                             kFields,
-                                             key_set_id::copy_form,
-                                             key_sets[key_set_id::copy_form].strip,
-                                             layout::cell_stride,
-                                             kInitialCells};
+constexpr ScreenDef co_line_groups_screen =
+    field::screen(co_line_groups_shape, kItems, kFields, kInitialCells);
 
 }  // namespace e7700

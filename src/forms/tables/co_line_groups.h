@@ -1,6 +1,7 @@
 // CO Line Groups (TRG) (4): one row per trunk group 1-8 (rows 8-15), nine settings a row.
 #pragma once
 
+#include "forms/key_sets.h"
 #include "forms/screen_def.h"
 #include "forms/screen_numbers.h"
 
@@ -25,6 +26,14 @@ enum class TrgColumn {
     access_2 = 6,
     access_3 = 7,
     access_4 = 8,
+};
+
+inline constexpr ScreenShape co_line_groups_shape = {
+    .number = screen_number::co_line_groups,
+    .key_set = key_set_id::copy_form,
+    .cell_stride = co_line_groups_layout::cell_stride,
+    .lines = co_line_groups_layout::lines,
+    .fields_per_line = co_line_groups_layout::fields_per_line,
 };
 
 constexpr int trg_field(int row, TrgColumn column) {

@@ -1,0 +1,138 @@
+// CO Line Groups: the bindings of its nine columns, its check of the intercept destinations and
+// its COPY of whole groups.
+#include "screens/line_station/co_line_groups.h"
+
+#include <array>
+
+#include "forms/tables/co_line_groups.h"
+#include "screens/column_bindings.h"
+#include "screens/row_cells.h"
+#include "sysdata/codecs.h"
+
+namespace e7700 {
+namespace {
+
+namespace layout = co_line_groups_layout;
+using Column = TrgColumn;
+
+constexpr int kGroupCount = 8;
+constexpr int kInterceptBlock = 0x19;      // record g: day, night destination
+constexpr int kTimesBlock = 0x1A;          // record g: bits 0-6 flash, 7 DSC, 8-9 pause; 10-15 kept
+constexpr int kAccessBlock = 0x1B;         // record g: access codes 1-4, two to a word
+constexpr std::size_t kModemPosition = 6;  // of the floating numbers: never an intercept
+
+constexpr std::uint16_t kFlashMask = 0x7F;
+
+constexpr int col(Column c) {
+    return static_cast<int>(c);
+}
+
+// The flash time: the option of the stored code, or of the nearest code below it.
+void flash_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
+    set_cell_index(cell, flash_option(get_bits(v.words[0], kFlashMask, 0)));
+}
+void flash_from_cell(const TextStore& v, const TextCodec&, std::string_view text) {
+    const int option = cell_index(std::span<const char>(text.data(), text.size()));
+    v.words.set(0, set_bits(v.words[0], kFlashMask, 0, flash_code(option)));
+}
+constexpr TextCodec kFlashTime{1, flash_to_cell, flash_from_cell};
+
+// Access codes 1 and 3 are the high bytes of their words, 2 and 4 the low bytes.
+template <unsigned Shift>
+void access_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
+    access_code_to_text(static_cast<std::uint8_t>(get_bits(v.words[0], 0xFF, Shift)), cell);
+}
+template <unsigned Shift>
+void access_from_cell(const TextStore& v, const TextCodec&, std::string_view text) {
+    v.words.set(0, set_bits(v.words[0], 0xFF, Shift, text_to_access_code(text)));
+}
+constexpr TextCodec kAccessHigh{1, access_to_cell<8>, access_from_cell<8>};
+constexpr TextCodec kAccessLow{1, access_to_cell<0>, access_from_cell<0>};
+
+constexpr std::array kColumns = {
+    bind::text(col(Column::intercept_day), record_of_line(kInterceptBlock, 0),
+               text_codec::destination),
+    bind::text(col(Column::intercept_night), record_of_line(kInterceptBlock, 1),
+               text_codec::destination),
+    bind::text(col(Column::flash_time), record_of_line(kTimesBlock), kFlashTime),
+    bind::option(col(Column::pause_time), record_of_line(kTimesBlock), 0x3, 8),
+    bind::option(col(Column::dsc_time), record_of_line(kTimesBlock), 0x1, 7),
+    bind::text(col(Column::access_1), record_of_line(kAccessBlock, 0), kAccessHigh),
+    bind::text(col(Column::access_2), record_of_line(kAccessBlock, 0), kAccessLow),
+    bind::text(col(Column::access_3), record_of_line(kAccessBlock, 1), kAccessHigh),
+    bind::text(col(Column::access_4), record_of_line(kAccessBlock, 1), kAccessLow),
+};
+
+struct Row : RowCells<Column> {
+    Row(TextCells& cells, int row) : RowCells(cells, row, layout::fields_per_line) {}
+};
+
+// Row `row` of the page showing trunk group `group` (0-7).
+BoundRow bound(TextCells& cells, int row, int group) {
+    return {cells, static_cast<std::size_t>(row * layout::fields_per_line), group, Unit::master};
+}
+
+void fill_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
+    for (int g = 0; g < kGroupCount; ++g) fill_row(kColumns, image, bound(cells, g, g));
+}
+
+void store_page(SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
+    for (int g = 0; g < kGroupCount; ++g) store_row(kColumns, image, bound(cells, g, g));
+}
+
+// "0/..." always passes; "1/" needs a number that a port or a floating destination other than
+// the MODEM has: an intercepted call cannot be answered by the modem.
+bool intercept_valid(const SystemDataImage& image, std::string_view text) {
+    if (text.empty() || text[0] != '1') return true;
+    const std::string_view number = text.size() > 2 ? text.substr(2) : std::string_view{};
+    if (is_blank(number)) return false;
+    if (find_port_by_ext_number(image, number)) return true;
+    const auto floating = find_floating_number(image, number);
+    return floating && floating->position != kModemPosition;
+}
+
+std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
+    for (int g = 0; g < kGroupCount; ++g) {
+        const Row row(cells, g);
+        for (Column c : {Column::intercept_day, Column::intercept_night})
+            if (!intercept_valid(image, row.text(c))) return trg_field(g, c);
+    }
+    return std::nullopt;
+}
+
+// The source group's nine values pass through row 0's cells, as the screen shows them, into
+// every group of the range; row 0 gets its texts back afterwards.
+void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
+    const KeptCells keep(cells, 0, layout::fields_per_line);
+    fill_row(kColumns, image, bound(cells, 0, copy.source - 1));
+    for (int target = std::max(copy.first, 1); target <= std::min(copy.last, kGroupCount); ++target)
+        store_row(kColumns, image, bound(cells, 0, target - 1));
+}
+
+constexpr std::array<PageNumbering, 1> kNumbering = {{
+    {1, 0, layout::lines, layout::number_column, layout::first_row, RowNumberFormat::three_wide},
+}};
+
+constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
+    "Intercept EXT No Day", "Intercept EXT No Night", "Flash Time (msec)",
+    "Pause Time (sec)",     "DSC Time (sec)",         "PBX Access 1",
+    "PBX Access 2",         "PBX Access 3",           "PBX Access 4",
+};
+
+}  // namespace
+
+constexpr ScreenModule co_line_groups_module = screen_module({
+    .screen = co_line_groups_screen,
+    .shape = co_line_groups_shape,
+    .blocks = ProgrammingScreen::co_line_groups,
+    .numbering = kNumbering,
+    .fill_page = fill_page,
+    .store_page = store_page,
+    .check_page = check_page,
+    .copy = {.lines = copy_lines, .range = copy_range::trunk_groups, .mark = CopyMark::cursor_row},
+    .save_style = SaveStyle::immediate,
+    .line_name = "trunk group",
+    .column_headings = kColumnHeadings,
+});
+
+}  // namespace e7700
