@@ -55,25 +55,12 @@ struct Session : MeasuredConnection {
         port_->counting = false;
         t.sent = port_->sent;
         t.received = port_->received;
-        if (baud_ != 0) lateness(t);
-        return t;
-    }
-
-    void lateness(Transfer& t) const {
-        const double byte_ms = 10'000.0 / baud_;
-        double first = 0, last = 0;
-        int n = 0;
-        for (const auto& e : port_->exchanges) {
-            if (e.rx == 0) continue;
-            const double f = std::chrono::duration<double, std::milli>(e.first - e.sent).count();
-            const double l = std::chrono::duration<double, std::milli>(e.last - e.sent).count();
-            first += f - byte_ms;
-            last += l - e.rx * byte_ms;
-            ++n;
+        if (baud_ != 0) {
+            const Lateness l = lateness();
+            t.first_late_ms = l.first_ms;
+            t.last_late_ms = l.last_ms;
         }
-        if (n == 0) return;
-        t.first_late_ms = first / n;
-        t.last_late_ms = last / n;
+        return t;
     }
 
     SystemDataImage image;

@@ -105,6 +105,27 @@ struct MeasuredConnection {
     MeasuredConnection(const MeasuredConnection&) = delete;
     MeasuredConnection& operator=(const MeasuredConnection&) = delete;
 
+    // Paced: how much later than the wire allows the replies began and ended, on average over
+    // the exchanges counted.
+    struct Lateness {
+        double first_ms = 0, last_ms = 0;
+    };
+    Lateness lateness() const {
+        const double byte_ms = 10'000.0 / baud_;
+        double first = 0, last = 0;
+        int n = 0;
+        for (const auto& e : port_->exchanges) {
+            if (e.rx == 0) continue;
+            const double f = std::chrono::duration<double, std::milli>(e.first - e.sent).count();
+            const double l = std::chrono::duration<double, std::milli>(e.last - e.sent).count();
+            first += f - byte_ms;
+            last += l - e.rx * byte_ms;
+            ++n;
+        }
+        if (n == 0) return {};
+        return {first / n, last / n};
+    }
+
     static std::vector<std::string> arguments(unsigned baud) {
         std::vector<std::string> a = {"--listen", "127.0.0.1:0"};
         if (baud != 0) a.insert(a.end(), {"--baud", std::to_string(baud)});

@@ -20,6 +20,8 @@ using namespace e7700::bench;
 struct Dump {
     double seconds = 0;
     std::size_t sent = 0, received = 0, print_bytes = 0;
+    std::size_t exchanges = 0;
+    MeasuredConnection::Lateness late;
 };
 
 class DumpSession : public MeasuredConnection {
@@ -47,6 +49,8 @@ class DumpSession : public MeasuredConnection {
         d.sent = port_->sent;
         d.received = port_->received;
         d.print_bytes = std::filesystem::file_size(dir_ / "P7700.PRT", ignored);
+        d.exchanges = port_->exchanges.size();
+        if (baud_ != 0) d.late = lateness();
         return d;
     }
 
@@ -61,7 +65,11 @@ void print(const char* what, const Dump& d, unsigned baud) {
                 d.received, d.print_bytes, d.seconds);
     if (baud != 0) {
         const double wire = static_cast<double>(d.sent + d.received) * 10.0 / baud;
-        std::printf(", wire %8.3f s  ratio %.4f  (goal <= 1.01)", wire, d.seconds / wire);
+        std::printf(", wire %8.3f s  ratio %.4f  (goal <= 1.01)\n", wire, d.seconds / wire);
+        std::printf(
+            "%-30s %zu exchanges; replies begin %.3f ms and end %.3f ms later than the "
+            "wire allows (mean)",
+            "", d.exchanges, d.late.first_ms, d.late.last_ms);
     }
     std::printf("\n");
 }

@@ -156,7 +156,7 @@ void Server::after_activity(Line& line) {
     }
 }
 
-int Server::poll_timeout_ms() const {
+std::optional<timespec> Server::poll_timeout() const {
     const Nanos now = clock_.now();
     std::optional<Nanos> next;
     auto consider = [&](std::optional<Nanos> t) {
@@ -167,9 +167,10 @@ int Server::poll_timeout_ms() const {
         consider(l->raise_dtr_at);
         if (l->pty_hung_up) consider(now + kPtyReopenCheck);
     }
-    if (!next) return -1;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now).count();
-    return static_cast<int>(std::clamp<std::int64_t>(wait, 0, 60'000));
+    if (!next) return std::nullopt;
+    const auto wait = std::clamp<Nanos>(*next - now, Nanos(0), std::chrono::seconds(60));
+    return timespec{static_cast<time_t>(wait.count() / 1'000'000'000),
+                    static_cast<long>(wait.count() % 1'000'000'000)};
 }
 
 int Server::run(int signal_fd) {
@@ -184,7 +185,10 @@ int Server::run(int signal_fd) {
             const short events = static_cast<short>(POLLIN | (l->unwritten.empty() ? 0 : POLLOUT));
             fds.push_back({l->pty_hung_up ? -1 : l->fd, events, 0});
         }
-        if (poll(fds.data(), fds.size(), poll_timeout_ms()) < 0 && errno != EINTR) return 0;
+        const auto timeout = poll_timeout();
+        if (ppoll(fds.data(), fds.size(), timeout ? &*timeout : nullptr, nullptr) < 0 &&
+            errno != EINTR)
+            return 0;
 
         if (fds[0].revents & POLLIN) {
             signalfd_siginfo info{};

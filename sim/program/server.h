@@ -3,6 +3,7 @@
 // next paced byte or timer is due, or a signal comes.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,7 +42,9 @@ class Server {
     void write_line(Line& line);
     void drop_line(Line& line);
     void after_activity(Line& line);
-    int poll_timeout_ms() const;
+    // How long the next wait may last: until the earliest byte or event is due (to the
+    // nanosecond, so a paced line keeps the wire's time), or for ever.
+    std::optional<timespec> poll_timeout() const;
 
     Pbx& pbx_;
     const SessionSettings& settings_;
