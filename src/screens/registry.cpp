@@ -6,6 +6,9 @@
 #include "forms/screen_numbers.h"
 #include "screens/line_station/co_line_groups.h"
 #include "screens/line_station/co_line_setting.h"
+#include "screens/line_station/station_setting_1.h"
+#include "screens/line_station/station_setting_2.h"
+#include "screens/line_station/station_setting_3.h"
 
 namespace e7700 {
 namespace {
@@ -20,9 +23,9 @@ constexpr std::array kRegistry = {
     module_screen<co_line_setting_module>(n::co_line_setting, M::line),
     module_screen<co_line_groups_module>(n::co_line_groups, M::line),
     // Station Menu
-    pending_screen(n::station_setting_1, M::station),
-    pending_screen(n::station_setting_2, M::station),
-    pending_screen(n::station_setting_3, M::station),
+    module_screen<station_setting_1_module>(n::station_setting_1, M::station),
+    module_screen<station_setting_2_module>(n::station_setting_2, M::station),
+    module_screen<station_setting_3_module>(n::station_setting_3, M::station),
     pending_screen(n::flexible_keys_1, M::station),
     pending_screen(n::flexible_keys_2, M::station),
     pending_screen(n::dss, M::station),

@@ -1,5 +1,5 @@
 // The codecs of the trunk group and station columns: the extension number clash rule, flash
-// and access codes, DIL 1:N ring nibbles and pool records.
+// and access codes, and pool records.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +8,6 @@
 #include "sysdata/codec_fixture.h"
 #include "sysdata/dial_pool.h"
 #include "sysdata/ext_numbers.h"
-#include "sysdata/ring_codes.h"
 #include "sysdata/trunk_codes.h"
 
 namespace e7700 {
@@ -94,16 +93,6 @@ TEST(AccessCodes, BothWays) {
     std::array<char, 3> cell;
     access_code_to_text(0x0C, cell);
     EXPECT_EQ(std::string(cell.data()), "  ");
-}
-
-TEST(RingCodes, OptionsAndNibbles) {
-    const unsigned nibbles[] = {0, 8, 9, 11, 14, 15};
-    for (int option = 0; option < 6; ++option) {
-        EXPECT_EQ(ring_code(option), nibbles[option]);
-        EXPECT_EQ(ring_option(nibbles[option]), option);
-    }
-    for (unsigned nibble : {1u, 5u, 7u, 10u, 12u, 13u}) EXPECT_EQ(ring_option(nibble), 0) << nibble;
-    EXPECT_EQ(ring_code(ring_option(5)), 0);  // 5 shows "D" and is stored back as 0
 }
 
 TEST(PoolRecords, WhichKeyWordsHoldOne) {

@@ -115,7 +115,9 @@ inline constexpr auto station_setting_2 = page_lines(
     T("6  after six rings      N  no ring", 2),
     H("Mailbox ID"),
     T("The port's voice mail box number, up to 16 characters of 0-9, *, # and"),
-    T("P (pause). Leave it blank when the port has no mail box."));
+    T("P (pause). Leave it blank when the port has no mail box."),
+    P("F2 copies COS and DIL 1:N of the jack under the cursor to a range of"),
+    T("jacks; each port keeps its own Mailbox ID."));
 
 inline constexpr auto station_setting_3 = page_lines(
     T("Eight jacks per page, one row per port (nn-1 DPT, nn-2 XDP). Only the"),

@@ -203,28 +203,13 @@ constexpr std::array kItems = {
 
 }  // namespace s3
 
-constexpr ScreenDef screen(int number, std::span<const ScreenItem> items,
-                           std::span<const FieldDef> fields, int stride,
-                           std::span<const std::string_view> initial) {
-    return {static_cast<std::uint8_t>(number),
-            items,
-            fields,
-            key_set_id::paged_form,
-            key_sets[key_set_id::paged_form].strip,
-            static_cast<std::uint16_t>(stride),
-            initial};
-}
-
 }  // namespace
 
 constexpr ScreenDef station_setting_1_screen =
-    screen(screen_number::station_setting_1, s1::kItems, s1::kFields, station_1_layout::cell_stride,
-           s1::kInitialCells);
+    field::screen(station_setting_1_shape, s1::kItems, s1::kFields, s1::kInitialCells);
 constexpr ScreenDef station_setting_2_screen =
-    screen(screen_number::station_setting_2, s2::kItems, s2::kFields, station_2_layout::cell_stride,
-           s2::kInitialCells);
+    field::screen(station_setting_2_shape, s2::kItems, s2::kFields, s2::kInitialCells);
 constexpr ScreenDef station_setting_3_screen =
-    screen(screen_number::station_setting_3, s3::kItems, s3::kFields, station_3_layout::cell_stride,
-           s3::kInitialCells);
+    field::screen(station_setting_3_shape, s3::kItems, s3::kFields, s3::kInitialCells);
 
 }  // namespace e7700

@@ -2,6 +2,7 @@
 // 9, ... 21, its XDP port on the row below), the jack labels "%02d-%1d" beside them.
 #pragma once
 
+#include "forms/key_sets.h"
 #include "forms/screen_def.h"
 #include "forms/screen_numbers.h"
 
@@ -71,6 +72,24 @@ constexpr int station_3_field(int row, bool night, int line) {
     return row * station_3_layout::fields_per_line + (night ? station_3_layout::co_lines : 0) +
            line;
 }
+
+// The three screens' grids: 16 rows of a page, 12, 18 or 48 fields a row.
+constexpr ScreenShape station_shape(int number, int fields_per_line, int cell_stride) {
+    return {.number = number,
+            .key_set = key_set_id::paged_form,
+            .cell_stride = cell_stride,
+            .lines = station_layout::lines,
+            .fields_per_line = fields_per_line};
+}
+inline constexpr ScreenShape station_setting_1_shape =
+    station_shape(screen_number::station_setting_1, station_1_layout::fields_per_line,
+                  station_1_layout::cell_stride);
+inline constexpr ScreenShape station_setting_2_shape =
+    station_shape(screen_number::station_setting_2, station_2_layout::fields_per_line,
+                  station_2_layout::cell_stride);
+inline constexpr ScreenShape station_setting_3_shape =
+    station_shape(screen_number::station_setting_3, station_3_layout::fields_per_line,
+                  station_3_layout::cell_stride);
 
 extern const ScreenDef station_setting_1_screen;
 extern const ScreenDef station_setting_2_screen;

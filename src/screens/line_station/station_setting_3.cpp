@@ -1,0 +1,102 @@
+// Station Setting 3: one cell per CO line and mode, bound to the bits of the port's two line
+// masks, and the COPY of all 48 jack by jack.
+#include "screens/line_station/station_setting_3.h"
+
+#include <array>
+
+#include "screens/column_bindings.h"
+#include "screens/line_station/station_rows.h"
+#include "screens/row_cells.h"
+
+namespace e7700 {
+namespace {
+
+using namespace station_rows;
+namespace layout = station_3_layout;
+
+constexpr int kDayBlock = 0x51;  // record e: CO lines 1-24 the port may seize by day
+constexpr int kNightBlock = 0x52;
+
+// Column l (CO line l + 1 by day) and 24 + l (by night): bit l of the port's record.
+constexpr auto kColumns = [] {
+    std::array<ColumnBinding, layout::fields_per_line> columns{};
+    for (int line = 0; line < layout::co_lines; ++line) {
+        columns[static_cast<std::size_t>(line)] =
+            bind::set_bit(line, record_of_line(kDayBlock), line);
+        columns[static_cast<std::size_t>(layout::co_lines + line)] =
+            bind::set_bit(layout::co_lines + line, record_of_line(kNightBlock), line);
+    }
+    return columns;
+}();
+
+BoundRow bound(TextCells& cells, int row, std::size_t port) {
+    return {cells, static_cast<std::size_t>(row * layout::fields_per_line), static_cast<int>(port),
+            unit_of_port(port)};
+}
+
+void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
+    for (int r = 0; r < station_layout::lines; ++r)
+        fill_row(kColumns, image, bound(cells, r, port_of_row(page.page, r)));
+}
+
+void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
+    for (int r = 0; r < station_layout::lines; ++r)
+        store_row(kColumns, image, bound(cells, r, port_of_row(page.page, r)));
+}
+
+// The first two rows serve as the copy buffer (their texts come back afterwards).
+void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
+    const KeptCells keep(cells, 0, station_layout::rows_per_jack * layout::fields_per_line);
+    for (int port = 0; port < station_layout::rows_per_jack; ++port)
+        fill_row(kColumns, image, bound(cells, port, port_of_jack(copy.source, port)));
+    for_each_target_port(copy.first, copy.last, [&](int port, std::size_t target) {
+        store_row(kColumns, image, bound(cells, port, target));
+    });
+}
+
+constexpr std::array<PageNumbering, 1> kNumbering = {{
+    {1, station_layout::jacks_per_page, station_layout::jacks_per_page, layout::label_column,
+     station_layout::first_row, RowNumberFormat::digit_pairs},
+}};
+
+// "CO line OG Day 01" ... "CO line OG Night 24", one per column.
+constexpr std::size_t kHeadingLength = 20;
+constexpr auto kHeadingTexts = [] {
+    std::array<std::array<char, kHeadingLength>, layout::fields_per_line> texts{};
+    for (int f = 0; f < layout::fields_per_line; ++f) {
+        const std::string_view mode =
+            f < layout::co_lines ? "CO line OG Day " : "CO line OG Night ";
+        const int line = f % layout::co_lines + 1;
+        auto& t = texts[static_cast<std::size_t>(f)];
+        std::size_t n = 0;
+        for (char c : mode) t[n++] = c;
+        t[n++] = static_cast<char>('0' + line / 10);
+        t[n++] = static_cast<char>('0' + line % 10);
+    }
+    return texts;
+}();
+constexpr auto kColumnHeadings = [] {
+    std::array<std::string_view, layout::fields_per_line> headings{};
+    for (std::size_t f = 0; f < headings.size(); ++f)
+        headings[f] = std::string_view(kHeadingTexts[f].data());
+    return headings;
+}();
+
+}  // namespace
+
+constexpr ScreenModule station_setting_3_module = screen_module({
+    .screen = station_setting_3_screen,
+    .shape = station_setting_3_shape,
+    .blocks = ProgrammingScreen::station_setting_3,
+    .pages = 8,
+    .units = UnitScope::covered_halves,
+    .numbering = kNumbering,
+    .fill_page = fill_page,
+    .store_page = store_page,
+    .copy = {.lines = copy_lines, .range = copy_range::jacks, .mark = CopyMark::row_pair},
+    .save_style = SaveStyle::immediate,
+    .line_name = "jack",
+    .column_headings = kColumnHeadings,
+});
+
+}  // namespace e7700
