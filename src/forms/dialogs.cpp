@@ -129,8 +129,10 @@ void draw_number_screen(Console& console, FormState& state, std::string_view tit
 int ask_number_text(Console& console, FormState& state, const RangeRecord& record,
                     std::string& text) {
     std::array<char, 4> target{};
+    std::string start = text;  // the number typed last time, then what the user left
     for (;;) {
-        const KeyCode key = dialog_line(console, state, record, target);
+        const KeyCode key = dialog_line(console, state, record, target, start);
+        start.assign(target.data());
         if (key == KEY_F8) {
             end_dialog(console);
             return kDialogCancelled;
@@ -193,10 +195,12 @@ int file_dialog(Console& console, FormState& state, std::string_view row_text, D
 }  // namespace
 
 KeyCode dialog_line(Console& console, FormState& state, const RangeRecord& record,
-                    std::span<char> target) {
+                    std::span<char> target, std::string_view start) {
     const int width = std::clamp(record.width, 0, static_cast<int>(target.size()) - 1);
     if (width >= 0 && !target.empty()) {
         std::fill_n(target.begin(), width, ' ');
+        std::copy_n(start.begin(), std::min(start.size(), static_cast<std::size_t>(width)),
+                    target.begin());
         target[static_cast<std::size_t>(width)] = '\0';
     }
     console.screen.clear_row(kDialogRow);

@@ -61,10 +61,11 @@ enum class CopyMark {
     row_pair = 2,    // the cursor row and its partner (below an odd row, above an even one)
 };
 
-// Clears row 24, fills target with `width` blanks, writes the prompt and edits the target with
-// the line editor (dialog mode) at the entry position. Target must hold width + 1 bytes.
+// Clears row 24, fills target with `width` blanks (the text `start` at their beginning), writes
+// the prompt and edits the target with the line editor (dialog mode) at the entry position.
+// Target must hold width + 1 bytes.
 KeyCode dialog_line(Console& console, FormState& state, const RangeRecord& record,
-                    std::span<char> target);
+                    std::span<char> target, std::string_view start = {});
 
 // Asks the start and end of a COPY range. Returns the 1-based screen row of the cursor when
 // the dialog opened (the source line) with start <= end inside the range of the units, or
@@ -75,8 +76,9 @@ int copy_range_dialog(Console& console, FormState& state, int& start, int& end, 
                       int start_record, int end_record, SystemConfiguration units);
 
 // Draws the dialog screen of the Flexible Keys screen `title_digit` (1 or 2) and asks
-// "Enter jack no. = [  ]". kDialogAccepted with the text typed (the caller checks it), or
-// kDialogCancelled on F8.
+// "Enter jack no. = [  ]", the entry prefilled with `text` (the number typed last time).
+// kDialogAccepted with the text typed in `text` (the caller checks it), or kDialogCancelled on
+// F8.
 int ask_jack_number(Console& console, FormState& state, int title_digit, std::string& text);
 // The same for the DSS screen: "Enter DSS no. = [ ]".
 int ask_dss_number(Console& console, FormState& state, std::string& text);

@@ -75,10 +75,12 @@ constexpr std::size_t count_listed() {
 }
 static_assert(count_listed() == 27, "27 screens in the listing");
 
-// The screens that talk to a connected PBX have no data to list.
+// The screens that talk to a connected PBX (the direct screens) have no data to list.
 constexpr bool interactive_screens_unlisted() {
-    for (const RegisteredScreen& s : kRegistry)
+    for (const RegisteredScreen& s : kRegistry) {
         if (s.needs == Needs::interactive && s.listed == Listed::yes) return false;
+        if (s.kind == ScreenKind::direct && s.needs != Needs::interactive) return false;
+    }
     return true;
 }
 static_assert(interactive_screens_unlisted(), "System Time and Version are not listed");

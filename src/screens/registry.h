@@ -6,6 +6,7 @@
 #include <span>
 
 #include "files/listing.h"
+#include "screens/direct_screen.h"
 #include "screens/screen_context.h"
 #include "screens/screen_module.h"
 
@@ -61,6 +62,24 @@ constexpr RegisteredScreen module_screen(int number, ProgrammingMenu menu,
             &Module,
             &open_module<Module>,
             listed == Listed::yes ? &print_step<Module> : nullptr};
+}
+
+template <const DirectScreen& Screen>
+ScreenResult open_direct(ScreenContext& context) {
+    return run_direct_screen(context, Screen);
+}
+
+// A direct screen, built: it needs a connected PBX and has nothing to list.
+template <const DirectScreen& Screen>
+constexpr RegisteredScreen direct_screen_entry(int number, ProgrammingMenu menu) {
+    return {number,
+            menu,
+            Listed::no,
+            Needs::interactive,
+            ScreenKind::direct,
+            nullptr,
+            &open_direct<Screen>,
+            nullptr};
 }
 
 // A screen not built yet.

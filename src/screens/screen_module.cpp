@@ -4,12 +4,16 @@
 #include <array>
 #include <memory>
 #include <new>
+#include <string>
+#include <string_view>
 
+#include "console/keyboard.h"
 #include "console/messages.h"
 #include "forms/draw_screen.h"
 #include "forms/help.h"
 #include "forms/page_loop.h"
 #include "link/block_transfer.h"
+#include "link/data_ops.h"
 
 namespace e7700 {
 namespace {
@@ -41,32 +45,65 @@ int copy_source(const ScreenModule& m, int page, int row) {
     return page + 1;
 }
 
-// One visit of a screen: the page shown, the cursor, the cells and whether an on-exit screen
-// was stored.
+// What follows the page loop: the page shown again (filled afresh), the object's number prompt,
+// or leaving the screen.
+enum class Next { show_page, ask_object, leave };
+
+// The object number typed at a prompt (its leading digits; 0 without any).
+int typed_number(std::string_view text) {
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// One visit of a screen: the page shown, the cursor, the cells, the object number typed last
+// and whether an on-exit screen was stored.
 class ScreenRun {
   public:
     ScreenRun(ScreenContext& context, const ScreenModule& module)
         : c_(context), m_(module), cells_(module.screen) {}
 
     ScreenResult run() {
-        const auto& lists = screen_block_lists(m_.blocks);
         if (c_.interactive() &&
-            read_screen_blocks(c_.link, c_.image, lists.load) != TransferResult::done)
+            read_screen_blocks(c_.link, c_.image, lists().load) != TransferResult::done)
             return ScreenResult::entry_read_failed;
         page_ = shown().first;
-        for (;;) {
+        Next next = selects() ? Next::ask_object : Next::show_page;
+        while (next != Next::leave) {
+            if (next == Next::ask_object && !choose_object()) break;
             show_page();
-            if (!edit_page()) break;
+            next = edit_page();
         }
-        if (m_.save_style == SaveStyle::on_exit && stored_ && c_.interactive())
-            write_screen_blocks(c_.link, c_.image, lists.save);
+        leave();
         return ScreenResult::left;
     }
 
   private:
+    const ScreenBlockLists& lists() const { return screen_block_lists(m_.blocks); }
+    bool selects() const { return m_.selector.prompt != ObjectPrompt::none; }
     PageRange shown() const { return shown_pages(m_, c_.image.configuration()); }
     PageRef page_ref() const { return {page_, unit_of(m_, page_)}; }
     UnitRules units() const { return c_.image.unit_rules(); }
+
+    // The number prompt until an allowed number is typed (a number outside beeps); false on F8.
+    bool choose_object() {
+        for (;;) {
+            const int result =
+                m_.selector.prompt == ObjectPrompt::jack
+                    ? ask_jack_number(c_.console, c_.forms, m_.selector.title_digit, typed_)
+                    : ask_dss_number(c_.console, c_.forms, typed_);
+            if (result == kDialogCancelled) return false;
+            const int page = typed_number(typed_) - 1;
+            if (shown().holds(page)) {
+                page_ = page;
+                return true;
+            }
+            beep(c_.console);
+        }
+    }
 
     void show_page() {
         const PageRef page = prepare_page(m_, c_.image, page_);
@@ -75,11 +112,12 @@ class ScreenRun {
         draw_screen(c_.console, c_.forms, m_.screen, cells_.buffer(), units());
         for (const PageNumbering& n : m_.numbering)
             c_.console.screen.put_row_numbers(n.on_page(page_));
-        current_ = 0;
+        current_ = m_.start_field != nullptr ? m_.start_field(c_.image, page) : 0;
     }
 
-    // Runs the page loop until the page is to be shown again (true) or the screen is left.
-    bool edit_page() {
+    // Runs the page loop until the page is to be shown again, the prompt asked or the screen
+    // left.
+    Next edit_page() {
         for (;;) {
             const KeyCode key =
                 page_loop(c_.console, c_.forms, m_.screen, cells_.buffer(), m_.shape.lines,
@@ -87,17 +125,21 @@ class ScreenRun {
             if (is_previous_page(key) || is_next_page(key)) {
                 if (!confirm_discard(c_.console, c_.forms.page_modified)) continue;
                 page_ = step_page(shown(), page_, is_next_page(key) ? 1 : -1);
-                return true;
+                return Next::show_page;
             }
             switch (key) {
+                case KEY_F1:
+                    if (selects() && confirm_discard(c_.console, c_.forms.page_modified))
+                        return Next::ask_object;
+                    break;
                 case KEY_F7:
-                    if (save_page(std::nullopt)) return true;
+                    if (save_page(std::nullopt)) return Next::show_page;
                     break;
                 case KEY_F2:
-                    if (copy_page()) return true;
+                    if (copy_page()) return Next::show_page;
                     break;
                 case KEY_F8:
-                    if (confirm_discard(c_.console, c_.forms.page_modified)) return false;
+                    if (confirm_discard(c_.console, c_.forms.page_modified)) return Next::leave;
                     break;
                 case KEY_F4: {
                     const FieldDef& f = field_def(m_.screen, static_cast<std::size_t>(current_));
@@ -130,16 +172,23 @@ class ScreenRun {
         return false;
     }
 
-    // F7, or F2 with its range: check, store, copy, save. True when the page is to be refilled.
+    // F7: check, store, save. True when the page is to be refilled.
     bool save_page(const std::optional<CopyRequest>& copy) {
         if (!page_passes()) return false;
+        return store_and_save(copy);
+    }
+
+    bool store_and_save(const std::optional<CopyRequest>& copy) {
         m_.store_page(c_.image, cells_, page_ref());
         if (copy) m_.copy.lines(c_.image, cells_, *copy);
         return save();
     }
 
+    // F2: the range, the check (before or after it), store, copy, save. True when the page is to
+    // be refilled.
     bool copy_page() {
         if (m_.copy.lines == nullptr) return false;
+        if (m_.copy.check == CopyCheck::before_dialog && !page_passes()) return false;
         int first = 0, last = 0;
         const SystemConfiguration range_units = m_.units == UnitScope::covered_halves
                                                     ? c_.image.configuration()
@@ -150,18 +199,41 @@ class ScreenRun {
         if (row == kDialogCancelled) return false;
         // The source is where the cursor stands.
         const int source_row = current_ / m_.shape.fields_per_line;
-        return save_page(
-            CopyRequest{page_ref(), source_row, copy_source(m_, page_, source_row), first, last});
+        const CopyRequest copy{page_ref(), source_row, copy_source(m_, page_, source_row), first,
+                               last};
+        const bool saved =
+            m_.copy.check == CopyCheck::before_dialog ? store_and_save(copy) : save_page(copy);
+        if (!saved || m_.copy.refill == CopyRefill::refill) return saved;
+        c_.forms.page_modified = false;  // stored: the cells stay as they were, nothing unsaved
+        return false;
     }
 
     bool save() {
-        if (m_.save_style == SaveStyle::on_exit) {
+        if (m_.save_style != SaveStyle::immediate) {
             stored_ = true;
             show_op_message_wait(c_.console, op_message::save_completed, 1);
             return true;
         }
-        return save_screen_blocks(c_.link, c_.image, screen_block_lists(m_.blocks).save,
-                                  c_.interactive()) == TransferResult::done;
+        const bool saved = save_screen_blocks(c_.link, c_.image, lists().save, c_.interactive()) ==
+                           TransferResult::done;
+        if (saved) after_write();
+        return saved;
+    }
+
+    // Leaving: an on-exit screen stored during the visit writes its save list.
+    void leave() {
+        if (m_.save_style == SaveStyle::immediate || !stored_ || !c_.interactive()) return;
+        const TransferResult written =
+            m_.save_style == SaveStyle::on_exit_announced
+                ? save_screen_blocks(c_.link, c_.image, lists().save, true)
+                : write_screen_blocks(c_.link, c_.image, lists().save);
+        if (written == TransferResult::done) after_write();
+    }
+
+    // After the save list reached the PBX.
+    void after_write() {
+        if (m_.after_save == AfterSave::written_notice && c_.interactive())
+            send_written_notice(c_.link);
     }
 
     ScreenContext& c_;
@@ -169,6 +241,7 @@ class ScreenRun {
     TextCells cells_;
     int page_ = 0;
     int current_ = 0;
+    std::string typed_;  // the object number typed last (the prompt starts from it)
     bool stored_ = false;
 };
 

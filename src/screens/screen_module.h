@@ -12,6 +12,7 @@
 //   F7         check_page (error 1 "Input error", cursor on the field) / store_page / save
 //   F2         range dialog, check, store, copy_lines, save, refill
 //   F8         confirm_discard, then leave (on-exit screens write their save list)
+//   F1         (an object selector) confirm_discard, then back to the object's number prompt
 //
 // The steps see only the image and the cells; the driver does everything else (drawing,
 // dialogs, messages, the PBX link). Define a module with `screen_module({...})`: it refuses,
@@ -53,7 +54,15 @@ enum class UnitScope {
 // When the save list is written to the PBX (INTERACTIVE mode).
 enum class SaveStyle {
     immediate,  // on every F7 and F2; a failed write leaves the page as typed
-    on_exit,    // F7/F2 store into the image; leaving a stored screen writes the list once
+    on_exit,    // F7/F2 store into the image ("Save completed"); leaving a stored screen writes
+                // the list once, its transfer messages telling the outcome
+    on_exit_announced,  // as on_exit, with "Save completed" after the exit write succeeded
+};
+
+// What follows a successful write of the save list to the PBX.
+enum class AfterSave {
+    nothing,
+    written_notice,  // the written-data notice (a packet that gets no reply)
 };
 
 // The page a step works on, and the unit whose rows it shows.
@@ -118,6 +127,11 @@ using CheckPageOnCopy = std::optional<int> (*)(const SystemDataImage& image,
                                                PageRef page);
 using CopyLines = void (*)(SystemDataImage& image, TextCells& cells, const CopyRequest& copy);
 
+// When F2 checks the page: after the range was asked, or before the range dialog opens.
+enum class CopyCheck { after_dialog, before_dialog };
+// What the page shows after a COPY: refilled from the image, or the cells as they were.
+enum class CopyRefill { refill, keep_cells };
+
 // F2. The source is marked as `mark` says while the range is asked; the mark also says what
 // the source is: the row of the cursor (cursor_row), the object of the two rows of the cursor
 // (row_pair: row / 2) or the object of the page (jack_line).
@@ -125,6 +139,24 @@ struct CopyStep {
     CopyLines lines = nullptr;  // nullptr: the screen has no COPY
     CopyRange range{-1, -1};
     CopyMark mark = CopyMark::cursor_row;
+    CopyCheck check = CopyCheck::after_dialog;
+    CopyRefill refill = CopyRefill::refill;
+};
+
+// The field the cursor stands on when a page is shown (field 0 without one).
+using StartField = int (*)(const SystemDataImage& image, PageRef page);
+
+// One object (a jack, a DSS console) per page, reached through its number prompt: page p shows
+// object p + 1, the numbers allowed are those of the pages shown. F1 goes back to the prompt,
+// F5/F6 to the previous/next allowed number (wrapping); F8 at the prompt leaves the screen.
+enum class ObjectPrompt {
+    none,
+    jack,         // "Enter jack no. = [  ]" over the title "Flexible Keys" and `title_digit`
+    dss_console,  // "Enter DSS no. = [ ]" over the title "DSS"
+};
+struct ObjectSelector {
+    ObjectPrompt prompt = ObjectPrompt::none;
+    int title_digit = 0;
 };
 
 struct ScreenModule {
@@ -140,6 +172,9 @@ struct ScreenModule {
     CheckPageOnCopy check_on_copy = nullptr;  // instead of check_page, for checks on a copy
     CopyStep copy{};
     SaveStyle save_style = SaveStyle::immediate;
+    AfterSave after_save = AfterSave::nothing;
+    StartField start_field = nullptr;
+    ObjectSelector selector{};
     // How the fields are named outside the screen (e7700ctl's diff and show): what a line of
     // the page stands for ("CO line") and each column's heading in cursor order, one per field
     // of a line.
@@ -161,6 +196,17 @@ consteval ScreenModule screen_module(ScreenModule m) {
         throw "COPY goes with F2 in the key set: copy.lines exactly when the strip shows COPY";
     if (m.copy.lines != nullptr && (m.copy.range.start_record < 0 || m.copy.range.end_record < 0))
         throw "a COPY needs its range records (copy_range::...)";
+    const bool selects = m.selector.prompt != ObjectPrompt::none;
+    if (selects != key_set_has_function_key(m.shape.key_set, 1))
+        throw "the object selector goes with F1 (JACK, DSS) in the key set";
+    if (selects && m.units != UnitScope::covered_halves)
+        throw "an object selector allows the numbers of the units the data covers";
+    if (m.selector.prompt == ObjectPrompt::jack && (m.pages > 64 || m.selector.title_digit < 1))
+        throw "a jack prompt names jacks 1-64 on a Flexible Keys screen";
+    if (m.selector.prompt == ObjectPrompt::dss_console && m.pages > 8)
+        throw "a DSS prompt names consoles 1-8";
+    if (selects && m.copy.lines != nullptr && m.copy.mark != CopyMark::jack_line)
+        throw "a COPY of an object marks its number line (CopyMark::jack_line)";
     const bool has_page_keys = key_set_has_function_key(m.shape.key_set, 5);
     if (m.pages > 1 && !has_page_keys) throw "several pages need P-PAGE and N-PAGE in the key set";
     if (m.numbering.size() > kMaxPageNumberings) throw "at most kMaxPageNumberings numberings";

@@ -198,6 +198,16 @@ TEST_F(DialogsTest, JackNumberDrawsItsOwnScreen) {
     EXPECT_EQ(trimmed_row(screen, 1).substr(0, 3), "DSS");
 }
 
+// The number prompts start from the number typed last time.
+TEST_F(DialogsTest, NumberPromptsStartFromTheLastNumber) {
+    std::string text = "12";
+    type(KEY_F6);  // a key that ends nothing...
+    type("\r");    // ...then Enter on the number as it stands
+    EXPECT_EQ(ask_jack_number(console, state, 1, text), kDialogAccepted);
+    EXPECT_EQ(text, "12");
+    EXPECT_TRUE(terminal.showed(24, "Enter jack no. = [12]"));
+}
+
 TEST_F(DialogsTest, SystemAndAddress) {
     struct Case {
         const char* name;

@@ -12,7 +12,9 @@
 #include "console/messages.h"
 #include "forms/key_sets.h"
 #include "forms/tables/charsets.h"
+#include "forms/tables/field_builders.h"
 #include "forms/tables/option_lists.h"
+#include "screen_fixture.h"
 #include "sim_screen_fixture.h"
 #include "sysdata/bit_fields.h"
 
@@ -35,12 +37,7 @@ constexpr std::array kFields = {FieldDef{.type = FieldType::selecting,
                                          .option_stride = 2,
                                          .options = options::no_yes,
                                          .prompt = prompt::select}};
-constexpr ScreenDef kScreen{.number = kShape.number,
-                            .items = kItems,
-                            .fields = kFields,
-                            .key_set = kShape.key_set,
-                            .strip = key_sets[kShape.key_set].strip,
-                            .cell_stride = kShape.cell_stride};
+constexpr ScreenDef kScreen = field::screen(kShape, kItems, kFields);
 
 std::size_t record_of(int page) {
     return static_cast<std::size_t>(page * 32);
@@ -109,7 +106,9 @@ TEST_F(OnExitScreen, LeavingWithoutAStoreWritesNothing) {
 }
 
 // Pages by configuration: which page the screen starts on and where paging wraps.
-TEST(UnitScopeScreen, PagesOfTheCoveredUnitsOnlyWrappingWithinThem) {
+class UnitScopeScreen : public ScreenTest {};
+
+TEST_F(UnitScopeScreen, PagesOfTheCoveredUnitsOnlyWrappingWithinThem) {
     struct Case {
         SystemConfiguration configuration;
         std::vector<KeyCode> keys;  // the last one F8
@@ -121,23 +120,17 @@ TEST(UnitScopeScreen, PagesOfTheCoveredUnitsOnlyWrappingWithinThem) {
         {SystemConfiguration::slave_only, {KEY_F5, KEY_F6, KEY_PGDN, KEY_F8}, "3434", Unit::slave},
         {SystemConfiguration::both, {KEY_F5, KEY_F6, KEY_F6, KEY_F8}, "1412", Unit::master},
     };
+    std::size_t keys_read = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.configuration));
-        VirtualClock clock;
-        FakeTerminal terminal{clock};
-        TempDir dir;
-        Console console{terminal, clock, dir.path()};
-        FormState forms;
-        SystemDataImage image;
-        ComPorts no_ports;
-        Link batch_link{console, no_ports};
         image.set_system_configuration(c.configuration);
         for (KeyCode k : c.keys) terminal.type(k);
-        ScreenContext context{console, forms, image, batch_link, LinkState::off_line};
-        EXPECT_EQ(run_screen(context, kOnExit), ScreenResult::left);
+        ScreenContext batch = context();
+        EXPECT_EQ(run_screen(batch, kOnExit), ScreenResult::left);
         std::string shown;
         for (std::size_t k = 0; k < c.keys.size(); ++k)
-            shown += terminal.text_when_key_read(k, 30, 3, 1);
+            shown += terminal.text_when_key_read(keys_read + k, 30, 3, 1);
+        keys_read += c.keys.size();
         EXPECT_EQ(shown, c.pages);
         EXPECT_EQ(image.unit_rules().current_unit, c.last_unit);
     }

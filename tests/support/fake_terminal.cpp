@@ -27,14 +27,30 @@ void FakeTerminal::present(const CellGrid& cells, const CursorState& cursor) {
     ++frames_;
 }
 
+namespace {
+std::string row_of(const CellGrid& frame, int row) {
+    std::string line;
+    for (int c = 0; c < kScreenColumns; ++c)
+        line.push_back(static_cast<char>(frame[(row - 1) * kScreenColumns + c].ch));
+    return line;
+}
+}  // namespace
+
 bool FakeTerminal::showed(int row, std::string_view text) const {
-    for (const CellGrid& frame : history_) {
-        std::string line;
-        for (int c = 0; c < kScreenColumns; ++c)
-            line.push_back(static_cast<char>(frame[(row - 1) * kScreenColumns + c].ch));
-        if (line.find(text) != std::string::npos) return true;
-    }
+    for (const CellGrid& frame : history_)
+        if (row_of(frame, row).find(text) != std::string::npos) return true;
     return false;
+}
+
+int FakeTerminal::times_shown(int row, std::string_view text) const {
+    int times = 0;
+    bool shown = false;
+    for (const CellGrid& frame : history_) {
+        const bool here = row_of(frame, row).find(text) != std::string::npos;
+        if (here && !shown) ++times;
+        shown = here;
+    }
+    return times;
 }
 
 std::string FakeTerminal::text_when_key_read(std::size_t key, int column, int row,

@@ -42,6 +42,8 @@ class FakeTerminal final : public TerminalBackend {
     bool monochrome() const { return monochrome_; }
     // True when one of the recent frames (the last 256) showed `text` on `row`.
     bool showed(int row, std::string_view text) const;
+    // How often recent frames showed `text` on `row`: each run of frames showing it counts once.
+    int times_shown(int row, std::string_view text) const;
     bool shut_down() const { return shut_down_; }
     // `length` characters from (column, row) of the screen shown when the program read scripted
     // key number `key` (from 0, in script order); empty when fewer keys were read.

@@ -1,0 +1,166 @@
+// The driver's named behaviours on a small module made for the test: four lines of one digit
+// (1-8) over bits 0-2 of the first four class-of-service words (block 0x1E, stored less one), a
+// check that refuses a 0, and a COPY
+// of the cursor's line over a range. Variants of it start the cursor elsewhere, check before
+// the COPY dialog, keep the cells after a COPY, send the written-data notice, or write on exit
+// with "Save completed".
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "console/messages.h"
+#include "forms/key_sets.h"
+#include "forms/tables/charsets.h"
+#include "forms/tables/field_builders.h"
+#include "screens/column_bindings.h"
+#include "sim_screen_fixture.h"
+
+namespace e7700::testing {
+namespace {
+
+constexpr int kLines = 4;
+constexpr std::size_t kFirstWord = 0xCEF6;  // class of service 1
+
+constexpr ScreenShape kShape{.number = 14,
+                             .key_set = key_set_id::copy_form,
+                             .cell_stride = 2,
+                             .lines = kLines,
+                             .fields_per_line = 1};
+constexpr FieldDef digit_field(int row) {
+    return {.type = FieldType::plain_entry,
+            .entry_column = 10,
+            .entry_row = static_cast<std::uint8_t>(row),
+            .width = 1,
+            .charset = charset::digits,
+            .prompt = prompt::numeric};
+}
+constexpr std::array kFields = {digit_field(5), digit_field(6), digit_field(7), digit_field(8)};
+constexpr std::array kItems = {item::text(1, 1, "Behaviours"), item::fields()};
+constexpr ScreenDef kScreen = field::screen(kShape, kItems, kFields);
+
+constexpr std::array kColumns = {bind::digit(0, at_offset(kFirstWord, 2), 0x7, 0, 1)};
+
+BoundRow row_of(TextCells& cells, int line) {
+    return {cells, static_cast<std::size_t>(line), line, Unit::master};
+}
+void fill(const SystemDataImage& image, TextCells& cells, PageRef) {
+    for (int line = 0; line < kLines; ++line) fill_row(kColumns, image, row_of(cells, line));
+}
+void store(SystemDataImage& image, TextCells& cells, PageRef) {
+    for (int line = 0; line < kLines; ++line) store_row(kColumns, image, row_of(cells, line));
+}
+std::optional<int> check(const SystemDataImage&, TextCells& cells, PageRef) {
+    for (int line = 0; line < kLines; ++line)
+        if (cells.text(static_cast<std::size_t>(line)) == "0") return line;
+    return std::nullopt;
+}
+void copy(SystemDataImage& image, TextCells&, const CopyRequest& c) {
+    const std::uint16_t word = image.word(kFirstWord + 2 * (c.source - 1));
+    for (int target = c.first; target <= std::min(c.last, kLines); ++target)
+        image.set_word(kFirstWord + 2 * (target - 1), word);
+}
+int third_field(const SystemDataImage&, PageRef) {
+    return 2;
+}
+
+constexpr ScreenModule base() {
+    return {.screen = kScreen,
+            .shape = kShape,
+            .blocks = ProgrammingScreen::class_of_service,
+            .fill_page = fill,
+            .store_page = store,
+            .check_page = check,
+            .copy = {.lines = copy, .range = copy_range::trunk_groups}};
+}
+constexpr ScreenModule kPlain = screen_module(base());
+constexpr ScreenModule kBehaving = screen_module([] {
+    ScreenModule m = base();
+    m.start_field = third_field;
+    m.copy.check = CopyCheck::before_dialog;
+    m.copy.refill = CopyRefill::keep_cells;
+    m.after_save = AfterSave::written_notice;
+    return m;
+}());
+constexpr ScreenModule kOnExit = screen_module([] {
+    ScreenModule m = base();
+    m.save_style = SaveStyle::on_exit;
+    return m;
+}());
+constexpr ScreenModule kAnnounced = screen_module([] {
+    ScreenModule m = base();
+    m.save_style = SaveStyle::on_exit_announced;
+    return m;
+}());
+
+class Behaviours : public SimScreenTest {
+  protected:
+    Behaviours() {
+        for (int line = 0; line < kLines; ++line)
+            image.set_word(kFirstWord + 2 * line,
+                           static_cast<std::uint16_t>(line));  // shows line + 1
+    }
+    ScreenResult batch(const ScreenModule& m) {
+        ScreenContext context{console, forms, image, batch_link, LinkState::off_line};
+        return run_screen(context, m);
+    }
+    std::uint16_t value(int line) const { return image.word(kFirstWord + 2 * line); }
+    ComPorts no_ports;
+    Link batch_link{console, no_ports};
+};
+
+TEST_F(Behaviours, TheCursorStartsOnTheFieldTheModuleNames) {
+    terminal.type_text("7").type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(batch(kBehaving), ScreenResult::left);
+    EXPECT_EQ(value(0), 0);
+    EXPECT_EQ(value(2), 6);
+}
+
+TEST_F(Behaviours, ACheckBeforeTheDialogRefusesTheCopyAtOnce) {
+    terminal.type_text("0").type(KEY_F2);
+    EXPECT_THROW(batch(kBehaving), ScriptExhausted);
+    EXPECT_TRUE(terminal.showed(24, "Input error"));
+    EXPECT_FALSE(terminal.showed(24, "Enter start range"));
+    // The default checks after the range was asked.
+    terminal.type_text("0").type(KEY_F2).type_text("1\r2\r");
+    EXPECT_THROW(batch(kPlain), ScriptExhausted);
+    EXPECT_TRUE(terminal.showed(24, "Enter start range TRG no."));
+    EXPECT_EQ(value(1), 1);  // nothing copied
+}
+
+TEST_F(Behaviours, ACopyThatKeepsTheCellsLeavesThemAsTheyWere) {
+    terminal.type_text("7").type(KEY_F2).type_text("1\r4\r").type(KEY_F8);
+    EXPECT_EQ(batch(kBehaving), ScreenResult::left);
+    for (int line = 0; line < kLines; ++line) EXPECT_EQ(value(line), 6) << line;
+    EXPECT_EQ(text_at(screen, 10, 5, 1), "1");  // not refilled from the image
+    EXPECT_EQ(text_at(screen, 10, 7, 1), "7");
+    EXPECT_FALSE(terminal.showed(24, question::discard));  // stored: nothing left unsaved
+}
+
+TEST_F(Behaviours, AnInteractiveSaveSendsTheWrittenDataNotice) {
+    connect();
+    terminal.type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(kBehaving), ScreenResult::left);
+    EXPECT_EQ(pbx.written_notices(), 1);
+    terminal.type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(kPlain), ScreenResult::left);
+    EXPECT_EQ(pbx.written_notices(), 1);
+}
+
+// "Save completed" after F7, and again after the exit write only when the style announces it.
+TEST_F(Behaviours, AnAnnouncedExitWriteEndsWithSaveCompleted) {
+    connect();
+    const struct {
+        const ScreenModule& module;
+        int times;
+    } cases[] = {{kOnExit, 1}, {kAnnounced, 2}};
+    for (const auto& c : cases) {
+        terminal.type(KEY_F7).type(KEY_F8);
+        const int before = terminal.times_shown(24, "Save completed");
+        EXPECT_EQ(run(c.module), ScreenResult::left);
+        EXPECT_EQ(terminal.times_shown(24, "Save completed") - before, c.times);
+        EXPECT_TRUE(same_block(0x1E));
+    }
+}
+
+}  // namespace
+}  // namespace e7700::testing
