@@ -9,7 +9,9 @@
 //   if (r.result == CommandResult::accepted) { /* r.text is "OK 12": the value follows */ }
 //
 // Replies are judged by their first characters only; what follows them (as a rule a blank and
-// a value) is the caller's to read.
+// a value) is the caller's to read. A reply that comes after its command was given up on is
+// never taken for the next command's: before a new command the lines (and packets) still owed
+// are waited for, each within the reply time-out, and dropped.
 #pragma once
 
 #include <string>

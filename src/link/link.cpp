@@ -32,6 +32,7 @@ void Link::record_connection(LinkState state, int port, NlMode nl, std::uint32_t
     active.reply_timeout = reply_timeout_for(baud, state == LinkState::modem);
     active.baud = baud;
     replies_owed = 0;
+    lines_owed = 0;
     active.auto_dialled = auto_dialled;
     console.link_state = state;
 }

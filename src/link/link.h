@@ -83,6 +83,8 @@ class Link final : public LinkWatch {
     // Requests sent less whole packets received since replies were last waited for: answers
     // the PBX may still send to attempts the tool has given up on.
     std::uint32_t replies_owed = 0;
+    // The same for text commands: reply lines the PBX may still send.
+    std::uint32_t lines_owed = 0;
 
     std::array<char, kLinkBufferSize> line_buffer{};
     std::array<std::uint8_t, kLinkBufferSize> command_buffer{};

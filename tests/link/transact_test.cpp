@@ -298,6 +298,22 @@ TEST_F(CommandTest, NoReplyIsTriedThreeTimesWithinTheReplyTimeOut) {
     EXPECT_LE(clock.now() - start, 3 * 5s + 1s);
 }
 
+TEST_F(CommandTest, ALateReplyIsNeverTakenForTheNextCommand) {
+    script_pbx(peer, {});
+    go_on_line();
+    int commands = 0;
+    peer.on_line = [&commands](ScriptedPeer& p, const std::string& text) {
+        ++commands;
+        // The first try of T1 is answered 6 s late, its second try 100 ms after that, while the
+        // next command would already be waiting.
+        const Nanos delay = commands == 1 ? 6s : commands == 2 ? 1100ms : 0s;
+        p.say("OK " + text, delay);
+    };
+    EXPECT_EQ(command_expect(link, "T1", "OK").text, "OK T1");
+    EXPECT_EQ(command_expect(link, "T2", "OK").text, "OK T2");
+    EXPECT_EQ(commands, 3);
+}
+
 TEST_F(CommandTest, NoCarrierAsAReplyEndsTheLinkEvenOnADirectLine) {
     connect_text([](const std::string&) { return "NO CARRIER"; });
     EXPECT_THROW(command_exchange(link, "T"), LinkLost);
