@@ -180,6 +180,16 @@ void store_row(std::span<const ColumnBinding> bindings, SystemDataImage& image,
     for (const ColumnBinding& b : bindings) store_binding(b, image, row);
 }
 
+void fill_rows(std::span<const ColumnBinding> bindings, const SystemDataImage& image,
+               const BoundRows& rows) {
+    for (int r = 0; r < rows.rows; ++r) fill_row(bindings, image, rows.row(r));
+}
+
+void store_rows(std::span<const ColumnBinding> bindings, SystemDataImage& image,
+                const BoundRows& rows) {
+    for (int r = 0; r < rows.rows; ++r) store_row(bindings, image, rows.row(r));
+}
+
 namespace detail {
 namespace {
 int pool_unit(Unit unit) {

@@ -164,6 +164,28 @@ void fill_row(std::span<const ColumnBinding> bindings, const SystemDataImage& im
 void store_row(std::span<const ColumnBinding> bindings, SystemDataImage& image,
                const BoundRow& row);
 
+// Rows of a page that follow each other's lines: row r (0 .. rows - 1) shows line
+// first_line + r, its cells from field r x fields_per_line on.
+struct BoundRows {
+    TextCells& cells;
+    int rows;
+    int fields_per_line;
+    int first_line;
+    Unit unit;
+    int first_row = 0;  // the page's row of line first_line
+
+    BoundRow row(int r) const {
+        return {cells, static_cast<std::size_t>((first_row + r) * fields_per_line), first_line + r,
+                unit};
+    }
+};
+
+// Every row's bindings from the image into the cells, and back.
+void fill_rows(std::span<const ColumnBinding> bindings, const SystemDataImage& image,
+               const BoundRows& rows);
+void store_rows(std::span<const ColumnBinding> bindings, SystemDataImage& image,
+                const BoundRows& rows);
+
 // The words of a value for a line (as many as `count`).
 ConstWordSpan value_words(const SystemDataImage& image, const Where& where, int line,
                           std::size_t count = 1);
