@@ -9,6 +9,14 @@
 #include "screens/line_station/station_setting_1.h"
 #include "screens/line_station/station_setting_2.h"
 #include "screens/line_station/station_setting_3.h"
+#include "screens/system/absent_message.h"
+#include "screens/system/account_code.h"
+#include "screens/system/class_of_service.h"
+#include "screens/system/day_night.h"
+#include "screens/system/flexible_numbering.h"
+#include "screens/system/speed_dial.h"
+#include "screens/system/timer.h"
+#include "screens/system/voice_mail.h"
 
 namespace e7700 {
 namespace {
@@ -30,14 +38,14 @@ constexpr std::array kRegistry = {
     pending_screen(n::flexible_keys_2, M::station),
     pending_screen(n::dss, M::station),
     // System Menu
-    pending_screen(n::day_night, M::system),
-    pending_screen(n::class_of_service, M::system),
-    pending_screen(n::speed_dial, M::system),
-    pending_screen(n::absent_message, M::system),
-    pending_screen(n::flexible_numbering, M::system),
-    pending_screen(n::account_code, M::system),
-    pending_screen(n::timer, M::system),
-    pending_screen(n::voice_mail, M::system),
+    module_screen<day_night_module>(n::day_night, M::system),
+    module_screen<class_of_service_module>(n::class_of_service, M::system),
+    module_screen<speed_dial_module>(n::speed_dial, M::system),
+    module_screen<absent_message_module>(n::absent_message, M::system),
+    module_screen<flexible_numbering_module>(n::flexible_numbering, M::system),
+    module_screen<account_code_module>(n::account_code, M::system),
+    module_screen<timer_module>(n::timer, M::system),
+    module_screen<voice_mail_module>(n::voice_mail, M::system),
     pending_screen(n::miscellaneous, M::system),
     pending_screen(n::system_time, M::system, Listed::no, Needs::interactive),
     pending_screen(n::version, M::system, Listed::no, Needs::interactive),

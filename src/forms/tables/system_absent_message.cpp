@@ -40,7 +40,6 @@ constexpr std::array kItems = {
 }  // namespace
 
 // The cells start empty: the screen is filled before it is shown.
-constexpr ScreenDef absent_message_screen = field::screen(
-    screen_number::absent_message, kItems, kFields, key_set_id::form, layout::cell_stride);
+constexpr ScreenDef absent_message_screen = field::screen(absent_message_shape, kItems, kFields);
 
 }  // namespace e7700

@@ -35,7 +35,6 @@ constexpr std::array kItems = {
 }  // namespace
 
 // The cells start empty: the screen is filled before it is shown.
-constexpr ScreenDef account_code_screen = field::screen(
-    screen_number::account_code, kItems, kFields, key_set_id::form, layout::cell_stride);
+constexpr ScreenDef account_code_screen = field::screen(account_code_shape, kItems, kFields);
 
 }  // namespace e7700

@@ -2,6 +2,7 @@
 // one of each a row on rows 4-23.
 #pragma once
 
+#include "forms/key_sets.h"
 #include "forms/screen_def.h"
 #include "forms/screen_numbers.h"
 
@@ -23,6 +24,14 @@ enum class AccountCodeColumn { account_code = 0, special_carrier = 1 };
 constexpr int account_code_field(int row, AccountCodeColumn column) {
     return row * account_code_layout::fields_per_line + static_cast<int>(column);
 }
+
+inline constexpr ScreenShape account_code_shape = {
+    .number = screen_number::account_code,
+    .key_set = key_set_id::form,
+    .cell_stride = account_code_layout::cell_stride,
+    .lines = account_code_layout::lines,
+    .fields_per_line = account_code_layout::fields_per_line,
+};
 
 extern const ScreenDef account_code_screen;
 

@@ -70,7 +70,6 @@ constexpr std::array kItems = {
 }  // namespace
 
 constexpr ScreenDef class_of_service_screen =
-    field::screen(screen_number::class_of_service, kItems, kFields, key_set_id::copy_form,
-                  layout::cell_stride, kInitialCells);
+    field::screen(class_of_service_shape, kItems, kFields, kInitialCells);
 
 }  // namespace e7700

@@ -1,6 +1,7 @@
 // Class of Service (14): one row per class of service 1-8 (rows 8-15), nine settings a row.
 #pragma once
 
+#include "forms/key_sets.h"
 #include "forms/screen_def.h"
 #include "forms/screen_numbers.h"
 
@@ -30,6 +31,14 @@ enum class CosColumn {
 constexpr int cos_field(int row, CosColumn column) {
     return row * class_of_service_layout::fields_per_line + static_cast<int>(column);
 }
+
+inline constexpr ScreenShape class_of_service_shape = {
+    .number = screen_number::class_of_service,
+    .key_set = key_set_id::copy_form,
+    .cell_stride = class_of_service_layout::cell_stride,
+    .lines = class_of_service_layout::lines,
+    .fields_per_line = class_of_service_layout::fields_per_line,
+};
 
 extern const ScreenDef class_of_service_screen;
 

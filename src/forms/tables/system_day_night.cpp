@@ -48,7 +48,6 @@ constexpr std::array kItems = {
 }  // namespace
 
 constexpr ScreenDef day_night_screen =
-    field::screen(screen_number::day_night, kItems, kFields, key_set_id::form, layout::cell_stride,
-                  kInitialCells);
+    field::screen(day_night_shape, kItems, kFields, kInitialCells);
 
 }  // namespace e7700

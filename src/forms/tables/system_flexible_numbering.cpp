@@ -77,7 +77,7 @@ constexpr auto kItems = [] {
 }  // namespace
 
 // The cells start empty: the screen is filled before it is shown.
-constexpr ScreenDef flexible_numbering_screen = field::screen(
-    screen_number::flexible_numbering, kItems, kFields, key_set_id::form, layout::cell_stride);
+constexpr ScreenDef flexible_numbering_screen =
+    field::screen(flexible_numbering_shape, kItems, kFields);
 
 }  // namespace e7700

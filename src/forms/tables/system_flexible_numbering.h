@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "forms/key_sets.h"
 #include "forms/screen_def.h"
 #include "forms/screen_numbers.h"
 
@@ -36,6 +37,14 @@ constexpr int flexible_numbering_field(int feature) {
     return ((feature - 1) % layout::lines) * layout::fields_per_line +
            (feature - 1) / layout::lines;
 }
+
+inline constexpr ScreenShape flexible_numbering_shape = {
+    .number = screen_number::flexible_numbering,
+    .key_set = key_set_id::form,
+    .cell_stride = flexible_numbering_layout::cell_stride,
+    .lines = flexible_numbering_layout::lines,
+    .fields_per_line = flexible_numbering_layout::fields_per_line,
+};
 
 extern const ScreenDef flexible_numbering_screen;
 

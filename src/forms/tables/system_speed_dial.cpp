@@ -35,8 +35,6 @@ constexpr std::array kItems = {
 }  // namespace
 
 // The cells start empty: every page is filled before it is shown.
-constexpr ScreenDef speed_dial_screen =
-    field::screen(screen_number::speed_dial, kItems, kFields, key_set_id::paged_form_no_copy,
-                  layout::cell_stride);
+constexpr ScreenDef speed_dial_screen = field::screen(speed_dial_shape, kItems, kFields);
 
 }  // namespace e7700

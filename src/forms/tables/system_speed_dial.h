@@ -2,6 +2,7 @@
 // number each.
 #pragma once
 
+#include "forms/key_sets.h"
 #include "forms/screen_def.h"
 #include "forms/screen_numbers.h"
 
@@ -23,6 +24,14 @@ enum class SpeedDialColumn { name = 0, number = 1 };
 constexpr int speed_dial_field(int row, SpeedDialColumn column) {
     return row * speed_dial_layout::fields_per_line + static_cast<int>(column);
 }
+
+inline constexpr ScreenShape speed_dial_shape = {
+    .number = screen_number::speed_dial,
+    .key_set = key_set_id::paged_form_no_copy,
+    .cell_stride = speed_dial_layout::cell_stride,
+    .lines = speed_dial_layout::lines,
+    .fields_per_line = speed_dial_layout::fields_per_line,
+};
 
 extern const ScreenDef speed_dial_screen;
 

@@ -59,7 +59,6 @@ constexpr auto kItems = [] {
 }  // namespace
 
 // The cells start empty: the screen is filled before it is shown.
-constexpr ScreenDef timer_screen =
-    field::screen(screen_number::timer, kItems, kFields, key_set_id::form, layout::cell_stride);
+constexpr ScreenDef timer_screen = field::screen(timer_shape, kItems, kFields);
 
 }  // namespace e7700

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "forms/key_sets.h"
 #include "forms/screen_def.h"
 #include "forms/screen_numbers.h"
 
@@ -46,6 +47,14 @@ inline constexpr std::array<TimerRow, timer_layout::lines> kTimerRows = {{
     {67, 1, 0, 6, 0x443E, 5},    // DISA Delayed Answer Time
     {67, 1, 0, 7, 0x443F, 1},    // DISA Prolong Time
 }};
+
+inline constexpr ScreenShape timer_shape = {
+    .number = screen_number::timer,
+    .key_set = key_set_id::form,
+    .cell_stride = timer_layout::cell_stride,
+    .lines = timer_layout::lines,
+    .fields_per_line = timer_layout::fields_per_line,
+};
 
 extern const ScreenDef timer_screen;
 

@@ -56,7 +56,6 @@ constexpr std::array kItems = {
 }  // namespace
 
 // The cells start empty: the screen is filled before it is shown.
-constexpr ScreenDef voice_mail_screen = field::screen(screen_number::voice_mail, kItems, kFields,
-                                                      key_set_id::form, layout::cell_stride);
+constexpr ScreenDef voice_mail_screen = field::screen(voice_mail_shape, kItems, kFields);
 
 }  // namespace e7700

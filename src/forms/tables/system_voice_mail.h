@@ -2,6 +2,7 @@
 // (rows 19-22), one field a row.
 #pragma once
 
+#include "forms/key_sets.h"
 #include "forms/screen_def.h"
 #include "forms/screen_numbers.h"
 
@@ -17,6 +18,14 @@ inline constexpr int tone_width = 3;
 inline constexpr int command_width = 16;
 inline constexpr int cell_stride = 17;
 }  // namespace voice_mail_layout
+
+inline constexpr ScreenShape voice_mail_shape = {
+    .number = screen_number::voice_mail,
+    .key_set = key_set_id::form,
+    .cell_stride = voice_mail_layout::cell_stride,
+    .lines = voice_mail_layout::lines,
+    .fields_per_line = voice_mail_layout::fields_per_line,
+};
 
 extern const ScreenDef voice_mail_screen;
 

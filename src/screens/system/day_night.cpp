@@ -1,0 +1,100 @@
+// Day/Night: the mode bit and the fourteen start times, and the check of the times in use.
+#include "screens/system/day_night.h"
+
+#include <array>
+#include <string_view>
+
+#include "forms/tables/system_day_night.h"
+#include "screens/column_bindings.h"
+#include "sysdata/codecs.h"
+
+namespace e7700 {
+namespace {
+
+namespace layout = day_night_layout;
+
+constexpr std::size_t kModeByte = 0x2ABA;  // block 0x15: bit 6 is Auto
+constexpr unsigned kAutoBit = 6;
+constexpr std::size_t kFirstTime = 0xBA48;  // block 0x09: SUN day, SUN night, MON day, ...
+
+// Places in a time cell "E/HH:MM/P".
+constexpr std::size_t kHourAt = 2, kMinuteAt = 5;
+
+std::size_t time_field(int i) {
+    return static_cast<std::size_t>(layout::first_time_field + i);
+}
+
+// Row 0: the mode (and the hidden field beside it).
+constexpr std::array<ColumnBinding, 1> kModeRow = {
+    bind::option(0, at_offset(kModeByte), 0x1, kAutoBit),
+};
+// Rows 1-7 (SUN-SAT, line d): the day and the night start times, two words a day.
+constexpr std::array<ColumnBinding, 2> kTimeRows = {
+    bind::text(0, at_offset(kFirstTime, 4), text_codec::time_of_day),
+    bind::text(1, at_offset(kFirstTime + 2, 4), text_codec::time_of_day),
+};
+
+BoundRows mode_row(TextCells& cells, PageRef page) {
+    return {cells, 1, layout::fields_per_line, 0, page.unit};
+}
+BoundRows time_rows(TextCells& cells, PageRef page) {
+    return {cells, 7, layout::fields_per_line, 0, page.unit, 1};
+}
+
+bool in_use(std::string_view cell) {
+    return !cell.empty() && cell[0] == '1';
+}
+
+// The hours or minutes of a time in use, as they are stored (leading blanks, then digits);
+// nothing when both places are blank.
+std::optional<long> time_part(std::string_view cell, std::size_t at) {
+    const std::string_view part = at < cell.size() ? cell.substr(at, 2) : std::string_view{};
+    if (is_blank(part)) return std::nullopt;
+    return decimal_value(part);
+}
+
+bool time_valid(std::string_view cell) {
+    if (!in_use(cell)) return true;
+    const auto hour = time_part(cell, kHourAt), minute = time_part(cell, kMinuteAt);
+    return hour && minute && *hour >= 1 && *hour <= 12 && *minute >= 0 && *minute <= 59;
+}
+
+void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
+    fill_rows(kModeRow, image, mode_row(cells, page));
+    fill_rows(kTimeRows, image, time_rows(cells, page));
+}
+
+// A time out of use keeps its stored hour and minutes.
+void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
+    store_rows(kModeRow, image, mode_row(cells, page));
+    store_rows(kTimeRows, image, time_rows(cells, page));
+}
+
+// A time in use needs an hour of 1-12 and minutes of 00-59; a time out of use passes whatever
+// it holds.
+std::optional<int> check_page(const SystemDataImage& /*image*/, TextCells& cells,
+                              PageRef /*page*/) {
+    for (int i = 0; i < layout::time_fields; ++i)
+        if (!time_valid(cells.text(time_field(i)))) return static_cast<int>(time_field(i));
+    return std::nullopt;
+}
+
+// The columns as headed (the mode stands in the first line, before the days).
+constexpr std::array<std::string_view, 2> kColumnHeadings = {"Day", "Night"};
+
+}  // namespace
+
+constexpr ScreenModule day_night_module = screen_module({
+    .screen = day_night_screen,
+    .shape = day_night_shape,
+    .blocks = ProgrammingScreen::day_night,
+    .fill_page = fill_page,
+    .store_page = store_page,
+    .check_page = check_page,
+    .save_style = SaveStyle::immediate,
+    .after_save = AfterSave::written_notice,
+    .line_name = "line",
+    .column_headings = kColumnHeadings,
+});
+
+}  // namespace e7700
