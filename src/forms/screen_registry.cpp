@@ -6,6 +6,7 @@
 #include "forms/tables/co_line_groups.h"
 #include "forms/tables/disk_files.h"
 #include "forms/tables/engineering.h"
+#include "forms/tables/flexible_keys.h"
 #include "forms/tables/line_station.h"
 #include "forms/tables/link_screens.h"
 #include "forms/tables/menu_screens.h"
@@ -47,6 +48,9 @@ constexpr const ScreenDef* kScreens[] = {
     &station_setting_1_screen,
     &station_setting_2_screen,
     &station_setting_3_screen,
+    &flexible_keys_1_screen,
+    &flexible_keys_2_screen,
+    &dss_screen,
     // the System menu
     &day_night_screen,
     &class_of_service_screen,
