@@ -1,0 +1,50 @@
+// The checks the three key screens share: whether one key cell may be stored (by its kind, a
+// table), which keys of a page may not repeat each other, and whether a dial number found a
+// record of the dial-number pool.
+//
+// A key cell is as the flexible-key editor leaves it: the kind in two digits, "/", the tone,
+// "/", and from position 5 the kind's text (a CO line, a group, an extension number or a dial
+// number).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "forms/text_cells.h"
+#include "sysdata/image.h"
+
+namespace e7700 {
+
+// True when the key cell may be stored:
+//   S-CO        tone 1-8, a CO line 1-24
+//   DSS, VTR    an extension number that a port has
+//   one-touch   an even number of secret marks
+//   G-CO        tone 1-8, group 1-8
+//   L-CO        tone 1-8
+//   the others  always; a kind above VTR never
+bool key_passes(const SystemDataImage& image, std::string_view cell);
+
+// The secret marks ("S", "s") among the first 16 characters of a dial number: the digits
+// between two marks are not shown, so the marks come in pairs.
+int secret_marks(std::string_view number);
+
+// The kinds of keys that may not repeat on one page: two S-CO keys of one CO line, two DSS
+// keys of one extension (its number read as a decimal number, so 101 and 0101 are the same).
+enum class UniqueKeys { s_co_and_dss, dss };
+
+// The first of `fields` (in the order given) whose key repeats a key of a later field of the
+// list, or nothing.
+std::optional<int> first_repeated_key(TextCells& cells, std::span<const int> fields,
+                                      UniqueKeys unique);
+
+// The dial number (a one-touch key's or a one-touch number's text) as stored into `word`: true
+// unless the number is not blank and the word names no pool record, that is the unit's half of
+// the pool had no room left for it.
+bool number_found_record(std::string_view number, std::uint16_t word);
+
+// The dial number of a one-touch key cell, or nothing for a key of another kind.
+std::optional<std::string_view> one_touch_number(std::string_view cell);
+
+}  // namespace e7700
