@@ -189,6 +189,23 @@ TEST_F(TransactTest, ARefusalWithAWrongChecksumIsABadReply) {
     EXPECT_EQ(peer.packets().size(), 3u);
 }
 
+TEST_F(TransactTest, NoCarrierInPlaceOfAReplyThroughAModemEndsTheLink) {
+    script_pbx(peer, {});
+    peer.binary = true;
+    go_on_line(LinkState::modem);
+    ports.at(0)->set_xon_xoff(false);
+    link.hayes_wait_mode = true;
+    // A terminal server without a carrier line: the modem's words are all there is.
+    peer.on_packet = [](ScriptedPeer& p, const packet::Bytes&) {
+        p.line().send_text("\r\nNO CARRIER\r\n");
+        p.binary = false;
+        p.on_line = [](ScriptedPeer& q, const std::string&) { q.say("OK"); };  // the reset
+    };
+    EXPECT_THROW(read_records(link, 3, 0, 0, 4), LinkLost);
+    EXPECT_EQ(console.link_state, LinkState::off_line);
+    EXPECT_EQ(peer.packets().size(), 1u);
+}
+
 TEST_F(TransactTest, NoticeIsOnePacketWithoutWaiting) {
     connect();
     const Nanos start = clock.now();
