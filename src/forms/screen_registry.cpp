@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "forms/tables/additional_function.h"
 #include "forms/tables/ars.h"
+#include "forms/tables/aux_ports.h"
+#include "forms/tables/caller_id.h"
 #include "forms/tables/co_line_groups.h"
 #include "forms/tables/disk_files.h"
 #include "forms/tables/engineering.h"
@@ -69,6 +72,12 @@ constexpr const ScreenDef* kScreens[] = {
     &ars_mode_time_modify_screen,
     &ars_routing_plan_screen,
     &ars_leading_digit_screen,
+    // the Aux. Ports menu, Additional Function and Caller ID
+    &music_paging_screen,
+    &administration_screen,
+    &disa_screen,
+    &additional_function_screen,
+    &caller_id_screen,
     // the PBX link
     &system_data_save_screen_def,
     &system_data_load_screen_def,

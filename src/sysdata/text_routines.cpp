@@ -64,6 +64,17 @@ long decimal_value(std::string_view text) {
     return negative ? -value : value;
 }
 
+long digits_value(std::string_view text) {
+    constexpr long kLimit = 99'999'999;
+    long value = 0;
+    for (char c : until_nul(text)) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9') break;
+        value = std::min(kLimit, value * 10 + (c - '0'));
+    }
+    return value;
+}
+
 bool in_range(std::string_view text, long low, long high) {
     const long v = decimal_value(text);
     return v >= low && v <= high;

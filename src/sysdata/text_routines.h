@@ -23,6 +23,9 @@ bool is_blank_n(std::string_view text, std::size_t n);
 // Decimal value of the text as the C library reads it: leading blanks, a sign, digits.
 // Clamped to +-99,999,999 so that no input overflows.
 long decimal_value(std::string_view text);
+// Decimal value of the text's digits with its blanks left out ("1 96" is 196): how numbers
+// typed into fixed-width cells compare. Anything else ends the number; clamped as above.
+long digits_value(std::string_view text);
 // True when decimal_value(text) lies in [low, high].
 bool in_range(std::string_view text, long low, long high);
 // Removes the blanks among the first n characters (of the span), moves the rest left and

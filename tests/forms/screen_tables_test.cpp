@@ -99,8 +99,7 @@ TEST_F(ScreenTablesTest, MenuKeySetsAndHelp) {
     }
 }
 
-TEST_F(ScreenTablesTest, ScreensNotBuiltAreAbsent) {
-    EXPECT_EQ(find_screen(32), nullptr);
+TEST_F(ScreenTablesTest, NumbersOutsideTheListAreAbsent) {
     EXPECT_EQ(find_screen(-1), nullptr);
     EXPECT_EQ(find_screen(66), nullptr);
 }

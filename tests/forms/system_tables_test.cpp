@@ -1,4 +1,5 @@
-// The tables of the System menu's screens: each screen's number, key set, field count and cell
+// The tables of the System, Toll Restriction, ARS and Aux. Ports menus' screens, Additional
+// Function and Caller ID: each screen's number, key set, field count and cell
 // stride as the screen list gives them, fields that stand apart from each other and from the
 // static texts, and help that opens on a page holding the field's item.
 #include <gtest/gtest.h>
@@ -11,7 +12,10 @@
 #include "forms/help_book.h"
 #include "forms/key_sets.h"
 #include "forms/screen_registry.h"
+#include "forms/tables/additional_function.h"
 #include "forms/tables/ars.h"
+#include "forms/tables/aux_ports.h"
+#include "forms/tables/caller_id.h"
 #include "forms/tables/system_flexible_numbering.h"
 #include "forms/tables/system_miscellaneous.h"
 
@@ -43,6 +47,11 @@ constexpr Listed kSystemScreens[] = {
     {28, key_set_id::form, 26, 21, "ARS Mode/Time/Modify Data"},
     {29, key_set_id::form, 192, 2, "ARS Routing Plan"},
     {30, key_set_id::paged_form_no_copy, 112, 8, "ARS Leading Digit"},
+    {32, key_set_id::form, 14, 5, "Music & Paging"},
+    {33, key_set_id::form, 22, 5, "Administration & SMDR & MODEM"},
+    {34, key_set_id::form, 28, 5, "DISA"},
+    {35, key_set_id::form, 320, 2, "Additional Function"},
+    {36, key_set_id::paged_form, 20, 16, "Caller ID"},
 };
 
 TEST(SystemTables, NumbersKeySetsFieldsAndStrides) {
@@ -215,6 +224,22 @@ TEST(SystemTables, GridsWithMixedLinesPlaceEachSetting) {
         {29, ars_route_field(3, 2, 1, RouteColumn::trunk_group), 37, 18, T::plain_entry},
         {30, ars_leading_field(0, 9), 13, 6, T::bracketed_entry},
         {30, ars_leading_field(1, 49), 13, 21, T::bracketed_entry},
+        {32, music_field(MusicField::bgm), 48, 7, T::bracketed_entry},
+        {32, pager_field(3, PagerColumn::number), 42, 15, T::bracketed_entry},
+        {32, pager_field(0, PagerColumn::bgm), 52, 12, T::selecting},
+        {33, admin_field(AdminField::modem_number), 26, 4, T::bracketed_entry},
+        {33, port_field(PortSetting::parity, 0), 38, 9, T::selecting_unless_slave_only},
+        {33, port_field(PortSetting::baud_rate, 1), 50, 13, T::selecting_unless_master_only},
+        {33, admin_field(AdminField::duration_out), 50, 16, T::selecting},
+        {33, admin_field(AdminField::skip_perforation), 51, 19, T::bracketed_entry},
+        {34, disa_field(DisaField::ogm2_number), 46, 5, T::bracketed_entry},
+        {34, user_field(3, UserColumn::cos), 54, 13, T::bracketed_entry},
+        {34, recording_time_field(2), 50, 17, T::selecting},
+        {34, disa_field(DisaField::talking_mode), 49, 21, T::selecting},
+        {35, fnc_field(0, 16), 22, 4, T::selecting},
+        {35, fnc_field(6, 16), 22, 10, T::selecting},  // COS3
+        {35, fnc_field(19, 1), 67, 23, T::selecting},
+        {36, caller_field(9, CallerColumn::name), 43, 17, T::bracketed_entry},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen << " field " << c.field);
@@ -223,6 +248,20 @@ TEST(SystemTables, GridsWithMixedLinesPlaceEachSetting) {
         const bool entry = c.type == T::bracketed_entry || c.type == T::plain_entry;
         EXPECT_EQ(entry ? f.entry_column : f.option_column, c.column);
         EXPECT_EQ(entry ? f.entry_row : f.option_row, c.row);
+    }
+}
+
+// FNC 16 is the leftmost switch of a line; each switch's help is the item of its FNC number.
+TEST(SystemTables, AdditionalFunctionSwitchesFollowTheFncHeading) {
+    const ScreenDef& def = *find_screen(35);
+    for (int line : {0, 7, 19}) {
+        for (int fnc = 1; fnc <= 16; ++fnc) {
+            SCOPED_TRACE(testing::Message() << "line " << line << " FNC " << fnc);
+            const FieldDef& f = def.fields[static_cast<std::size_t>(fnc_field(line, fnc))];
+            EXPECT_EQ(f.option_column, 22 + 3 * (16 - fnc));
+            EXPECT_EQ(f.option_row, 4 + line);
+            EXPECT_EQ(f.help_item, fnc);
+        }
     }
 }
 
@@ -235,6 +274,9 @@ TEST(SystemTables, HiddenFieldsFillTheShortLines) {
     EXPECT_EQ(hidden(21), 11 * 8 - (6 + 8 + 8 + 2 + 3));
     EXPECT_EQ(hidden(28), 5);
     EXPECT_EQ(hidden(30), 12);
+    EXPECT_EQ(hidden(32), 3);
+    EXPECT_EQ(hidden(33), 6);
+    EXPECT_EQ(hidden(34), 10);
     EXPECT_EQ(find_screen(30)->fields[static_cast<std::size_t>(ars_leading_field(0, 50))].type,
               FieldType::placeholder);
 }

@@ -1,0 +1,36 @@
+// The floating extension numbers of block 0x04: the numbers of the devices that are not ports
+// (the external pagers, the DISA messages, the modem), and the rule every screen that gives
+// one a number applies before it is stored.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "sysdata/image.h"
+
+namespace e7700 {
+
+// The position of a floating number in block 0x04 (kFloatingDestinations holds their codes).
+enum class FloatingPosition : std::size_t {
+    pager_1 = 0,
+    pager_2 = 1,
+    pager_3 = 2,
+    pager_4 = 3,
+    disa_1 = 4,  // OGM1 (DISA1)
+    disa_2 = 5,  // OGM2 (DISA2)
+    modem = 6,
+};
+
+// The image offset of a floating number's word.
+std::size_t floating_number_offset(FloatingPosition position);
+
+// The floating number rule. The blanks are squeezed out of the cell's 4-character number (the
+// cell is rewritten so); the number is accepted when it then has at least 2 digits, begins
+// with the full leading digits of an extension block and has at most 2 digits more, equals no
+// station's number (block 0x03) and no other floating number as it stands in the image (its
+// own stored number may stay as it is).
+bool floating_number_accepted(const SystemDataImage& image, FloatingPosition position,
+                              std::span<char> cell);
+
+}  // namespace e7700
