@@ -7,7 +7,7 @@
 #include <random>
 
 #include "files/database_file.h"
-#include "files/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace e7700 {
 namespace {
@@ -29,13 +29,13 @@ TEST(DatabaseFileFuzz, AnyFileLoadsWithinTheImage) {
     std::uniform_int_distribution<unsigned> byte(0, 255);
     const std::size_t lengths[] = {0,   1,      29,     30,     31,     32,     33,
                                    999, 51'470, 51'501, 51'502, 51'503, 400'000};
-    test::TempDir dir;
+    testing::TempDir dir;
     for (int round = 0; round < 4; ++round) {
         for (std::size_t length : lengths) {
             SCOPED_TRACE(length);
             std::vector<unsigned char> bytes(length);
             for (auto& b : bytes) b = static_cast<unsigned char>(byte(rng));
-            test::write_all(dir / "F.DBD", bytes);
+            testing::write_all(dir / "F.DBD", bytes);
 
             auto image = std::make_unique<SystemDataImage>();
             for (auto& b : image->all_bytes()) b = static_cast<std::uint8_t>(byte(rng));
@@ -43,7 +43,7 @@ TEST(DatabaseFileFuzz, AnyFileLoadsWithinTheImage) {
             if (length == 51'502) {  // a random configuration word, or one that fits
                 bytes[30] = static_cast<unsigned char>(round);
                 bytes[31] = 0;
-                test::write_all(dir / "F.DBD", bytes);
+                testing::write_all(dir / "F.DBD", bytes);
             }
             const LoadResult r = load_database_file(*image, dir / "F.DBD");
             const bool backup = length == 51'502 && round <= 2;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "files/file_layout.h"
-#include "files/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace e7700 {
 namespace {
@@ -58,13 +58,13 @@ std::unique_ptr<SystemDataImage> filled_image(std::uint8_t value) {
 const std::string kComment = "Site 12, after the move       ";  // 30 characters
 
 TEST(DatabaseFileSave, WritesTheLayoutByteForByte) {
-    test::TempDir dir;
+    testing::TempDir dir;
     auto image = patterned_image(2);
     image->set_word(image_offset::page_modified, 1);  // work variables are not stored
     image->set_system_data_present(1);
     ASSERT_EQ(save_database_file(*image, dir / "SITE.DBD", "Site 12, after the move"),
               SaveResult::saved);
-    const Bytes saved = test::read_all(dir / "SITE.DBD");
+    const Bytes saved = testing::read_all(dir / "SITE.DBD");
     ASSERT_EQ(saved.size(), 51'502u);
     EXPECT_EQ(std::string(saved.begin(), saved.begin() + 30), kComment);
     EXPECT_EQ(saved, hand_made_file(kComment, 2));
@@ -81,25 +81,25 @@ TEST(DatabaseFileSave, CommentIsPaddedOrCut) {
         {std::string(40, 'x'), std::string(30, 'x')},
         {kComment, kComment},
     };
-    test::TempDir dir;
+    testing::TempDir dir;
     auto image = std::make_unique<SystemDataImage>();
     for (const Case& c : cases) {
         ASSERT_EQ(save_database_file(*image, dir / "C.DBD", c.comment), SaveResult::saved);
-        const Bytes saved = test::read_all(dir / "C.DBD");
+        const Bytes saved = testing::read_all(dir / "C.DBD");
         ASSERT_EQ(saved.size(), 51'502u);
         EXPECT_EQ(std::string(saved.begin(), saved.begin() + 30), c.stored);
     }
 }
 
 TEST(DatabaseFileSave, ReplacesAnExistingFileKeepingItsTailAndMode) {
-    test::TempDir dir;
+    testing::TempDir dir;
     const auto file = dir / "OLD.DBD";
     Bytes old(60'000, 0xAB);
-    test::write_all(file, old);
+    testing::write_all(file, old);
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
     auto image = patterned_image(1);
     ASSERT_EQ(save_database_file(*image, file, kComment), SaveResult::saved);
-    const Bytes saved = test::read_all(file);
+    const Bytes saved = testing::read_all(file);
     ASSERT_EQ(saved.size(), 60'000u);
     EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 51'502), hand_made_file(kComment, 1));
     EXPECT_EQ(Bytes(saved.begin() + 51'502, saved.end()), Bytes(60'000 - 51'502, 0xAB));
@@ -109,33 +109,33 @@ TEST(DatabaseFileSave, ReplacesAnExistingFileKeepingItsTailAndMode) {
 }
 
 TEST(DatabaseFileSave, FollowsASymbolicLink) {
-    test::TempDir dir;
+    testing::TempDir dir;
     std::filesystem::create_directory(dir / "real");
-    test::write_all(dir / "real" / "A.DBD", Bytes(10, 1));
+    testing::write_all(dir / "real" / "A.DBD", Bytes(10, 1));
     std::filesystem::create_symlink(dir / "real" / "A.DBD", dir / "LINK.DBD");
     auto image = std::make_unique<SystemDataImage>();
     ASSERT_EQ(save_database_file(*image, dir / "LINK.DBD", kComment), SaveResult::saved);
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINK.DBD"));
-    EXPECT_EQ(test::read_all(dir / "real" / "A.DBD").size(), 51'502u);
+    EXPECT_EQ(testing::read_all(dir / "real" / "A.DBD").size(), 51'502u);
 }
 
 // A write-protected file is not replaced behind its protection (also not by root, for whom the
 // missing write bit is the one sign of it).
 TEST(DatabaseFileSave, ReadOnlyFileIsASaveErrorAndStaysAsItWas) {
-    test::TempDir dir;
+    testing::TempDir dir;
     const auto file = dir / "KEEP.DBD";
     const Bytes old = hand_made_file("the protected copy            ", 2);
-    test::write_all(file, old);
+    testing::write_all(file, old);
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     auto image = filled_image(0x22);
     EXPECT_EQ(save_database_file(*image, file, kComment), SaveResult::create_failed);
-    EXPECT_EQ(test::read_all(file), old);
+    EXPECT_EQ(testing::read_all(file), old);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"KEEP.DBD"});
 }
 
 // A save under the name of a pipe neither hangs waiting for a writer nor replaces the pipe.
 TEST(DatabaseFileSave, PipeOfTheSameNameIsASaveError) {
-    test::TempDir dir;
+    testing::TempDir dir;
     const auto file = dir / "PIPE.DBD";
     ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
     auto image = std::make_unique<SystemDataImage>();
@@ -145,7 +145,7 @@ TEST(DatabaseFileSave, PipeOfTheSameNameIsASaveError) {
 }
 
 TEST(DatabaseFileSave, RefusesNamesWithoutTheExtension) {
-    test::TempDir dir;
+    testing::TempDir dir;
     auto image = std::make_unique<SystemDataImage>();
     for (const char* name : {"SITE.DBA", "SITE", "SITE.DB", "SITEDBD"}) {
         EXPECT_EQ(save_database_file(*image, dir / name, kComment), SaveResult::not_database_name);
@@ -156,8 +156,8 @@ TEST(DatabaseFileSave, RefusesNamesWithoutTheExtension) {
 }
 
 TEST(DatabaseFileSave, UncreatableFileIsASaveError) {
-    test::TempDir dir;
-    test::write_all(dir / "plain", Bytes(3, 0));
+    testing::TempDir dir;
+    testing::write_all(dir / "plain", Bytes(3, 0));
     auto image = std::make_unique<SystemDataImage>();
     // A path under a regular file, and one in a directory that does not exist.
     EXPECT_EQ(save_database_file(*image, dir / "plain" / "X.DBD", kComment),
@@ -185,14 +185,14 @@ SaveResult save_with_size_limit(const SystemDataImage& image, const std::filesys
 }
 
 TEST(DatabaseFileSave, FailedWriteLeavesTheOldFileAsItWas) {
-    test::TempDir dir;
+    testing::TempDir dir;
     const auto file = dir / "BACKUP.DBD";
     const Bytes old = hand_made_file("the backup of last week       ", 2);
-    test::write_all(file, old);
+    testing::write_all(file, old);
     auto image = filled_image(0x11);
     for (rlim_t limit : {rlim_t{0}, rlim_t{20}, rlim_t{20'000}, rlim_t{51'501}}) {
         EXPECT_EQ(save_with_size_limit(*image, file, limit), SaveResult::write_failed) << limit;
-        EXPECT_EQ(test::read_all(file), old) << limit;
+        EXPECT_EQ(testing::read_all(file), old) << limit;
         EXPECT_EQ(dir.names(), std::vector<std::string>{"BACKUP.DBD"}) << limit;
     }
     // Without an old file nothing is left behind either.
@@ -200,12 +200,12 @@ TEST(DatabaseFileSave, FailedWriteLeavesTheOldFileAsItWas) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"BACKUP.DBD"});
     // And with room enough the same save succeeds.
     EXPECT_EQ(save_with_size_limit(*image, file, 51'502), SaveResult::saved);
-    EXPECT_EQ(test::read_all(file).size(), 51'502u);
+    EXPECT_EQ(testing::read_all(file).size(), 51'502u);
 }
 
 TEST(DatabaseFileLoad, HandMadeFileLandsAtTheImageOffsets) {
-    test::TempDir dir;
-    test::write_all(dir / "site.dbd", hand_made_file(kComment, 1));
+    testing::TempDir dir;
+    testing::write_all(dir / "site.dbd", hand_made_file(kComment, 1));
     auto image = filled_image(0xEE);
     ASSERT_EQ(load_database_file(*image, dir / "site.dbd"), LoadResult::loaded);
     EXPECT_EQ(image->system_configuration(), 1);
@@ -224,7 +224,7 @@ TEST(DatabaseFileLoad, HandMadeFileLandsAtTheImageOffsets) {
 }
 
 TEST(DatabaseFileLoad, RoundTripKeepsBlocksAndConfigurationOnly) {
-    test::TempDir dir;
+    testing::TempDir dir;
     auto source = std::make_unique<SystemDataImage>();
     for (std::size_t o = 0; o < SystemDataImage::kSize; ++o) {
         source->set_byte(o, static_cast<std::uint8_t>(o * 7 + 3));
@@ -274,9 +274,9 @@ TEST(DatabaseFileLoad, FilesThatAreNotBackupsAreLoadErrorsAndChangeNothing) {
         {"configuration 3", with_configuration(3)},
         {"configuration 0x2623", with_configuration(0x2623)},
     };
-    test::TempDir dir;
+    testing::TempDir dir;
     for (const Case& c : cases) {
-        test::write_all(dir / "X.DBD", c.file);
+        testing::write_all(dir / "X.DBD", c.file);
         auto image = filled_image(0xEE);
         image->set_system_configuration(0xEEEE);
         image->set_system_data_present(0);
@@ -286,20 +286,20 @@ TEST(DatabaseFileLoad, FilesThatAreNotBackupsAreLoadErrorsAndChangeNothing) {
     }
     // Each configuration the units can have loads.
     for (std::uint16_t configuration : {0, 1, 2}) {
-        test::write_all(dir / "X.DBD", with_configuration(configuration));
+        testing::write_all(dir / "X.DBD", with_configuration(configuration));
         auto image = filled_image(0xEE);
         ASSERT_EQ(load_database_file(*image, dir / "X.DBD"), LoadResult::loaded);
         EXPECT_EQ(image->system_configuration(), configuration);
         EXPECT_EQ(image->system_data_present(), 1);
     }
     EXPECT_EQ(read_database_configuration(dir / "X.DBD"), 2);
-    test::write_all(dir / "X.DBD", Bytes(whole.begin(), whole.begin() + 31));
+    testing::write_all(dir / "X.DBD", Bytes(whole.begin(), whole.begin() + 31));
     EXPECT_EQ(read_database_configuration(dir / "X.DBD"), std::nullopt);
 }
 
 TEST(DatabaseFileLoad, FailuresAndWhatTheyLeave) {
-    test::TempDir dir;
-    test::write_all(dir / "LIST.DBA", hand_made_file(kComment, 1));
+    testing::TempDir dir;
+    testing::write_all(dir / "LIST.DBA", hand_made_file(kComment, 1));
     std::filesystem::create_directory(dir / "FOLDER.DBD");
     std::filesystem::create_symlink("/proc/self/mem", dir / "BROKEN.DBD");  // reads fail (EIO)
     ASSERT_EQ(::mkfifo((dir / "PIPE.DBD").c_str(), 0600), 0);               // never waited for
@@ -334,11 +334,11 @@ std::string comment_of(const std::filesystem::path& p) {
 }
 
 TEST(DatabaseComment, ForTheFileList) {
-    test::TempDir dir;
-    test::write_all(dir / "FULL.DBD", hand_made_file(kComment, 2));
-    test::write_all(dir / "EMPTY.DBD", {});
-    test::write_all(dir / "TEN.dbd", Bytes{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'});
-    test::write_all(dir / "LIST.DBA", Bytes(100, 'z'));
+    testing::TempDir dir;
+    testing::write_all(dir / "FULL.DBD", hand_made_file(kComment, 2));
+    testing::write_all(dir / "EMPTY.DBD", {});
+    testing::write_all(dir / "TEN.dbd", Bytes{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'});
+    testing::write_all(dir / "LIST.DBA", Bytes(100, 'z'));
     struct Case {
         std::string name, comment;
     };

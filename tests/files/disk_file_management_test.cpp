@@ -24,7 +24,7 @@
 #include "platform/key_decoder.h"
 #include "support/console_fixture.h"
 #include "support/screen_text.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace e7700 {
 namespace {
@@ -353,7 +353,7 @@ TEST_F(DiskFilesTest, SaveSqueezesTheNameAndNeedsSystemData) {
     text("New site\r");
     keys({F8});
     run();
-    const auto bytes = test::read_all(root() / "ABCD.DBD");
+    const auto bytes = testing::read_all(root() / "ABCD.DBD");
     ASSERT_EQ(bytes.size(), kDatabaseFileBytes);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 30), "New site" + std::string(22, ' '));
     // The list is read again and shows the new file first.
@@ -380,7 +380,7 @@ TEST_F(DiskFilesTest, SaveFromTheDirectoryOverwritesWithoutAsking) {
 TEST_F(DiskFilesTest, SaveIntoAnUnwritableDirectoryIsASaveError) {
     fs::create_directory(root() / "ro");
     make_database(root() / "ro" / "KEEP.DBD", "kept");
-    const auto before = test::read_all(root() / "ro" / "KEEP.DBD");
+    const auto before = testing::read_all(root() / "ro" / "KEEP.DBD");
     EXPECT_TRUE(holds_without_root([&] {
         fs::permissions(root() / "ro", fs::perms::owner_read | fs::perms::owner_exec);
         image = sample_image(4);
@@ -393,7 +393,7 @@ TEST_F(DiskFilesTest, SaveIntoAnUnwritableDirectoryIsASaveError) {
         run();
         fs::permissions(root() / "ro", fs::perms::owner_all);
         return terminal.showed(24, "Save error") &&
-               test::read_all(root() / "ro" / "KEEP.DBD") == before;
+               testing::read_all(root() / "ro" / "KEEP.DBD") == before;
     }));
 }
 
@@ -430,7 +430,7 @@ TEST_F(DiskFilesTest, AsciiReplacesTheListingFile) {
     text("si te\r30\r");
     keys({F8});
     run();
-    const auto bytes = test::read_all(root() / "SITE.DBA");
+    const auto bytes = testing::read_all(root() / "SITE.DBA");
     std::string expected = "Configuration 2\r\n";
     for (int r = 2; r <= 30; ++r) expected += "\r\n";
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
@@ -440,7 +440,7 @@ TEST_F(DiskFilesTest, AsciiReplacesTheListingFile) {
 
 TEST_F(DiskFilesTest, DirectoryThatIsAFileIsFileNotFoundAndCannotBeSavedInto) {
     make_database(root() / "SITE.DBD", "kept");
-    const auto before = test::read_all(root() / "SITE.DBD");
+    const auto before = testing::read_all(root() / "SITE.DBD");
     image = sample_image(4);
     image.set_system_data_present(1);
     set_directory("A:\\SITE.DBD\\");
@@ -450,7 +450,7 @@ TEST_F(DiskFilesTest, DirectoryThatIsAFileIsFileNotFoundAndCannotBeSavedInto) {
     run();
     EXPECT_TRUE(terminal.showed(24, "File not found"));
     EXPECT_TRUE(terminal.showed(24, "Save error"));
-    EXPECT_EQ(test::read_all(root() / "SITE.DBD"), before);
+    EXPECT_EQ(testing::read_all(root() / "SITE.DBD"), before);
 }
 
 TEST_F(DiskFilesTest, UnreadableDirectoryIsFileNotFound) {

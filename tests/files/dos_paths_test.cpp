@@ -5,7 +5,7 @@
 #include <map>
 
 #include "files/detail/file_list.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace e7700::detail {
 namespace {
@@ -31,7 +31,7 @@ TEST(DosPaths, DatabasePattern) {
 }
 
 TEST(DosPaths, ResolvingDrivesAndComponents) {
-    test::TempDir cwd, other;
+    testing::TempDir cwd, other;
     fs::create_directories(cwd / "Site1" / "Old");
     fs::create_directories(other / "data");
     std::map<std::string, std::string> env = {{"E7700_DRIVE_D", other.path().string()}};

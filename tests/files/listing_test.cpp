@@ -15,14 +15,14 @@
 #include "forms/tables/option_lists.h"
 #include "support/console_fixture.h"
 #include "support/screen_text.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace e7700 {
 namespace {
 
 using std::string_view_literals::operator""sv;
-using test::read_all;
 using testing::ConsoleTest;
+using testing::read_all;
 
 constexpr std::array kYesNo = {"N"sv, "Y"sv};
 constexpr std::array kIntercept = {" Disable "sv, "EXT[    ]"sv};
@@ -215,7 +215,7 @@ TEST(RowNumbers, Formats) {
 
 class AppendTest : public ::testing::Test {
   protected:
-    test::TempDir dir;
+    testing::TempDir dir;
     std::filesystem::path file = dir / "SITE.DBA";
 };
 

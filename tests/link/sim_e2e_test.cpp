@@ -32,6 +32,11 @@ TEST_F(SimLinkTest, DirectConnectionReadsAndWritesRecordsAndReleases) {
 
     EXPECT_EQ(probe_unit(link, 0), TransactResult::accepted);
     EXPECT_EQ(std::string(reply_bytes(link).begin(), reply_bytes(link).end()), sim::kMasterVersion);
+    ASSERT_EQ(read_memory(link, 0x000410, 26, 0), TransactResult::accepted);
+    EXPECT_EQ(reply_words(link)[1], sim::kInternalTableAddresses[0] & 0xFFFF);
+    EXPECT_EQ(send_written_notice(link), SendResult::sent);
+    ASSERT_EQ(read_clock(link), TransactResult::accepted);  // the notice got no reply to skip
+    EXPECT_EQ(pbx->written_notices(), 1);
 
     release_active_link(link);
     EXPECT_EQ(console.link_state, LinkState::off_line);
@@ -42,11 +47,38 @@ TEST_F(SimLinkTest, DirectConnectionReadsAndWritesRecordsAndReleases) {
 TEST_F(SimLinkTest, LoginOutcomes) {
     start(settings());
     EXPECT_EQ(connect("1111"), ConnectResult::password_refused);
+    // Each new attempt begins with an empty line, which the PBX also takes for a password.
+    const auto tries = std::count_if(sim_trace.events.begin(), sim_trace.events.end(),
+                                     [](const sim::TraceEvent& e) {
+                                         return e.kind == "password" && e.text == "(4 characters)";
+                                     });
+    EXPECT_EQ(tries, 3);
     EXPECT_FALSE(line.tool_open());
     ASSERT_TRUE(pbx->claim_terminal(99));
     EXPECT_EQ(connect(), ConnectResult::another_terminal);
     pbx->release_terminal(99);
     EXPECT_EQ(connect(), ConnectResult::connected);
+}
+
+TEST_F(SimLinkTest, CarriageReturnLineEnds) {
+    auto s = settings();
+    s.line_end = sim::LineEnd::Cr;
+    start(s);
+    ASSERT_EQ(connect(kPassword, NlMode::cr), ConnectResult::connected);
+    EXPECT_EQ(read_clock(link), TransactResult::accepted);
+    EXPECT_EQ(release_direct(link, 0, NlMode::cr), 0);
+    EXPECT_FALSE(line.tool_open());
+}
+
+TEST_F(SimLinkTest, AnAbsentSlaveIsRefusedWithReasonThree) {
+    use_units(sim::Units::Master);
+    start(settings());
+    ASSERT_EQ(connect(), ConnectResult::connected);
+    EXPECT_EQ(probe_unit(link, 1), TransactResult::refused);
+    EXPECT_EQ(refusal_reason(link), packet::kReasonUnitNotInstalled);
+    EXPECT_EQ(read_records(link, 0x45, 64, 0, 64), TransactResult::refused);
+    EXPECT_EQ(refusal_reason(link), packet::kReasonUnitNotInstalled);
+    EXPECT_EQ(read_records(link, 0x45, 0, 0, 64), TransactResult::accepted);
 }
 
 TEST_F(SimLinkTest, NoiseBeforeTheBannerOnADirectLine) {
@@ -101,6 +133,7 @@ TEST_F(SimLinkTest, SilentPbxGivesNoReplyWithinThreeTimeOuts) {
 TEST_F(SimLinkTest, ModemConnectionDialsLogsInAndHangsUp) {
     start(modem_settings());
     ASSERT_EQ(dial(), ConnectResult::connected);
+    EXPECT_TRUE(ports.at(0)->modem_status().dcd);
     EXPECT_EQ(read_records(link, some_block().id, 0, 0, 4), TransactResult::accepted);
     EXPECT_EQ(release_modem(link, 0, NlMode::cr_lf), 1);
     EXPECT_FALSE(line.tool_open());

@@ -32,11 +32,10 @@ class SimLinkTest : public LinkTest {
     void start(sim::SessionSettings s) {
         peer = std::make_unique<SimPeer>(line, *pbx, std::move(s), sim_trace);
     }
-    ConnectResult connect(std::string_view password = kPassword) {
-        const ConnectResult r =
-            connect_direct(link, 0, {9600, Parity::none, 1, 8}, NlMode::cr_lf, password);
+    ConnectResult connect(std::string_view password = kPassword, NlMode nl = NlMode::cr_lf) {
+        const ConnectResult r = connect_direct(link, 0, {9600, Parity::none, 1, 8}, nl, password);
         if (r == ConnectResult::connected)
-            link.record_connection(LinkState::rs232c, 0, NlMode::cr_lf, 9600, false);
+            link.record_connection(LinkState::rs232c, 0, nl, 9600, false);
         return r;
     }
     ConnectResult dial() {

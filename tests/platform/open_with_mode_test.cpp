@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "files/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace e7700 {
 namespace {
@@ -42,7 +42,7 @@ TEST(OpenWithMode, ParsesModes) {
 }
 
 TEST(OpenWithMode, InvalidModeTouchesNothing) {
-    test::TempDir dir;
+    testing::TempDir dir;
     for (const char* mode : {"X", "CX", "CBT", ""}) {
         EXPECT_FALSE(open_with_mode(dir / "NEW.DBD", mode).is_open()) << mode;
     }
@@ -50,7 +50,7 @@ TEST(OpenWithMode, InvalidModeTouchesNothing) {
 }
 
 TEST(OpenWithMode, AccessModes) {
-    test::TempDir dir;
+    testing::TempDir dir;
     const auto file = dir / "A.DBD";
     EXPECT_FALSE(open_with_mode(file, "RB").is_open());
     EXPECT_FALSE(open_with_mode(file, "WB").is_open());  // must exist
@@ -66,7 +66,7 @@ TEST(OpenWithMode, AccessModes) {
         ASSERT_TRUE(f.is_open());
         EXPECT_TRUE(f.write(std::string_view("HE")));
     }
-    EXPECT_EQ(test::read_all(file),
+    EXPECT_EQ(testing::read_all(file),
               std::vector<unsigned char>({'H', 'E', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}));
     {
         FileHandle f = open_with_mode(file, "A");
@@ -84,7 +84,7 @@ TEST(OpenWithMode, AccessModes) {
 }
 
 TEST(OpenWithMode, OnlyRegularFilesOpenAndNothingWaitsForAnotherProgram) {
-    test::TempDir dir;
+    testing::TempDir dir;
     const auto fifo = dir / "PIPE.DBD";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const char* mode : {"RB", "WB", "AB", "CB", "CT"}) {
@@ -98,7 +98,7 @@ TEST(OpenWithMode, OnlyRegularFilesOpenAndNothingWaitsForAnotherProgram) {
 }
 
 TEST(OpenWithMode, TextModeWritesCrLf) {
-    test::TempDir dir;
+    testing::TempDir dir;
     const auto file = dir / "LIST.DBA";
     {
         FileHandle f = open_with_mode(file, "CT");
@@ -107,7 +107,7 @@ TEST(OpenWithMode, TextModeWritesCrLf) {
         std::string big(3000, '\n');
         EXPECT_TRUE(f.write(big));  // crosses the translation buffer
     }
-    const auto bytes = test::read_all(file);
+    const auto bytes = testing::read_all(file);
     ASSERT_EQ(bytes.size(), 8u + 6000u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "a\r\nb\r\n\r\n");
     for (std::size_t i = 8; i < bytes.size(); i += 2) {

@@ -16,8 +16,8 @@
 #include <fstream>
 #include <string>
 
-#include "files/temp_dir.h"
 #include "platform/pending_files.h"
+#include "support/temp_dir.h"
 
 namespace e7700 {
 namespace {
@@ -74,7 +74,7 @@ ChildEnd run_child(int sig, const std::filesystem::path& pending) {
 }
 
 TEST(SignalTable, EverySignalThatEndsTheProcessRestoresTheTerminalAndRemovesTheTemporary) {
-    test::TempDir dir;
+    testing::TempDir dir;
     const int ending[] = {SIGHUP,  SIGINT,    SIGQUIT,  SIGILL,       SIGTRAP, SIGABRT,
                           SIGBUS,  SIGFPE,    SIGUSR1,  SIGSEGV,      SIGUSR2, SIGALRM,
                           SIGTERM, SIGSTKFLT, SIGXCPU,  SIGVTALRM,    SIGPROF, SIGIO,
@@ -91,7 +91,7 @@ TEST(SignalTable, EverySignalThatEndsTheProcessRestoresTheTerminalAndRemovesTheT
 }
 
 TEST(SignalTable, BrokenPipesAndTheFileSizeLimitDoNotEndTheProcess) {
-    test::TempDir dir;
+    testing::TempDir dir;
     for (int sig : {SIGPIPE, SIGXFSZ}) {
         const ChildEnd end = run_child(sig, dir / "PENDING");
         EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << strsignal(sig);
@@ -99,7 +99,7 @@ TEST(SignalTable, BrokenPipesAndTheFileSizeLimitDoNotEndTheProcess) {
 }
 
 TEST(PendingFiles, RemovedUnlessKept) {
-    test::TempDir dir;
+    testing::TempDir dir;
     const auto dropped = dir / "DROPPED", kept = dir / "KEPT";
     std::ofstream(dropped) << "x";
     std::ofstream(kept) << "x";

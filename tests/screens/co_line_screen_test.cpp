@@ -4,6 +4,7 @@
 
 #include "co_line_fixture.h"
 #include "console/messages.h"
+#include "support/golden.h"
 
 namespace e7700::testing {
 namespace {
@@ -33,14 +34,7 @@ TEST_F(CoLineScreen, PageShowsHeadingsNumbersAndValues) {
     set_dil(image, 0x44, 0, kModem);
     terminal.type(KEY_F8);
     EXPECT_EQ(run(), ScreenResult::left);
-    EXPECT_EQ(text_at(screen, 1, 1, 15), "CO Line Setting");
-    EXPECT_EQ(text_at(screen, 16, 4, 17), "CO C T D  D  P  C");
-    EXPECT_EQ(text_at(screen, 19, 6, 20), "N G A  M  S  D  Mode");
-    EXPECT_EQ(text_at(screen, 62, 6, 5), "Night");
-    EXPECT_EQ(text_at(screen, 16, 9, 53), "01 Y 2 D  80 10 Y Disable Disable EXT[100 ] EXT[99  ]");
-    EXPECT_EQ(shown(0, Column::dil_night, 9), "EXT[99  ]");
-    EXPECT_EQ(text_at(screen, 16, 20, 2), "12");
-    EXPECT_EQ(trimmed_row(screen, 25).substr(0, 16), "1         2 COPY");
+    EXPECT_TRUE(matches_golden(screen, "co_line_setting_page_1"));
 }
 
 TEST_F(CoLineScreen, SaveStoresTheCpcModeOneAsDisable) {
@@ -151,11 +145,7 @@ TEST_F(CoLineScreen, MasterOnlyDashesTheSlaveDestinations) {
     for (int i = 0; i < 8; ++i) terminal.type(KEY_TAB);
     terminal.type(KEY_SPACE);
     ASSERT_TRUE(run_until_script_ends());
-    EXPECT_EQ(shown(0, Column::dil_day, 9), "---------");
-    EXPECT_EQ(shown(11, Column::dil_night, 9), "---------");
-    EXPECT_EQ(shown(0, Column::cpc_out, 7), "Disable");
-    EXPECT_EQ(shown(0, Column::con, 1), "Y");
-    EXPECT_EQ(shown(11, Column::con, 1), "N");
+    EXPECT_TRUE(matches_golden(screen, "co_line_setting_master_only_page_2"));
 }
 
 }  // namespace
