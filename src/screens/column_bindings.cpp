@@ -67,7 +67,8 @@ void fill_binding(const ColumnBinding& b, const SystemDataImage& image, const Bo
     switch (b.kind) {
         case ColumnKind::option: {
             const std::uint16_t word = value_words(image, b.where, row.line)[0];
-            set_cell_index(cell, option_of(b.options, get_bits(word, b.mask, b.shift)));
+            const int option = option_of(b.options, get_bits(word, b.mask, b.shift));
+            if (option != kKeepCell) set_cell_index(cell, option);
             break;
         }
         case ColumnKind::digit: {
@@ -264,6 +265,12 @@ void swapped_to_text(const TextValue& v, const TextCodec& c, std::span<char> cel
 }
 void swapped_from_text(const TextStore& v, const TextCodec& c, std::string_view text) {
     text_to_swapped_pairs(text, c.trailing, v.words.bytes());
+}
+void toll_code_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
+    toll_code_to_text(v.words, cell);
+}
+void toll_code_from_cell(const TextStore& v, const TextCodec&, std::string_view text) {
+    text_to_toll_code(text, v.words);
 }
 }  // namespace detail
 

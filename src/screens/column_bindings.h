@@ -45,7 +45,9 @@ constexpr Where at_offset(std::size_t offset, std::size_t stride = 0) {
 }
 
 // The options of a selecting field as stored values: option i is stored as stored[i]; a stored
-// value that none equals shows as option `unmatched`. No values: option i is stored as i.
+// value that none equals shows as option `unmatched`, or leaves the cell's text as it was with
+// kKeepCell. No values: option i is stored as i.
+inline constexpr int kKeepCell = -1;
 struct OptionMap {
     std::span<const std::uint16_t> stored{};
     int unmatched = 0;
@@ -213,6 +215,8 @@ void counted_to_text(const TextValue& v, const TextCodec& c, std::span<char> cel
 void counted_from_text(const TextStore& v, const TextCodec& c, std::string_view text);
 void swapped_to_text(const TextValue& v, const TextCodec& c, std::span<char> cell);
 void swapped_from_text(const TextStore& v, const TextCodec& c, std::string_view text);
+void toll_code_to_cell(const TextValue& v, const TextCodec& c, std::span<char> cell);
+void toll_code_from_cell(const TextStore& v, const TextCodec& c, std::string_view text);
 }  // namespace detail
 
 namespace text_codec {
@@ -231,6 +235,9 @@ inline constexpr TextCodec hour{1, detail::hour_to_cell, detail::hour_from_cell}
 // pool number releases the word's old record first; a full pool stores no number.
 inline constexpr TextCodec flexible_key{1, detail::key_to_cell, detail::key_from_cell};
 inline constexpr TextCodec pool_number{1, detail::pool_to_cell, detail::pool_from_cell};
+// A toll restriction code entry of two words (TRS Deny, TRS Exception): 7 places, blanks
+// stored as the wildcard *.
+inline constexpr TextCodec toll_code{2, detail::toll_code_to_cell, detail::toll_code_from_cell};
 }  // namespace text_codec
 
 constexpr TextCodec packed_digits(std::size_t words, const DigitTable& table, std::size_t width) {

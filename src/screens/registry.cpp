@@ -11,11 +11,17 @@
 #include "screens/line_station/station_setting_3.h"
 #include "screens/system/absent_message.h"
 #include "screens/system/account_code.h"
+#include "screens/system/ars_leading_digit.h"
+#include "screens/system/ars_mode_time_modify.h"
+#include "screens/system/ars_routing_plan.h"
 #include "screens/system/class_of_service.h"
 #include "screens/system/day_night.h"
 #include "screens/system/flexible_numbering.h"
+#include "screens/system/miscellaneous.h"
 #include "screens/system/speed_dial.h"
 #include "screens/system/timer.h"
+#include "screens/system/trs_deny.h"
+#include "screens/system/trs_exception.h"
 #include "screens/system/voice_mail.h"
 
 namespace e7700 {
@@ -46,16 +52,16 @@ constexpr std::array kRegistry = {
     module_screen<account_code_module>(n::account_code, M::system),
     module_screen<timer_module>(n::timer, M::system),
     module_screen<voice_mail_module>(n::voice_mail, M::system),
-    pending_screen(n::miscellaneous, M::system),
+    module_screen<miscellaneous_module>(n::miscellaneous, M::system),
     pending_screen(n::system_time, M::system, Listed::no, Needs::interactive),
     pending_screen(n::version, M::system, Listed::no, Needs::interactive),
     // Toll Restriction Menu
-    pending_screen(n::trs_deny, M::toll_restriction),
-    pending_screen(n::trs_exception, M::toll_restriction),
+    module_screen<trs_deny_module>(n::trs_deny, M::toll_restriction),
+    module_screen<trs_exception_module>(n::trs_exception, M::toll_restriction),
     // ARS Menu
-    pending_screen(n::ars_mode_time_modify, M::ars),
-    pending_screen(n::ars_routing_plan, M::ars),
-    pending_screen(n::ars_leading_digit, M::ars),
+    module_screen<ars_mode_time_modify_module>(n::ars_mode_time_modify, M::ars),
+    module_screen<ars_routing_plan_module>(n::ars_routing_plan, M::ars),
+    module_screen<ars_leading_digit_module>(n::ars_leading_digit, M::ars),
     // Aux. Ports Menu
     pending_screen(n::music_paging, M::aux_ports),
     pending_screen(n::administration_smdr_modem, M::aux_ports),

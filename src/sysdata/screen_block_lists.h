@@ -74,7 +74,9 @@ inline constexpr BlockId flex_numbering_save[] = {0x08, 0};
 inline constexpr BlockId account_code[] = {0x0C, 0x0F, 0};
 inline constexpr BlockId timer[] = {0x13, 0};
 inline constexpr BlockId voice_mail[] = {0x27, 0x28, 0};
-inline constexpr BlockId miscellaneous[] = {0x06, 0x09, 0x0A, 0x14, 0x15, 0x1D, 0x40, 0};
+// Miscellaneous checks the Manager's jack against the DSS consoles' jacks (block 0x49).
+inline constexpr BlockId miscellaneous_load[] = {0x06, 0x09, 0x0A, 0x14, 0x15, 0x1D, 0x40, 0x49, 0};
+inline constexpr BlockId miscellaneous_save[] = {0x06, 0x09, 0x0A, 0x14, 0x15, 0x1D, 0x40, 0};
 inline constexpr BlockId trs_deny[] = {0x0D, 0};
 inline constexpr BlockId trs_exception[] = {0x0E, 0};
 inline constexpr BlockId ars_mode_time[] = {0x09, 0x12, 0x15, 0};
@@ -111,7 +113,7 @@ inline constexpr std::array<ScreenBlockLists, kProgrammingScreenCount> kScreenBl
         {P::account_code_special_carrier, l::account_code, l::account_code},
         {P::timer, l::timer, l::timer},
         {P::voice_mail, l::voice_mail, l::voice_mail},
-        {P::miscellaneous, l::miscellaneous, l::miscellaneous},
+        {P::miscellaneous, l::miscellaneous_load, l::miscellaneous_save},
         {P::trs_deny, l::trs_deny, l::trs_deny},
         {P::trs_exception, l::trs_exception, l::trs_exception},
         {P::ars_mode_time_modify, l::ars_mode_time, l::ars_mode_time},

@@ -141,6 +141,13 @@ const Case kCases[] = {
      "BA        ",
      "AB",
      {{offset_of(0x05, 0), 0x4142}, {offset_of(0x05, 0, 1), 0}}},
+    {"toll code: blanks stored as the wildcard",
+     bind::text(0, at_offset(0x0712, 4), text_codec::toll_code),
+     1,
+     {{0x0716, 0xFFFF}, {0x0718, 0x1234}},
+     "       ",
+     "0",
+     {{0x0716, 0xFABB}, {0x0718, 0xBBBB}}},
     {"flexible key",
      bind::text(0, record_of_line(0x4C), text_codec::flexible_key),
      0,
@@ -183,6 +190,20 @@ TEST_F(ColumnBindings, ALineInNoSetKeepsItsCellText) {
     cells.set(0, "7");
     fill_row({&group, 1}, image, row(9));
     EXPECT_EQ(cells.text(0), "7");
+}
+
+TEST_F(ColumnBindings, AStoredValueWithoutOptionCanKeepTheCellText) {
+    constexpr std::array<std::uint16_t, 2> kCodes = {0x321, 0x231};
+    const ColumnBinding card = bind::option(0, at_offset(0xBA80), 0x0FFF, 0, {kCodes, kKeepCell});
+    image.set_word(0xBA80, 0x5231);
+    fill_row({&card, 1}, image, row(0));
+    EXPECT_EQ(cells.text(0), "1");
+    image.set_word(0xBA80, 0x5123);
+    fill_row({&card, 1}, image, row(0));
+    EXPECT_EQ(cells.text(0), "1");
+    cells.set(0, "0");
+    store_row({&card, 1}, image, row(0));
+    EXPECT_EQ(image.word(0xBA80), 0x5321);
 }
 
 // A pool number takes the first free record of the page's unit, and storing another number
