@@ -22,7 +22,7 @@ std::optional<SiteData> load_site_data(const std::filesystem::path& path, std::s
             error = "cannot read " + path.string();
             return std::nullopt;
         case LoadResult::not_a_backup:
-            error = "not a whole database file (51,502 bytes, configuration 0, 1 or 2): " +
+            error = "not a whole database file (51,502 bytes or more, configuration 0, 1 or 2): " +
                     path.string();
             return std::nullopt;
     }

@@ -164,9 +164,10 @@ LoadResult load_database_file(SystemDataImage& image, const std::filesystem::pat
     FileHandle in = open_with_mode(path, "RB");
     if (!in.is_open()) return LoadResult::open_failed;
 
-    // One byte more than the layout, to tell a longer file; the image changes only once the
-    // whole file is known to be a backup.
-    std::vector<std::uint8_t> file(kDatabaseFileBytes + 1);
+    // The image changes only once the whole layout is known to be there. Bytes past it are
+    // not data: a save over a longer file keeps that file's tail, so old backups and ours may
+    // carry one.
+    std::vector<std::uint8_t> file(kDatabaseFileBytes);
     const auto n = in.read(file);
     if (n < 0) return LoadResult::read_failed;
     if (static_cast<std::size_t>(n) != kDatabaseFileBytes) return LoadResult::not_a_backup;

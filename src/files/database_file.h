@@ -47,7 +47,7 @@ enum class LoadResult {
     not_database_name,  // nothing was opened
     open_failed,        // missing, not a regular file, not readable
     read_failed,        // reading failed part way
-    not_a_backup,       // not exactly 51,502 bytes, or a configuration word other than 0, 1, 2
+    not_a_backup,       // shorter than 51,502 bytes, or a configuration word other than 0, 1, 2
 };
 
 constexpr bool succeeded(LoadResult r) {
@@ -70,9 +70,10 @@ SaveResult save_database_file(const SystemDataImage& image, const std::filesyste
 bool database_file_writable(const std::filesystem::path& path);
 
 // Loads a database file into the image: the comment is skipped, the configuration word and the
-// blocks are taken in order. Only a whole file of the layout loads: one of another length or
-// with a configuration word other than 0, 1 or 2 is not a backup (an empty, cut or foreign
-// file could otherwise be written to a live PBX). On success system_data_present becomes 1.
+// blocks are taken in order. Only a whole file of the layout loads: a shorter one, or one with
+// a configuration word other than 0, 1 or 2, is not a backup (an empty, cut or foreign file
+// could otherwise be written to a live PBX). Bytes past the layout are ignored: a save over a
+// longer file keeps them. On success system_data_present becomes 1.
 LoadResult load_database_file(SystemDataImage& image, const std::filesystem::path& path);
 
 // The configuration word of a file that holds one (at least 32 bytes), whatever its length.

@@ -40,13 +40,13 @@ TEST(DatabaseFileFuzz, AnyFileLoadsWithinTheImage) {
             auto image = std::make_unique<SystemDataImage>();
             for (auto& b : image->all_bytes()) b = static_cast<std::uint8_t>(byte(rng));
             const auto before = std::make_unique<SystemDataImage>(*image);
-            if (length == 51'502) {  // a random configuration word, or one that fits
+            if (length >= 51'502) {  // a random configuration word, or one that fits
                 bytes[30] = static_cast<unsigned char>(round);
                 bytes[31] = 0;
                 testing::write_all(dir / "F.DBD", bytes);
             }
             const LoadResult r = load_database_file(*image, dir / "F.DBD");
-            const bool backup = length == 51'502 && round <= 2;
+            const bool backup = length >= 51'502 && round <= 2;
             EXPECT_EQ(r, backup ? LoadResult::loaded : LoadResult::not_a_backup);
             for (std::size_t o = 0; o < SystemDataImage::kSize; ++o) {
                 if (!backup || !in_stored_area(o)) {

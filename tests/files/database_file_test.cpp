@@ -106,6 +106,12 @@ TEST(DatabaseFileSave, ReplacesAnExistingFileKeepingItsTailAndMode) {
     struct stat st;
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+    // The file with the old tail is still a backup: it loads the data just saved.
+    auto loaded = filled_image(0xEE);
+    ASSERT_EQ(load_database_file(*loaded, file), LoadResult::loaded);
+    for (const DataBlock& b : kDataBlocks)
+        EXPECT_TRUE(std::ranges::equal(loaded->block_bytes(b), image->block_bytes(b)))
+            << "block 0x" << std::hex << int(b.id);
 }
 
 TEST(DatabaseFileSave, FollowsASymbolicLink) {
@@ -258,8 +264,6 @@ TEST(DatabaseFileLoad, FilesThatAreNotBackupsAreLoadErrorsAndChangeNothing) {
         b[31] = static_cast<unsigned char>(c >> 8);
         return b;
     };
-    Bytes longer = whole;
-    longer.push_back(0);
     struct Case {
         const char* what;
         Bytes file;
@@ -269,7 +273,6 @@ TEST(DatabaseFileLoad, FilesThatAreNotBackupsAreLoadErrorsAndChangeNothing) {
         {"one byte", {0x41}},
         {"the header only", Bytes(whole.begin(), whole.begin() + 32)},
         {"one byte short", Bytes(whole.begin(), whole.end() - 1)},
-        {"one byte long", longer},
         {"all 0xFF", Bytes(whole.size(), 0xFF)},
         {"configuration 3", with_configuration(3)},
         {"configuration 0x2623", with_configuration(0x2623)},
@@ -284,9 +287,11 @@ TEST(DatabaseFileLoad, FilesThatAreNotBackupsAreLoadErrorsAndChangeNothing) {
         EXPECT_TRUE(untouched(*image)) << c.what;
         EXPECT_EQ(image->system_data_present(), 0) << c.what;
     }
-    // Each configuration the units can have loads.
+    // Each configuration the units can have loads, with or without bytes past the layout.
     for (std::uint16_t configuration : {0, 1, 2}) {
-        testing::write_all(dir / "X.DBD", with_configuration(configuration));
+        Bytes file = with_configuration(configuration);
+        if (configuration == 1) file.insert(file.end(), 100, 0x5A);
+        testing::write_all(dir / "X.DBD", file);
         auto image = filled_image(0xEE);
         ASSERT_EQ(load_database_file(*image, dir / "X.DBD"), LoadResult::loaded);
         EXPECT_EQ(image->system_configuration(), configuration);
