@@ -6,6 +6,9 @@
 #include "forms/screen_numbers.h"
 #include "screens/line_station/co_line_groups.h"
 #include "screens/line_station/co_line_setting.h"
+#include "screens/line_station/dss_consoles.h"
+#include "screens/line_station/flexible_keys_1.h"
+#include "screens/line_station/flexible_keys_2.h"
 #include "screens/line_station/station_setting_1.h"
 #include "screens/line_station/station_setting_2.h"
 #include "screens/line_station/station_setting_3.h"
@@ -40,9 +43,9 @@ constexpr std::array kRegistry = {
     module_screen<station_setting_1_module>(n::station_setting_1, M::station),
     module_screen<station_setting_2_module>(n::station_setting_2, M::station),
     module_screen<station_setting_3_module>(n::station_setting_3, M::station),
-    pending_screen(n::flexible_keys_1, M::station),
-    pending_screen(n::flexible_keys_2, M::station),
-    pending_screen(n::dss, M::station),
+    module_screen<flexible_keys_1_module>(n::flexible_keys_1, M::station),
+    module_screen<flexible_keys_2_module>(n::flexible_keys_2, M::station),
+    module_screen<dss_consoles_module>(n::dss, M::station),
     // System Menu
     module_screen<day_night_module>(n::day_night, M::system),
     module_screen<class_of_service_module>(n::class_of_service, M::system),

@@ -24,6 +24,9 @@ TEST(LineStationFromMenu, MenuItemsOpenTheirScreensAndF8ComesBack) {
         {"1\r2\r1\r", "Station Setting 1", 22, "08-2  [    ]", "Station Menu"},
         {"1\r2\r2\r", "Station Setting 2", 7, "01-1  [1]  D D", "Station Menu"},
         {"1\r2\r3\r", "Station Setting 3", 8, "01-2  NNNNNNNNNNNN NNNN", "Station Menu"},
+        {"1\r2\r4\r1\r", "Flexible Keys 1", 8, "CO01       S-CO[01]:TONE[1]", "Station Menu"},
+        {"1\r2\r5\r1\r", "Flexible Keys 2", 17, "Jack No. 01-2", "Station Menu"},
+        {"1\r2\r6\r1\r", "DSS", 5, "DSS  Jack No.=>  Jack[01]", "Station Menu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

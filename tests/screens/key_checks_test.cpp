@@ -94,8 +94,9 @@ TEST(DialNumbers, SecretMarksAndPoolRecords) {
     EXPECT_TRUE(number_found_record("", kOneTouchNoNumber));
     EXPECT_FALSE(number_found_record("911             ", kOneTouchNoNumber));
     EXPECT_TRUE(number_found_record("911             ", 0x2C05));
-    EXPECT_EQ(one_touch_number("02/ /911             "), "911             ");
-    EXPECT_EQ(one_touch_number("00/1/05"), std::nullopt);
+    EXPECT_FALSE(key_found_record("02/ /911             ", kOneTouchNoNumber));
+    EXPECT_TRUE(key_found_record("02/ /                ", kOneTouchNoNumber));
+    EXPECT_TRUE(key_found_record("00/1/05", 0x0004));  // other kinds hold no number
 }
 
 }  // namespace

@@ -125,10 +125,13 @@ bool number_found_record(std::string_view number, std::uint16_t word) {
     return is_blank(until_nul(number).substr(0, kPoolNumberWidth)) || holds_pool_record(word);
 }
 
-std::optional<std::string_view> one_touch_number(std::string_view cell) {
+bool key_found_record(std::string_view cell, std::uint16_t word) {
     const KeyCell k(cell);
-    if (k.kind != static_cast<int>(KeyType::one_touch)) return std::nullopt;
-    return k.text;
+    return k.kind != static_cast<int>(KeyType::one_touch) || number_found_record(k.text, word);
+}
+
+bool key_may_be_stored(const SystemDataImage& image, std::string_view cell, std::uint16_t word) {
+    return key_passes(image, cell) && key_found_record(cell, word);
 }
 
 }  // namespace e7700

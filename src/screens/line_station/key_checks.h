@@ -44,7 +44,11 @@ std::optional<int> first_repeated_key(TextCells& cells, std::span<const int> fie
 // the pool had no room left for it.
 bool number_found_record(std::string_view number, std::uint16_t word);
 
-// The dial number of a one-touch key cell, or nothing for a key of another kind.
-std::optional<std::string_view> one_touch_number(std::string_view cell);
+// Whether a key cell stored as `word` kept all of it: a one-touch key's number found a record.
+bool key_found_record(std::string_view cell, std::uint16_t word);
+
+// The whole check of a key stored as `word` (into a scratch copy of the image): key_passes
+// and key_found_record.
+bool key_may_be_stored(const SystemDataImage& image, std::string_view cell, std::uint16_t word);
 
 }  // namespace e7700

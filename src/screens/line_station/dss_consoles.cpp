@@ -1,0 +1,159 @@
+// DSS: a DSS console's jacks and keys, one console a page; the check of the console's jacks,
+// of DSS keys that may not repeat and of each key, and the COPY of the keys (not the jacks) to
+// a range of consoles.
+#include "screens/line_station/dss_consoles.h"
+
+#include <array>
+
+#include "forms/tables/flexible_keys.h"
+#include "screens/column_bindings.h"
+#include "screens/line_station/key_checks.h"
+#include "screens/line_station/object_pages.h"
+#include "sysdata/codecs.h"
+
+namespace e7700 {
+namespace {
+
+namespace layout = dss_layout;
+using namespace object_pages;
+
+constexpr int kConsoles = 8;
+constexpr int kJacksPerUnit = 32;
+constexpr int kJackBlock = 0x49;      // record d: word 0 the DSS jack, word 1 the pair jack
+constexpr int kDssKeyBlock = 0x4E;    // record d: DSS keys 1-32
+constexpr int kPfKeyBlock = 0x4F;     // record d: PF keys 1-16
+constexpr int kOperatorBlock = 0x06;  // word 2: the Manager's jack
+constexpr std::size_t kManagerWord = 2;
+
+constexpr std::array kJacks = {
+    bind::text(kDssJackField, record_of_line(kJackBlock, 0), text_codec::jack),
+    bind::text(kPairJackField, record_of_line(kJackBlock, 1), text_codec::jack),
+};
+
+constexpr auto kDssKeys = [] {
+    std::array<ColumnBinding, layout::dss_keys> keys{};
+    for (int k = 1; k <= layout::dss_keys; ++k)
+        keys[static_cast<std::size_t>(k - 1)] = bind::text(
+            dss_key_field(k), record_of_line(kDssKeyBlock, k - 1), text_codec::flexible_key);
+    return keys;
+}();
+
+constexpr auto kPfKeys = [] {
+    std::array<ColumnBinding, layout::pf_keys> keys{};
+    for (int k = 1; k <= layout::pf_keys; ++k)
+        keys[static_cast<std::size_t>(k - 1)] = bind::text(
+            dss_pf_key_field(k), record_of_line(kPfKeyBlock, k - 1), text_codec::flexible_key);
+    return keys;
+}();
+
+void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
+    const BoundRow all = whole_page(cells, page.page, page.unit);
+    fill_row(kJacks, image, all);
+    fill_row(kDssKeys, image, all);
+    fill_row(kPfKeys, image, all);
+}
+
+// The keys alone, as COPY stores them: every console keeps its own jacks.
+void store_keys(SystemDataImage& image, TextCells& cells, PageRef page) {
+    const BoundRow all = whole_page(cells, page.page, page.unit);
+    store_row(kDssKeys, image, all);
+    store_row(kPfKeys, image, all);
+}
+
+void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
+    store_row(kJacks, image, whole_page(cells, page.page, page.unit));
+    store_keys(image, cells, page);
+}
+
+// The jack number (1-64) of a jack word, or 0 for none.
+int jack_number(std::uint16_t word) {
+    std::array<char, kJackWidth + 1> text{};
+    jack_to_text(word, text);
+    return text[0] == '1' ? static_cast<int>(decimal_value(std::string_view(text.data() + 2))) : 0;
+}
+
+// The number typed into a jack cell ("1/nn"), 0 when none is; nothing for a disabled jack.
+std::optional<int> typed_jack(std::string_view cell) {
+    if (cell.empty() || cell[0] == '0') return std::nullopt;
+    return static_cast<int>(decimal_value(cell.size() > 2 ? cell.substr(2) : std::string_view{}));
+}
+
+// The DSS jack and the pair jack: both disabled, or both given, different, in the console's
+// unit, the DSS jack not jack 1, not the Manager's jack and not another console's DSS jack.
+bool jacks_pass(const SystemDataImage& image, TextCells& cells, PageRef page) {
+    const auto dss = typed_jack(cells.text(kDssJackField));
+    const auto pair = typed_jack(cells.text(kPairJackField));
+    if (!dss && !pair) return true;
+    if (!dss || !pair) return false;
+    const int first = static_cast<int>(page.unit) * kJacksPerUnit + 1;
+    const auto in_unit = [first](int jack) {
+        return jack >= first && jack < first + kJacksPerUnit;
+    };
+    if (!in_unit(*dss) || !in_unit(*pair) || *dss == 1 || *dss == *pair) return false;
+    const auto operators = image.block_words(SystemDataImage::block(kOperatorBlock));
+    if (*dss == jack_number(operators[kManagerWord])) return false;
+    for (int other = 0; other < kConsoles; ++other) {
+        if (other == page.page) continue;
+        if (*dss == jack_number(value_words(image, kJacks[0].where, other)[0])) return false;
+    }
+    return true;
+}
+
+// The jacks first (the cursor on the DSS jack), then DSS keys of one extension (in key order),
+// then row by row the two DSS keys and the PF key; a one-touch key whose number finds no room
+// in the pool is refused (it would be stored without its number).
+std::optional<int> check_page(const SystemDataImage& image, SystemDataImage& scratch,
+                              TextCells& cells, PageRef page) {
+    if (!jacks_pass(image, cells, page)) return kDssJackField;
+    std::array<int, layout::dss_keys> order{};
+    for (int k = 1; k <= layout::dss_keys; ++k)
+        order[static_cast<std::size_t>(k - 1)] = dss_key_field(k);
+    if (const auto repeated = first_repeated_key(cells, order, UniqueKeys::dss)) return repeated;
+    store_keys(scratch, cells, page);
+    const auto passes = [&](const ColumnBinding& key) {
+        return key_may_be_stored(image, cells.text(static_cast<std::size_t>(key.column)),
+                                 stored_word(scratch, key, page.page));
+    };
+    for (int k = 0; k < layout::pf_keys; ++k) {
+        for (const ColumnBinding* key : {&kDssKeys[static_cast<std::size_t>(k)],
+                                         &kDssKeys[static_cast<std::size_t>(layout::pf_keys + k)],
+                                         &kPfKeys[static_cast<std::size_t>(k)]})
+            if (!passes(*key)) return key->column;
+    }
+    return std::nullopt;
+}
+
+void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
+    copy_page(image, cells, copy, kConsoles, fill_page, store_keys);
+}
+
+constexpr std::array<PageNumbering, 1> kNumbering = {{
+    {1, 1, 1, layout::number_column, kObjectNumberRow, RowNumberFormat::one_digit},
+}};
+
+constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
+    "DSS Jack No., Pair Jack No., DSS01-DSS16",
+    "DSS17-DSS32",
+    "PF01-PF16",
+};
+
+}  // namespace
+
+constexpr ScreenModule dss_consoles_module = screen_module({
+    .screen = dss_screen,
+    .shape = dss_shape,
+    .blocks = ProgrammingScreen::dss,
+    .pages = kConsoles,
+    .units = UnitScope::covered_halves,
+    .numbering = kNumbering,
+    .fill_page = fill_page,
+    .store_page = store_page,
+    .check_on_copy = check_page,
+    .copy = {.lines = copy_lines, .range = copy_range::dss_consoles, .mark = CopyMark::jack_line},
+    .save_style = SaveStyle::on_exit,
+    .selector = {.prompt = ObjectPrompt::dss_console},
+    .line_name = "DSS console",
+    .column_headings = kColumnHeadings,
+});
+
+}  // namespace e7700

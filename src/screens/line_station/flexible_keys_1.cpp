@@ -1,0 +1,89 @@
+// Flexible Keys 1: the 24 CO keys of a jack's telephone, one jack a page; the check of keys
+// that may not repeat and of each key, and the COPY of all 24 keys to a range of jacks.
+#include "screens/line_station/flexible_keys_1.h"
+
+#include <array>
+
+#include "forms/tables/flexible_keys.h"
+#include "screens/column_bindings.h"
+#include "screens/line_station/key_checks.h"
+#include "screens/line_station/object_pages.h"
+
+namespace e7700 {
+namespace {
+
+namespace layout = flexible_keys_1_layout;
+using namespace object_pages;
+
+constexpr int kJacks = 64;
+constexpr int kCoKeyBlock = 0x4C;  // record j: CO keys 1-24 of jack j + 1
+
+// In field order: field f is CO key f / 2 + 1 on the left, f / 2 + 13 on the right.
+constexpr auto kKeys = [] {
+    std::array<ColumnBinding, layout::keys> keys{};
+    for (int f = 0; f < layout::keys; ++f) {
+        const int key = f / 2 + 1 + (f % 2) * layout::lines;
+        keys[static_cast<std::size_t>(f)] = bind::text(
+            co_key_field(key), record_of_line(kCoKeyBlock, key - 1), text_codec::flexible_key);
+    }
+    return keys;
+}();
+
+void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
+    fill_row(kKeys, image, whole_page(cells, page.page, page.unit));
+}
+
+void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
+    store_row(kKeys, image, whole_page(cells, page.page, page.unit));
+}
+
+// Keys of one CO line or one extension first, then each key in field order; a one-touch key
+// whose number finds no room in the pool is refused (it would be stored without its number).
+std::optional<int> check_page(const SystemDataImage& image, SystemDataImage& scratch,
+                              TextCells& cells, PageRef page) {
+    std::array<int, layout::keys> order{};
+    for (int f = 0; f < layout::keys; ++f) order[static_cast<std::size_t>(f)] = f;
+    if (const auto repeated = first_repeated_key(cells, order, UniqueKeys::s_co_and_dss))
+        return repeated;
+    store_page(scratch, cells, page);
+    for (const ColumnBinding& key : kKeys) {
+        const auto field = static_cast<std::size_t>(key.column);
+        if (!key_may_be_stored(image, cells.text(field), stored_word(scratch, key, page.page)))
+            return key.column;
+    }
+    return std::nullopt;
+}
+
+void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
+    copy_page(image, cells, copy, kJacks, fill_page, store_page);
+}
+
+constexpr std::array<PageNumbering, 1> kNumbering = {{
+    {1, 1, 1, layout::number_column, kObjectNumberRow, RowNumberFormat::two_digits},
+}};
+
+constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
+    "CO01-CO12",
+    "CO13-CO24",
+};
+
+}  // namespace
+
+constexpr ScreenModule flexible_keys_1_module = screen_module({
+    .screen = flexible_keys_1_screen,
+    .shape = flexible_keys_1_shape,
+    .blocks = ProgrammingScreen::flexible_keys_1,
+    .pages = kJacks,
+    .units = UnitScope::covered_halves,
+    .numbering = kNumbering,
+    .fill_page = fill_page,
+    .store_page = store_page,
+    .check_on_copy = check_page,
+    .copy = {.lines = copy_lines, .range = copy_range::jacks, .mark = CopyMark::jack_line},
+    .save_style = SaveStyle::on_exit,
+    .selector = {.prompt = ObjectPrompt::jack, .title_digit = 1},
+    .line_name = "jack",
+    .column_headings = kColumnHeadings,
+});
+
+}  // namespace e7700

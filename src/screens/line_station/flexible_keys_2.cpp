@@ -1,0 +1,141 @@
+// Flexible Keys 2: the PF keys, key names and one-touch numbers of a jack, one jack a page; the
+// check of the PF keys and of the numbers' secret marks and pool records, and the COPY of all
+// of them to a range of jacks.
+#include "screens/line_station/flexible_keys_2.h"
+
+#include <array>
+
+#include "forms/tables/flexible_keys.h"
+#include "screens/column_bindings.h"
+#include "screens/line_station/key_checks.h"
+#include "screens/line_station/object_pages.h"
+
+namespace e7700 {
+namespace {
+
+namespace layout = flexible_keys_2_layout;
+using namespace object_pages;
+
+constexpr int kJacks = 64;
+// Record 2j: PF keys 1-12 of jack j + 1; record 2j + 1: the one-touch numbers SPD0-SPD9 in
+// words 0-9 and P-DL in word 11 (word 10 is not the tool's).
+constexpr int kKeyBlock = 0x4D;
+constexpr int kPdlWord = 11;
+constexpr int kNameBlock = 0xA7;  // record j: names 1-10 of 10 bytes, in exchanged pairs
+constexpr std::size_t kNameBytes = 10;
+
+// The lines of a jack's values: its record in the name block, and in the key block the record
+// of its PF keys and the one of its numbers.
+int name_line(PageRef page) {
+    return page.page;
+}
+int pf_key_line(PageRef page) {
+    return 2 * page.page;
+}
+int number_line(PageRef page) {
+    return 2 * page.page + 1;
+}
+
+constexpr auto kPfKeys = [] {
+    std::array<ColumnBinding, layout::pf_keys> keys{};
+    for (int k = 1; k <= layout::pf_keys; ++k)
+        keys[static_cast<std::size_t>(k - 1)] =
+            bind::text(pf_key_field(k), record_of_line(kKeyBlock, k - 1), text_codec::flexible_key);
+    return keys;
+}();
+
+// A zero byte ends a name; blanks after it are stored as zero bytes.
+constexpr auto kNames = [] {
+    std::array<ColumnBinding, layout::names> names{};
+    for (int n = 1; n <= layout::names; ++n)
+        names[static_cast<std::size_t>(n - 1)] = bind::text(
+            key_name_field(n),
+            record_of_line(kNameBlock, (n - 1) * static_cast<int>(kNameBytes / 2)),
+            swapped_text(kNameBytes, ZeroBytes::end_text, TrailingBlanks::as_zero_bytes));
+    return names;
+}();
+
+// Storing a number gives the word's old record back first; a full pool stores no number.
+constexpr auto kNumbers = [] {
+    std::array<ColumnBinding, layout::one_touch_numbers> numbers{};
+    for (int n = 0; n < layout::one_touch_numbers; ++n)
+        numbers[static_cast<std::size_t>(n)] =
+            bind::text(one_touch_field(n), record_of_line(kKeyBlock, n == kPdl ? kPdlWord : n),
+                       text_codec::pool_number);
+    return numbers;
+}();
+
+void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
+    fill_row(kPfKeys, image, whole_page(cells, pf_key_line(page), page.unit));
+    fill_row(kNames, image, whole_page(cells, name_line(page), page.unit));
+    fill_row(kNumbers, image, whole_page(cells, number_line(page), page.unit));
+}
+
+void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
+    store_row(kPfKeys, image, whole_page(cells, pf_key_line(page), page.unit));
+    store_row(kNames, image, whole_page(cells, name_line(page), page.unit));
+    store_row(kNumbers, image, whole_page(cells, number_line(page), page.unit));
+}
+
+// The order in which the one-touch numbers are checked.
+constexpr std::array<int, layout::one_touch_numbers> kNumberOrder = {0, 4, 8, 1, 5,   9,
+                                                                     2, 3, 6, 7, kPdl};
+
+// The PF keys in order, then the numbers: their secret marks in pairs, and every number that is
+// not blank finding a record in the pool of the jack's unit when the page is stored (a number
+// that found none would be lost). The names are taken as typed.
+std::optional<int> check_page(const SystemDataImage& image, SystemDataImage& scratch,
+                              TextCells& cells, PageRef page) {
+    store_page(scratch, cells, page);
+    for (const ColumnBinding& key : kPfKeys) {
+        const auto field = static_cast<std::size_t>(key.column);
+        if (!key_may_be_stored(image, cells.text(field),
+                               stored_word(scratch, key, pf_key_line(page))))
+            return key.column;
+    }
+    for (int n : kNumberOrder) {
+        const ColumnBinding& number = kNumbers[static_cast<std::size_t>(n)];
+        const std::string_view text = cells.text(static_cast<std::size_t>(number.column));
+        if (secret_marks(text) % 2 != 0 ||
+            !number_found_record(text, stored_word(scratch, number, number_line(page))))
+            return number.column;
+    }
+    return std::nullopt;
+}
+
+// The jack's number on the line of its first port and on the line of its second.
+void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
+    copy_page(image, cells, copy, kJacks, fill_page, store_page);
+}
+
+constexpr std::array<PageNumbering, 2> kNumbering = {{
+    {1, 1, 1, layout::number_column, kObjectNumberRow, RowNumberFormat::two_digits},
+    {1, 1, 1, layout::number_column, layout::second_port_row, RowNumberFormat::two_digits},
+}};
+
+constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
+    "PF01-PF12, SPD0-SPD3",
+    "Name (F1)-(F10), SPD4-SPD7",
+    "SPD8, SPD9, P-DL",
+};
+
+}  // namespace
+
+constexpr ScreenModule flexible_keys_2_module = screen_module({
+    .screen = flexible_keys_2_screen,
+    .shape = flexible_keys_2_shape,
+    .blocks = ProgrammingScreen::flexible_keys_2,
+    .pages = kJacks,
+    .units = UnitScope::covered_halves,
+    .numbering = kNumbering,
+    .fill_page = fill_page,
+    .store_page = store_page,
+    .check_on_copy = check_page,
+    .copy = {.lines = copy_lines, .range = copy_range::jacks, .mark = CopyMark::jack_line},
+    .save_style = SaveStyle::on_exit,
+    .selector = {.prompt = ObjectPrompt::jack, .title_digit = 2},
+    .line_name = "jack",
+    .column_headings = kColumnHeadings,
+});
+
+}  // namespace e7700

@@ -1,0 +1,47 @@
+// The key screens show one object a page (a jack, a DSS console): page p is object p + 1, the
+// first half of the objects the master unit's and the second half the slave unit's. A key's
+// one-touch number lives in the dial-number pool of its object's unit.
+#pragma once
+
+#include <algorithm>
+
+#include "screens/column_bindings.h"
+#include "screens/screen_module.h"
+
+namespace e7700::object_pages {
+
+// The page of object `number` (1-based) among `objects`, with its unit.
+constexpr PageRef page_of(int number, int objects) {
+    return {number - 1, unit_of_page(number - 1, objects)};
+}
+
+// Every binding of a page as one row of cells from field 0 on: binding columns are field
+// indexes, and `line` is the record the object's values lie in.
+inline BoundRow whole_page(TextCells& cells, int line, Unit unit) {
+    return {cells, 0, line, unit};
+}
+
+// Calls store(page) for each target object of the COPY, from first to last within 1 ..
+// objects. A range that holds the source copies it onto itself.
+template <typename Store>
+void for_each_target(const CopyRequest& copy, int objects, Store store) {
+    for (int n = std::max(copy.first, 1); n <= std::min(copy.last, objects); ++n)
+        store(page_of(n, objects));
+}
+
+// COPY of a whole page: the page, stored, is filled again from the image and stored into every
+// target object with `Store` (all the page or a part of it). A one-touch number takes a record
+// of the target's unit and gives back the one the target held.
+inline void copy_page(SystemDataImage& image, TextCells& cells, const CopyRequest& copy,
+                      int objects, FillPage fill, StorePage store) {
+    fill(image, cells, copy.page);
+    for_each_target(copy, objects, [&](PageRef target) { store(image, cells, target); });
+}
+
+// The word a binding stored for the line (of a scratch copy the page was stored into).
+inline std::uint16_t stored_word(const SystemDataImage& image, const ColumnBinding& binding,
+                                 int line) {
+    return value_words(image, binding.where, line)[0];
+}
+
+}  // namespace e7700::object_pages

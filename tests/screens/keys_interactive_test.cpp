@@ -1,0 +1,62 @@
+// The key screens in INTERACTIVE mode against the simulated PBX on the loopback line: the
+// blocks written once on leaving, only after something was stored, and a one-touch number
+// arriving with its pool record.
+#include <gtest/gtest.h>
+
+#include "console/messages.h"
+#include "line_station_fixture.h"
+#include "screens/line_station/dss_consoles.h"
+#include "screens/line_station/flexible_keys_1.h"
+#include "screens/line_station/flexible_keys_2.h"
+#include "sim_screen_fixture.h"
+
+namespace e7700::testing {
+namespace {
+
+constexpr BlockId kKeys1Load[] = {0x03, 0x04, 0x06, 0x08, 0x4C, 0xC3, 0};
+constexpr BlockId kKeys1Save[] = {0x4C, 0xC3, 0};
+constexpr BlockId kKeys2[] = {0x4D, 0xA7, 0xC3, 0};
+constexpr BlockId kDssLoad[] = {0x03, 0x04, 0x06, 0x08, 0x49, 0x4E, 0x4F, 0xC3, 0};
+
+using KeysInteractive = SimScreenTest;
+
+TEST_F(KeysInteractive, FlexibleKeys1WritesOnceOnLeavingAfterStores) {
+    connect();
+    const std::uint32_t before = packets_so_far();
+    terminal.type_text("1\r").type(KEY_TAB).type(KEY_SPACE);  // key 13: MSG WAIT
+    terminal.type(KEY_F7).type(KEY_F6).type(KEY_F7).type(KEY_F1).type(KEY_F8);
+    EXPECT_EQ(run(flexible_keys_1_module), ScreenResult::left);
+    EXPECT_EQ(terminal.times_shown(24, "Save completed"), 2);
+    EXPECT_EQ(trimmed_row(screen, 24), "System data loading completed");
+    EXPECT_EQ(packets_so_far() - before,
+              transfer_packets(kKeys1Load) + transfer_packets(kKeys1Save));
+    EXPECT_EQ(word_of(pbx_data(), 0x4C, 0, 12) >> 12, 3);
+    for (BlockId id : block_ids(kKeys1Save)) EXPECT_TRUE(same_block(id)) << id;
+}
+
+TEST_F(KeysInteractive, NothingIsWrittenWhenNothingWasStored) {
+    connect();
+    const std::uint32_t before = packets_so_far();
+    terminal.type_text("3\r").type(KEY_SPACE).type(KEY_F1).type_text("Y").type(KEY_F8);
+    EXPECT_EQ(run(dss_consoles_module), ScreenResult::left);
+    EXPECT_EQ(packets_so_far() - before, transfer_packets(kDssLoad));  // the entry read only
+    EXPECT_FALSE(terminal.showed(24, "Now loading system data"));
+    EXPECT_EQ(word_of(pbx_data(), 0x49, 2), kNoNumber);
+}
+
+TEST_F(KeysInteractive, AOneTouchNumberArrivesWithItsPoolRecord) {
+    connect();
+    terminal.type_text("34\r");
+    for (int i = 0; i < 4; ++i) terminal.type(KEY_UP);  // from PF01 up to SPD0
+    terminal.type_text("911").type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(flexible_keys_2_module), ScreenResult::left);
+    const std::uint16_t word = word_of(pbx_data(), 0x4D, 2 * 33 + 1, 0);
+    ASSERT_TRUE(holds_pool_record(word));
+    char number[kPoolNumberWidth + 1] = {};
+    pool_number_to_text(pbx_data(), word, 1, number);  // jack 34 is the slave unit's
+    EXPECT_EQ(std::string_view(number), "911             ");
+    for (BlockId id : block_ids(kKeys2)) EXPECT_TRUE(same_block(id)) << id;
+}
+
+}  // namespace
+}  // namespace e7700::testing
