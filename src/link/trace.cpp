@@ -57,6 +57,24 @@ std::string packet_text(std::span<const std::uint8_t> packet) {
     return out;
 }
 
+// Block 0x14 holds the system password.
+constexpr std::uint8_t kPasswordTable = 0x14;
+constexpr std::size_t kRecordHeaderBytes = 6;  // length, type, table, record (2), word offset
+constexpr std::size_t kReplyHeaderBytes = 3;   // length, type, status
+constexpr std::string_view kNotTraced = "(system password, not traced)";
+
+bool is_record_request(std::span<const std::uint8_t> packet, packet::PacketType type) {
+    return packet.size() > 2 && packet[1] == static_cast<std::uint8_t>(type) &&
+           packet[2] == kPasswordTable;
+}
+
+// The packet's first bytes and its type, without the rest.
+std::string header_text(std::span<const std::uint8_t> packet, std::size_t header,
+                        std::uint8_t type) {
+    return "[" + hex_dump(packet.first(std::min(header, packet.size()))) + " " +
+           std::string(kNotTraced) + "] " + std::string(packet::type_name(type));
+}
+
 }  // namespace
 
 Trace Trace::to_file(const std::filesystem::path& path, const Clock& clock) {
@@ -104,10 +122,22 @@ void Trace::line_received(int port, std::string_view text) {
     if (file_) write(port, '<', "\"" + escaped(text) + "\"");
 }
 void Trace::packet_sent(int port, std::span<const std::uint8_t> packet) {
-    if (file_) write(port, '>', packet_text(packet));
+    if (!file_) return;
+    using packet::PacketType;
+    password_reply_due_ = is_record_request(packet, PacketType::RecordRead);
+    if (is_record_request(packet, PacketType::RecordWrite))
+        write(port, '>', header_text(packet, kRecordHeaderBytes, packet[1]));
+    else
+        write(port, '>', packet_text(packet));
 }
 void Trace::packet_received(int port, std::span<const std::uint8_t> packet) {
-    if (file_) write(port, '<', packet_text(packet));
+    if (!file_) return;
+    if (password_reply_due_ && packet.size() > kReplyHeaderBytes) {
+        password_reply_due_ = false;
+        write(port, '<', header_text(packet, kReplyHeaderBytes, packet[1]));
+        return;
+    }
+    write(port, '<', packet_text(packet));
 }
 void Trace::note(int port, std::string_view text) {
     write(port, '!', text);

@@ -1,5 +1,7 @@
 // The link trace for field diagnosis: with E7700_TRACE=FILE every text line and packet the tool
-// sends and receives is appended to FILE with a time stamp. Passwords are never written.
+// sends and receives is appended to FILE with a time stamp. Passwords are never written: not
+// the login's, nor the system password the data of block 0x14 holds (a record write to the
+// table shows its header only, and so does the reply to a record read of it).
 // A trace without a file does nothing, so callers never check.
 #pragma once
 
@@ -41,6 +43,7 @@ class Trace {
     void write(int port, char direction, std::string_view body);
 
     std::unique_ptr<std::FILE, Closer> file_;
+    bool password_reply_due_ = false;  // the last request sent reads the password's table
     const Clock* clock_ = nullptr;
 };
 

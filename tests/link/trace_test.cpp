@@ -53,6 +53,34 @@ TEST(Trace, EntriesAreOneLineEachWithTimeAndPort) {
     EXPECT_NE(text.find("1.500042 COM1 ! no reply\n"), std::string::npos);
 }
 
+// The system password travels as the data of block 0x14: a write to the table and the reply
+// to a read of it are traced without their data; the packets around them as they are.
+TEST(Trace, TheSystemPasswordsTableIsTracedWithoutItsData) {
+    VirtualClock clock;
+    testing::TempDir dir;
+    const auto path = dir.path() / "t";
+    Trace t = Trace::to_file(path, clock);
+    const std::uint8_t write[] = {0x0A, 0x00, 0x14, 0x00, 0x00, 0x00, 0x44, 0x71, 0x1F, 0xFF, 0x00};
+    const std::uint8_t read[] = {0x07, 0x01, 0x14, 0x00, 0x00, 0x00, 0x02, 0x00};
+    const std::uint8_t reply[] = {0x07, 0x01, 0x00, 0x44, 0x71, 0x1F, 0xFF, 0x00};
+    const std::uint8_t other[] = {0x07, 0x01, 0x15, 0x00, 0x00, 0x00, 0x02, 0x00};
+    const std::uint8_t other_reply[] = {0x07, 0x01, 0x00, 0x42, 0x80, 0x12, 0x34, 0x00};
+    t.packet_sent(0, write);
+    t.packet_sent(0, read);
+    t.packet_received(0, reply);
+    t.packet_sent(0, other);
+    t.packet_received(0, other_reply);
+    const std::string text = contents(path);
+    EXPECT_EQ(text.find("44 71"), std::string::npos) << text;
+    EXPECT_NE(text.find("> [0A 00 14 00 00 00 (system password, not traced)] record write\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("> [07 01 14 00 00 00 02 00] record read\n"), std::string::npos);
+    EXPECT_NE(text.find("< [07 01 00 (system password, not traced)] record read\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("< [07 01 00 42 80 12 34 00] record read\n"), std::string::npos);
+}
+
 TEST(Trace, WithoutAFileNothingHappens) {
     Trace t;
     t.line_sent(0, "x");
