@@ -171,6 +171,9 @@ SystemDataImage factory_image() {
     }
     fill_timers(image);
     fill_voice_mail(image);
+    // Adjust Time 12:00 AM (a time-of-day word, its bit 15 clear), so that a new system's
+    // Miscellaneous screen saves without an input error.
+    image.set_word(SystemDataImage::block(0x09).offset, 0x1200);
     return image;
 }
 

@@ -22,9 +22,11 @@
 #include "screens/system/flexible_numbering.h"
 #include "screens/system/miscellaneous.h"
 #include "screens/system/speed_dial.h"
+#include "screens/system/system_time.h"
 #include "screens/system/timer.h"
 #include "screens/system/trs_deny.h"
 #include "screens/system/trs_exception.h"
+#include "screens/system/version.h"
 #include "screens/system/voice_mail.h"
 
 namespace e7700 {
@@ -56,8 +58,8 @@ constexpr std::array kRegistry = {
     module_screen<timer_module>(n::timer, M::system),
     module_screen<voice_mail_module>(n::voice_mail, M::system),
     module_screen<miscellaneous_module>(n::miscellaneous, M::system),
-    pending_screen(n::system_time, M::system, Listed::no, Needs::interactive),
-    pending_screen(n::version, M::system, Listed::no, Needs::interactive),
+    direct_screen_entry<system_time_direct_screen>(n::system_time, M::system),
+    direct_screen_entry<version_direct_screen>(n::version, M::system),
     // Toll Restriction Menu
     module_screen<trs_deny_module>(n::trs_deny, M::toll_restriction),
     module_screen<trs_exception_module>(n::trs_exception, M::toll_restriction),

@@ -6,6 +6,7 @@
 #include "link/link.h"
 #include "platform/serial_com_ports.h"
 #include "screens/screen_context.h"
+#include "screens/screen_module.h"
 #include "support/console_fixture.h"
 #include "sysdata/image.h"
 
@@ -15,6 +16,19 @@ class ScreenTest : public ConsoleTest {
   protected:
     ScreenContext context(LinkState mode = LinkState::off_line) {
         return {console, forms, image, batch_link, mode};
+    }
+    ScreenResult run(const ScreenModule& module) {
+        ScreenContext batch = context();
+        return run_screen(batch, module);
+    }
+    // Runs until the script is used up; false when the screen was left instead.
+    bool run_until_script_ends(const ScreenModule& module) {
+        try {
+            run(module);
+            return false;
+        } catch (const ScriptExhausted&) {
+            return true;
+        }
     }
 
     FormState forms;

@@ -8,6 +8,7 @@
 
 #include "link/connection.h"
 #include "platform/serial_loopback.h"
+#include "screens/direct_screen.h"
 #include "screens/screen_module.h"
 #include "sim/factory_data.h"
 #include "sim/loopback_pbx.h"
@@ -31,8 +32,9 @@ inline std::uint32_t transfer_packets(std::span<const BlockId> ids) {
 
 class SimScreenTest : public ConsoleTest {
   protected:
-    explicit SimScreenTest(const SystemDataImage& pbx_data = sim::factory_image())
-        : pbx(sim::Units::Both, pbx_data, kSimClock, clock.now()) {
+    explicit SimScreenTest(const SystemDataImage& pbx_data = sim::factory_image(),
+                           sim::Units units = sim::Units::Both)
+        : pbx(units, pbx_data, kSimClock, clock.now()) {
         settings.password = std::string(kSimPassword);
         line.set_peer(&peer);
         ports.attach(0, line.make_port());
@@ -47,6 +49,10 @@ class SimScreenTest : public ConsoleTest {
     ScreenResult run(const ScreenModule& module) {
         ScreenContext context{console, forms, image, link, LinkState::rs232c};
         return run_screen(context, module);
+    }
+    ScreenResult run(const DirectScreen& screen) {
+        ScreenContext context{console, forms, image, link, LinkState::rs232c};
+        return run_direct_screen(context, screen);
     }
     std::uint32_t packets_so_far() const { return peer.connection().session()->packets_received(); }
     bool same_block(int id) const {

@@ -56,7 +56,7 @@ constexpr ScreenDef system_time_screen =
     field::screen(system_time_shape, kClockItems, kClockFields);
 
 constexpr ScreenDef version_screen =
-    field::screen(screen_number::version, kVersionItems, kVersionFields, key_set_id::menu,
-                  version_layout::cell_stride);
+    field::screen(version_shape.number, kVersionItems, kVersionFields, version_shape.key_set,
+                  version_shape.cell_stride);
 
 }  // namespace e7700
