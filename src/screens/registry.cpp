@@ -14,13 +14,18 @@
 #include "screens/line_station/station_setting_3.h"
 #include "screens/system/absent_message.h"
 #include "screens/system/account_code.h"
+#include "screens/system/additional_function.h"
+#include "screens/system/administration.h"
 #include "screens/system/ars_leading_digit.h"
 #include "screens/system/ars_mode_time_modify.h"
 #include "screens/system/ars_routing_plan.h"
+#include "screens/system/caller_id.h"
 #include "screens/system/class_of_service.h"
 #include "screens/system/day_night.h"
+#include "screens/system/disa.h"
 #include "screens/system/flexible_numbering.h"
 #include "screens/system/miscellaneous.h"
+#include "screens/system/music_paging.h"
 #include "screens/system/speed_dial.h"
 #include "screens/system/system_time.h"
 #include "screens/system/timer.h"
@@ -68,12 +73,12 @@ constexpr std::array kRegistry = {
     module_screen<ars_routing_plan_module>(n::ars_routing_plan, M::ars),
     module_screen<ars_leading_digit_module>(n::ars_leading_digit, M::ars),
     // Aux. Ports Menu
-    pending_screen(n::music_paging, M::aux_ports),
-    pending_screen(n::administration_smdr_modem, M::aux_ports),
-    pending_screen(n::disa, M::aux_ports),
+    module_screen<music_paging_module>(n::music_paging, M::aux_ports),
+    module_screen<administration_module>(n::administration_smdr_modem, M::aux_ports),
+    module_screen<disa_module>(n::disa, M::aux_ports),
     // System Data Programming Main Menu
-    pending_screen(n::additional_function, M::main),
-    pending_screen(n::caller_id, M::main),
+    module_screen<additional_function_module>(n::additional_function, M::main),
+    module_screen<caller_id_module>(n::caller_id, M::main),
 };
 
 // Menu order is the order of the menu tree, and within it the order of the screen numbers.

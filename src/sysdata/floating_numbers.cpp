@@ -19,11 +19,6 @@ NumberText shown_number(const SystemDataImage& image, std::uint16_t word) {
 
 }  // namespace
 
-std::size_t floating_number_offset(FloatingPosition position) {
-    return SystemDataImage::block(kFloatingNumberBlock).offset +
-           2 * static_cast<std::size_t>(position);
-}
-
 bool floating_number_accepted(const SystemDataImage& image, FloatingPosition position,
                               std::span<char> cell) {
     NumberText number;

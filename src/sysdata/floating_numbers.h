@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "sysdata/block_table.h"
+#include "sysdata/ext_numbers.h"
 #include "sysdata/image.h"
 
 namespace e7700 {
@@ -23,7 +25,10 @@ enum class FloatingPosition : std::size_t {
 };
 
 // The image offset of a floating number's word.
-std::size_t floating_number_offset(FloatingPosition position);
+constexpr std::size_t floating_number_offset(FloatingPosition position) {
+    return kDataBlocks[static_cast<std::size_t>(find_block(kFloatingNumberBlock))].offset +
+           2 * static_cast<std::size_t>(position);
+}
 
 // The floating number rule. The blanks are squeezed out of the cell's 4-character number (the
 // cell is rewritten so); the number is accepted when it then has at least 2 digits, begins

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "link/connection.h"
 #include "platform/serial_loopback.h"
@@ -62,6 +63,16 @@ class SimScreenTest : public ConsoleTest {
         return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
     }
     const SystemDataImage& pbx_data() const { return pbx.data(); }
+    // The types of the packets the PBX received from the `first` on (counted from 0).
+    std::vector<int> packet_types_from(std::size_t first) const {
+        std::vector<int> types;
+        for (const sim::TraceEvent& e : trace.events)
+            if (e.direction == sim::Direction::Received && e.kind == "packet" && e.bytes.size() > 1)
+                types.push_back(e.bytes[1]);
+        return {types.begin() + static_cast<std::ptrdiff_t>(std::min(first, types.size())),
+                types.end()};
+    }
+    std::size_t packets_traced() const { return packet_types_from(0).size(); }
 
     sim::SessionSettings settings;
     sim::MemoryTrace trace;

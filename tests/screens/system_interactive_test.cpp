@@ -14,19 +14,7 @@
 namespace e7700::testing {
 namespace {
 
-class SystemInteractive : public SimScreenTest {
-  protected:
-    // The types of the packets the PBX received from the `first` on (counted from 0).
-    std::vector<int> packet_types_from(std::size_t first) const {
-        std::vector<int> types;
-        for (const sim::TraceEvent& e : trace.events)
-            if (e.direction == sim::Direction::Received && e.kind == "packet" && e.bytes.size() > 1)
-                types.push_back(e.bytes[1]);
-        return {types.begin() + static_cast<std::ptrdiff_t>(std::min(first, types.size())),
-                types.end()};
-    }
-    std::size_t packets_traced() const { return packet_types_from(0).size(); }
-};
+class SystemInteractive : public SimScreenTest {};
 
 constexpr int kRecordRead = 1, kRecordWrite = 0, kWrittenNotice = 10;
 

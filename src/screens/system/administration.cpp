@@ -1,0 +1,144 @@
+// Administration & SMDR & MODEM: the modem, the two ports' words and the SMDR settings, and the
+// check of the modem's number, the ports' formats and the page format.
+#include "screens/system/administration.h"
+
+#include <array>
+#include <string_view>
+
+#include "forms/tables/aux_ports.h"
+#include "screens/setting_rows.h"
+#include "sysdata/codecs.h"
+
+namespace e7700 {
+namespace {
+
+namespace layout = administration_layout;
+
+constexpr std::size_t kOptionWord = 0x2ABA;  // block 0x15: bit 12 the modem type
+constexpr unsigned kModemTypeBit = 12;
+constexpr std::size_t kPortWords = 0xBA3E;  // block 0x41: port p's word at + 4 p
+constexpr std::size_t kPortStride = 4;
+constexpr std::size_t kLogWord = 0xBA1A;     // block 0x14: its low byte is the log byte
+constexpr std::size_t kFormatWord = 0xBA1C;  // block 0x14: page length, then skip perforation
+
+// The outgoing log in the log byte (the low byte of its word).
+void outgoing_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
+    set_cell_index(cell, static_cast<int>(outgoing_log(static_cast<std::uint8_t>(v.words[0]))));
+}
+void outgoing_from_cell(const TextStore& v, const TextCodec&, std::string_view text) {
+    const auto index = cell_index(std::span<const char>(text.data(), text.size()));
+    const auto value = index <= static_cast<int>(OutgoingLog::off) ? static_cast<OutgoingLog>(index)
+                                                                   : OutgoingLog::off;
+    const std::uint8_t log = with_outgoing_log(static_cast<std::uint8_t>(v.words[0]), value);
+    v.words.set(0, static_cast<std::uint16_t>((v.words[0] & 0xFF00) | log));
+}
+constexpr TextCodec kOutgoingLog{1, outgoing_to_cell, outgoing_from_cell};
+
+// Word lengths 7 and 8 bits are stored as 1 and 2; another value shows as 7 bits.
+constexpr std::array<std::uint16_t, 2> kWordLengths = {kWordLengthOffset, kWordLengthOffset + 1};
+
+constexpr std::array kModemNumber = {bind::text(
+    0, at_offset(floating_number_offset(FloatingPosition::modem)), text_codec::ext_number)};
+constexpr std::array kModemType = {bind::option(0, at_offset(kOptionWord), 0x1, kModemTypeBit)};
+
+// A setting of both ports' words: Port-1 in column 0, Port-2 in column 1.
+constexpr auto port_setting(std::uint16_t mask, unsigned shift, OptionMap options = {}) {
+    return std::array{
+        bind::option(0, at_offset(kPortWords), mask, shift, options),
+        bind::option(1, at_offset(kPortWords + kPortStride), mask, shift, options),
+    };
+}
+constexpr auto kParity = port_setting(0x7, 0);
+constexpr auto kLineEnd = port_setting(0x1, 3);
+constexpr auto kWordLength = port_setting(0x3, 4, {kWordLengths, 0});
+constexpr auto kStopBits = port_setting(0x1, 6);
+constexpr auto kBaudRate = port_setting(0x7, 8);
+
+constexpr std::array kDurationOut = {bind::text(0, at_offset(kLogWord), kOutgoingLog)};
+constexpr std::array kDurationIn = {bind::option(0, at_offset(kLogWord), 0x1, 0)};
+constexpr std::array kPageLength = {bind::number(0, at_offset(kFormatWord), 0xFF, 0, 0)};
+constexpr std::array kSkipPerforation = {bind::number(0, at_offset(kFormatWord), 0xFF, 8, 2)};
+
+constexpr int row_of(int field) {
+    return field / aux_ports_layout::fields_per_line;
+}
+constexpr int row_of(AdminField f) {
+    return row_of(admin_field(f));
+}
+constexpr int row_of(PortSetting s) {
+    return row_of(port_field(s, 0));
+}
+
+constexpr std::array<SettingRow, layout::lines> kRows = {{
+    {row_of(AdminField::modem_number), 0, kModemNumber},
+    {row_of(AdminField::modem_type), 0, kModemType},
+    {row_of(PortSetting::parity), 0, kParity},
+    {row_of(PortSetting::line_end), 0, kLineEnd},
+    {row_of(PortSetting::word_length), 0, kWordLength},
+    {row_of(PortSetting::stop_bits), 0, kStopBits},
+    {row_of(PortSetting::baud_rate), 0, kBaudRate},
+    {row_of(AdminField::duration_out), 0, kDurationOut},
+    {row_of(AdminField::duration_in), 0, kDurationIn},
+    {row_of(AdminField::page_length), 0, kPageLength},
+    {row_of(AdminField::skip_perforation), 0, kSkipPerforation},
+}};
+
+void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
+    fill_setting_rows(kRows, image, cells, administration_shape, page);
+}
+
+// Both ports' words are stored, also a port the configuration dashes (its cells keep what
+// was filled).
+void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
+    store_setting_rows(kRows, image, cells, administration_shape, page);
+}
+
+int index_at(TextCells& cells, PortSetting setting, int port) {
+    return cell_index(cells[static_cast<std::size_t>(port_field(setting, port))]);
+}
+
+bool port_format_allowed(TextCells& cells, int port) {
+    return serial_format_allowed(
+        static_cast<PortParity>(index_at(cells, PortSetting::parity, port)),
+        static_cast<PortWordLength>(index_at(cells, PortSetting::word_length, port)),
+        static_cast<PortStopBits>(index_at(cells, PortSetting::stop_bits, port)));
+}
+
+// The modem's number, then each port the configuration shows (Port-1 before Port-2; the
+// fault on its parity), then the page format.
+std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
+    const auto modem = static_cast<std::size_t>(admin_field(AdminField::modem_number));
+    if (!floating_number_accepted(image, FloatingPosition::modem, cells[modem]))
+        return static_cast<int>(modem);
+    for (int port = 0; port < layout::ports; ++port) {
+        if (!covers(image.configuration(), static_cast<Unit>(port))) continue;
+        if (!port_format_allowed(cells, port)) return port_field(PortSetting::parity, port);
+    }
+    const auto text_of = [&cells](AdminField f) {
+        return cells.text(static_cast<std::size_t>(admin_field(f)));
+    };
+    const auto fault = smdr_format_fault(digits_value(text_of(AdminField::page_length)),
+                                         digits_value(text_of(AdminField::skip_perforation)));
+    if (!fault) return std::nullopt;
+    return admin_field(*fault == SmdrField::page_length ? AdminField::page_length
+                                                        : AdminField::skip_perforation);
+}
+
+// The settings stand one a line; the ports' lines hold Port-1 and Port-2 side by side.
+constexpr std::array<std::string_view, 2> kColumnHeadings = {"setting", "Port-2"};
+
+}  // namespace
+
+constexpr ScreenModule administration_module = screen_module({
+    .screen = administration_screen,
+    .shape = administration_shape,
+    .blocks = ProgrammingScreen::administration_smdr_modem,
+    .fill_page = fill_page,
+    .store_page = store_page,
+    .check_page = check_page,
+    .save_style = SaveStyle::immediate,
+    .line_name = "line",
+    .column_headings = kColumnHeadings,
+});
+
+}  // namespace e7700
