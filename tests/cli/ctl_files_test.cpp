@@ -145,14 +145,14 @@ TEST_F(CtlFiles, DiffOfTheSameDataIsSilentAndItsTroubleIsTwo) {
 TEST_F(CtlFiles, DataThatNoScreenShowsStillCountsAsADifference) {
     copy_fixture("CO_LINES.DBD");
     write_changed("CO_LINES.DBD", "HIDDEN.DBD", [](SystemDataImage& image) {
-        image.block_bytes(SystemDataImage::block(0x24))[0] ^= 0x01;  // a caller ID entry
+        image.block_bytes(SystemDataImage::block(0x26))[0] ^= 0x01;  // caller ID's, no field
         set_line_word(image, 1, 0x1, 4, 1);  // a bit of the CO line word no column shows
     });
     const CtlRun r = ctl({"diff", "CO_LINES.DBD", "HIDDEN.DBD"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out,
               "block 0x23: 1 byte differs in data the screens do not show\n"
-              "block 0x24: 1 byte differs (no screen shows this block yet)\n");
+              "block 0x26: 1 byte differs in data the screens do not show\n");
 }
 
 TEST_F(CtlFiles, DiffTellsAChangedConfiguration) {
