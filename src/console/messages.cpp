@@ -101,6 +101,10 @@ void show_op_message_wait(Console& console, const OperationMessage& message, int
     wait_seconds(console, seconds);
 }
 
+void show_confirmation(Console& console, const OperationMessage& message) {
+    show_op_message_wait(console, message, kConfirmationSeconds);
+}
+
 int ask_yes_no(Console& console, std::string_view text) {
     return ask(console, text, false);
 }

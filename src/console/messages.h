@@ -94,6 +94,9 @@ void show_error(Console& console, ErrorCode code);
 
 void show_op_message(Console& console, const OperationMessage& message);
 void show_op_message_wait(Console& console, const OperationMessage& message, int seconds);
+// A completion that the next prompt would overwrite at once, kept long enough to be read.
+inline constexpr int kConfirmationSeconds = 1;
+void show_confirmation(Console& console, const OperationMessage& message);
 
 // kYes or kNo; ask_yes_no_cancel also kCancelled for F8.
 int ask_yes_no(Console& console, std::string_view text);

@@ -231,7 +231,7 @@ Answer Session::load_command(const FileListEntry& entry) {
     }
     announce(op_message::loading);
     if (succeeded(load_database_file(image_, list_dir_ / entry.name)))
-        show_op_message(console_, op_message::loading_done);
+        show_confirmation(console_, op_message::loading_done);
     else
         show_error(console_, ErrorCode::load_error);
     return Answer::done;
@@ -256,7 +256,7 @@ void Session::save_command() {
     const std::optional<fs::path> path =
         resolve(detail::without_blanks(name) + std::string(kDatabaseExtension));
     if (path && save_database_file(image_, *path, comment) == SaveResult::saved)
-        show_op_message(console_, op_message::saving_done);
+        show_confirmation(console_, op_message::saving_done);
     else
         show_error(console_, ErrorCode::save_error);
 }
@@ -279,7 +279,7 @@ void Session::ascii_command() {
     }
     // A listing that stopped early is reported, not announced as complete.
     if (written)
-        show_op_message(console_, op_message::converting_done);
+        show_confirmation(console_, op_message::converting_done);
     else
         show_error(console_, ErrorCode::save_error);
 }

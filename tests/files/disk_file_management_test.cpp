@@ -22,6 +22,7 @@
 #include "files/detail/dos_paths.h"
 #include "files/detail/file_list.h"
 #include "platform/key_decoder.h"
+#include "platform/serial_port.h"
 #include "support/console_fixture.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
@@ -436,6 +437,31 @@ TEST_F(DiskFilesTest, AsciiReplacesTheListingFile) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
     EXPECT_FALSE(terminal.showed(24, "Save error"));
     EXPECT_EQ(comment_at(7), "ASCII CONVERTED FILE");
+}
+
+TEST_F(DiskFilesTest, EachCompletionStaysASecondBeforeTheListPromptReturns) {
+    files.listing = kSampleListing;
+    make_database(root() / "SITE.DBD", "comment", 9);
+    struct Case {
+        std::string_view completion;
+        std::initializer_list<KeyCode> command;
+        std::string_view dialog;
+    };
+    const Case cases[] = {
+        {"System data loading completed", {KEY_ENTER, F1}, ""},
+        {"System data save completed", {KEY_ENTER, F7}, "NEW\rcomment\r"},
+        {"System data conversion completed", {KEY_ENTER, F2}, "LIST\r25\r"},
+    };
+    for (const Case& c : cases) {
+        image.set_system_data_present(c.completion == cases[0].completion ? 0 : 1);
+        keys(c.command);
+        text(c.dialog);
+        keys({F8});
+        run();
+        // A second is 18 ticks, counted from within the tick under way.
+        EXPECT_GE(terminal.showed_for(24, c.completion), tick_duration(17)) << c.completion;
+        EXPECT_LT(terminal.showed_for(24, c.completion), std::chrono::seconds(2));
+    }
 }
 
 TEST_F(DiskFilesTest, DirectoryThatIsAFileIsFileNotFoundAndCannotBeSavedInto) {

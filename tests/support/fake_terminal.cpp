@@ -1,5 +1,7 @@
 #include "support/fake_terminal.h"
 
+#include <algorithm>
+
 #include "platform/key_decoder.h"
 
 namespace e7700::testing {
@@ -22,7 +24,7 @@ FakeTerminal& FakeTerminal::type_text(std::string_view text) {
 void FakeTerminal::present(const CellGrid& cells, const CursorState& cursor) {
     shown_ = cells;
     shown_cursor_ = cursor;
-    history_.push_back(cells);
+    history_.push_back({clock_.now(), cells});
     if (history_.size() > 256) history_.pop_front();
     ++frames_;
 }
@@ -37,20 +39,35 @@ std::string row_of(const CellGrid& frame, int row) {
 }  // namespace
 
 bool FakeTerminal::showed(int row, std::string_view text) const {
-    for (const CellGrid& frame : history_)
-        if (row_of(frame, row).find(text) != std::string::npos) return true;
+    for (const Frame& frame : history_)
+        if (row_of(frame.cells, row).find(text) != std::string::npos) return true;
     return false;
 }
 
 int FakeTerminal::times_shown(int row, std::string_view text) const {
     int times = 0;
     bool shown = false;
-    for (const CellGrid& frame : history_) {
-        const bool here = row_of(frame, row).find(text) != std::string::npos;
+    for (const Frame& frame : history_) {
+        const bool here = row_of(frame.cells, row).find(text) != std::string::npos;
         if (here && !shown) ++times;
         shown = here;
     }
     return times;
+}
+
+Nanos FakeTerminal::showed_for(int row, std::string_view text) const {
+    Nanos longest{0};
+    std::optional<Nanos> since;
+    for (const Frame& frame : history_) {
+        const bool shows = row_of(frame.cells, row).find(text) != std::string::npos;
+        if (shows && !since) since = frame.at;
+        if (!shows && since) {
+            longest = std::max(longest, frame.at - *since);
+            since.reset();
+        }
+    }
+    if (since) longest = std::max(longest, clock_.now() - *since);
+    return longest;
 }
 
 std::string FakeTerminal::text_when_key_read(std::size_t key, int column, int row,

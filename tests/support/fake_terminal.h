@@ -44,6 +44,9 @@ class FakeTerminal final : public TerminalBackend {
     bool showed(int row, std::string_view text) const;
     // How often recent frames showed `text` on `row`: each run of frames showing it counts once.
     int times_shown(int row, std::string_view text) const;
+    // The longest stretch of virtual time over which the recent frames kept `text` on `row`:
+    // from the first frame that showed it to the first one after that did not (or to now).
+    Nanos showed_for(int row, std::string_view text) const;
     bool shut_down() const { return shut_down_; }
     // `length` characters from (column, row) of the screen shown when the program read scripted
     // key number `key` (from 0, in script order); empty when fewer keys were read.
@@ -68,7 +71,11 @@ class FakeTerminal final : public TerminalBackend {
     std::vector<Nanos> beep_times_;
     Nanos last_key_time_{0};
     CellGrid shown_{};
-    std::deque<CellGrid> history_;
+    struct Frame {
+        Nanos at;
+        CellGrid cells;
+    };
+    std::deque<Frame> history_;
     std::vector<CellGrid> shown_at_keys_;
     CursorState shown_cursor_{};
     int frames_ = 0;
