@@ -9,7 +9,6 @@ std::uint64_t tick_count(const Console& console) {
 }
 
 void wait_ticks(Console& console, std::uint16_t n) {
-    console.present();
     if (n == 0) return;
     const std::uint64_t target = tick_count(console) + n;
     console.clock.sleep_until(tick_start(target));

@@ -24,12 +24,20 @@ class LinkWatch {
     [[noreturn]] virtual void link_lost() = 0;
 };
 
-class Console {
+// The screen reaches the terminal before every wait that may block (on a key, on the clock, on
+// the line, on anything): the console is its clock's blocking hook for as long as it lives.
+class Console final : private BlockingHook {
   public:
     Console(TerminalBackend& terminal, Clock& clock, std::filesystem::path work_dir = ".")
-        : terminal(terminal), clock(clock), work_dir(std::move(work_dir)) {}
+        : terminal(terminal), clock(clock), work_dir(std::move(work_dir)) {
+        previous_hook_ = clock.set_blocking_hook(this);
+    }
+    ~Console() { clock.set_blocking_hook(previous_hook_); }
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
-    // Shows the screen as it stands now; called before every wait.
+    // Shows the screen as it stands now. Every blocking wait does it first; call it directly
+    // only before long work that is not a wait.
     void present() { terminal.present(screen.cells(), screen.cursor()); }
 
     // The video mode stand-in: 7 drives the terminal in its own (monochrome) colours.
@@ -50,6 +58,11 @@ class Console {
     // was busy, keys that arrived earlier came with it (one burst over a slow line or a paste).
     Nanos last_key_taken = Nanos::min();
     bool engineering_unlocked = false;
+
+  private:
+    void before_blocking() override { present(); }
+
+    BlockingHook* previous_hook_ = nullptr;
 };
 
 }  // namespace e7700

@@ -87,7 +87,6 @@ void terminal_loop(Link& link, int port, NlMode nl) {
     SerialPort* p = link.port(port);
     KeyCode last = 0xFFFF;
     while (last != kKitF8) {
-        console.present();
         if (p) {
             // Keys are looked at between bursts, so F8 works while the PBX keeps sending.
             for (int n = 0; n < kBytesPerLook; ++n) {
@@ -116,7 +115,6 @@ void terminal_loop(Link& link, int port, NlMode nl) {
         else
             console.clock.sleep_until(slice);
     }
-    console.present();
 }
 
 int terminal_direct(Link& link, int port, const LineSettings& settings, NlMode nl) {

@@ -43,12 +43,6 @@ Nanos escape_delay() {
     return std::chrono::milliseconds(50);
 }
 
-int poll_timeout_ms(Nanos from, Nanos until) {
-    if (until <= from) return 0;
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(until - from).count();
-    return static_cast<int>(std::min<long long>(ms, 1'000'000));
-}
-
 attr_t curses_attributes(std::uint8_t attr) {
     attr_t a = A_NORMAL;
     if ((attr & 0x70) != 0 && (attr & 0x07) == 0) a |= A_REVERSE;
@@ -77,6 +71,7 @@ struct NcursesTerminal::Impl {
     int cursor_mode = -1;
 
     CellGrid shown{};
+    CursorState shown_cursor{};
     bool shown_valid = false;
     CellGrid last_cells{};
     CursorState last_cursor{};
@@ -132,6 +127,9 @@ struct NcursesTerminal::Impl {
     }
 
     void paint(const CellGrid& cells, const CursorState& cursor) {
+        // The screen is presented before every wait: most presents bring nothing new.
+        if (shown_valid && cursor == shown_cursor && cells == shown) return;
+        shown_cursor = cursor;
         for (int i = 0; i < kScreenColumns * kScreenRows; ++i)
             if (!shown_valid || cells[i] != shown[i]) draw_cell(i, cells[i]);
         shown = cells;
@@ -194,10 +192,11 @@ struct NcursesTerminal::Impl {
         return true;
     }
 
-    // One poll on the terminal and the resize pipe; true when something was handled.
-    bool wait_input(int timeout_ms) {
+    // One wait on the terminal and the resize pipe until `deadline` (for ever without one);
+    // true when something was handled.
+    bool wait_input(std::optional<Nanos> deadline) {
         pollfd fds[2] = {{in_fd, POLLIN, 0}, {resize_pipe[0], POLLIN, 0}};
-        const int ready = poll(fds, 2, timeout_ms);
+        const int ready = clock.poll_until(fds, deadline);
         if (ready <= 0) return false;
         if (fds[1].revents & POLLIN) handle_resize();
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
@@ -294,13 +293,12 @@ std::optional<KeyCode> NcursesTerminal::next_key(std::optional<Nanos> deadline) 
             t.decode_pending(true);
             continue;
         }
-        int timeout = -1;
-        if (deadline) timeout = poll_timeout_ms(now, *deadline);
+        std::optional<Nanos> until = deadline;
         if (escape_pending) {
-            const int esc = poll_timeout_ms(now, t.pending_since + t.esc_delay);
-            timeout = timeout < 0 ? esc : std::min(timeout, esc);
+            const Nanos esc = t.pending_since + t.esc_delay;
+            until = until ? std::min(*until, esc) : esc;
         }
-        const bool handled = t.wait_input(timeout);
+        const bool handled = t.wait_input(until);
         if (!handled && deadline && t.clock.now() >= *deadline && t.keys.empty() &&
             t.pending.empty())
             return std::nullopt;
@@ -309,7 +307,7 @@ std::optional<KeyCode> NcursesTerminal::next_key(std::optional<Nanos> deadline) 
 
 bool NcursesTerminal::key_waiting() {
     Impl& t = *impl_;
-    while (t.keys.empty() && t.wait_input(0)) {
+    while (t.keys.empty() && t.wait_input(t.clock.now())) {
     }
     return !t.keys.empty();
 }

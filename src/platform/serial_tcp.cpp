@@ -60,7 +60,8 @@ class TcpSerialPort final : public detail::FdSerialPort {
         bool up = !input_ended();
         if (up) {
             pollfd p{fd(), POLLRDHUP, 0};
-            if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+            if (clock().poll_until(std::span(&p, 1), clock().now()) > 0 &&
+                (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
                 fill();  // data that came before the end is still read
                 up = false;
             }
@@ -86,9 +87,9 @@ class TcpSerialPort final : public detail::FdSerialPort {
             pollfd p{fd, POLLOUT, 0};
             int err = 0;
             socklen_t len = sizeof err;
-            const int ms = static_cast<int>(kTcpConnectTimeout.count() / 1'000'000);
-            if (::poll(&p, 1, ms) <= 0 || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 ||
-                err != 0) {
+            const Nanos deadline = clock().now() + kTcpConnectTimeout;
+            if (clock().poll_until(std::span(&p, 1), deadline) <= 0 ||
+                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) {
                 ::close(fd);
                 return -1;
             }

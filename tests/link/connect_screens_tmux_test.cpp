@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sim/simulator_process.h"
@@ -35,8 +36,8 @@ class ConnectTmux : public testing::TmuxTest {
         s << in.rdbuf();
         return s.str();
     }
-    // Connect with F7, save the whole system data, disconnect and quit.
-    static void connect_save_disconnect_quit(TmuxSession& s, const std::string& password) {
+    // From the main menu: RS-232C Connect with F7, then back to the main menu.
+    static void connect(TmuxSession& s, const std::string& password) {
         choose(s, "Main Menu", "5");
         choose(s, "ORVA Connect/Disconnect Main Menu", "1");
         ASSERT_TRUE(s.wait_for("Password")) << s.capture();
@@ -50,6 +51,10 @@ class ConnectTmux : public testing::TmuxTest {
         s.send_keys({"F8"});
         ASSERT_TRUE(s.wait_for("3.Disconnect")) << s.capture();
         s.send_keys({"F8"});
+    }
+    // Connect with F7, save the whole system data, disconnect and quit.
+    static void connect_save_disconnect_quit(TmuxSession& s, const std::string& password) {
+        ASSERT_NO_FATAL_FAILURE(connect(s, password));
 
         choose(s, "Main Menu", "4");
         choose(s, "ORVA Management Main Menu", "1");
@@ -86,6 +91,75 @@ TEST_F(ConnectTmux, ConnectSaveDisconnectAndQuitAgainstTheSimulatorProgram) {
     EXPECT_EQ(settings.size(), 84u);
     EXPECT_EQ(settings.substr(0, 10), "ZR-LM7700 ");
     EXPECT_EQ(settings.find("2468"), std::string::npos);
+}
+
+// The blocks of the progress bar on row 21.
+int bar_length(const TmuxSession& s) {
+    const std::string row = s.row(21);
+    int blocks = 0;
+    for (std::size_t at = row.find("\u2588"); at != std::string::npos;
+         at = row.find("\u2588", at + 1))
+        ++blocks;
+    return blocks;
+}
+
+// Polls until the bar is longer than `than` (and shorter than full); its length, or 0.
+int bar_grown_beyond(const TmuxSession& s, int than) {
+    constexpr int kFull = 31;
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < end) {
+        const int blocks = bar_length(s);
+        if (blocks > than && blocks < kFull) return blocks;
+        std::this_thread::sleep_for(50ms);
+    }
+    return 0;
+}
+
+TEST_F(ConnectTmux, TransfersAtNineThousandSixHundredBaudShowTheirProgressAsTheyGo) {
+    std::filesystem::copy_file(std::string(E7700_FIXTURES) + "/SAMPLE.DBD",
+                               dir.path() / "SAMPLE.DBD");
+    // Paced like the wire, and slow to answer, so that writing takes seconds as well.
+    sim::SimulatorProcess sim(
+        kSimulator, {"--listen", "127.0.0.1:0", "--baud", "9600", "--reply-delay", "20"}, "2468");
+    const int port = sim.port();
+    ASSERT_GT(port, 0);
+    TmuxSession s(kTool, dir.path().string(), 80, 25,
+                  {"E7700_COM1=tcp:127.0.0.1:" + std::to_string(port)});
+    ASSERT_NO_FATAL_FAILURE(connect(s, "2468"));
+
+    choose(s, "Main Menu", "4");
+    choose(s, "ORVA Management Main Menu", "1");
+    ASSERT_TRUE(s.wait_for("Hit ENTER Key")) << s.capture();
+    s.send_keys({"Enter"});
+    ASSERT_TRUE(s.wait_for("Now saving system data", 1s)) << s.capture();
+    EXPECT_NE(s.capture(true).find("\x1b[5mNow saving system data"), std::string::npos) << "blinks";
+    const int seen = bar_grown_beyond(s, 1);
+    ASSERT_GT(seen, 1) << s.capture();
+    EXPECT_GT(bar_grown_beyond(s, seen), seen) << s.capture();
+    s.send_keys({"F8"});  // stops the read after the block under way
+    ASSERT_TRUE(s.wait_for("Abort system data saving")) << s.capture();
+    s.send_keys({"F8"});
+    ASSERT_TRUE(s.wait_for("3.Test")) << s.capture();
+    s.send_keys({"F8"});
+
+    choose(s, "Main Menu", "3");  // the data to write, from a database file
+    ASSERT_TRUE(s.wait_for("Directory")) << s.capture();
+    s.send_keys({"Enter"});
+    ASSERT_TRUE(s.wait_for("SAMPLE.DBD")) << s.capture();
+    s.send_keys({"F1"});
+    ASSERT_TRUE(s.wait_for("System data loading completed")) << s.capture();
+    ASSERT_TRUE(s.wait_for("Select the file")) << s.capture();  // a second later
+    s.send_keys({"F8"});
+
+    choose(s, "Main Menu", "4");
+    choose(s, "ORVA Management Main Menu", "2");
+    ASSERT_TRUE(s.wait_for("Hit ENTER Key")) << s.capture();
+    s.send_keys({"Enter"});
+    ASSERT_TRUE(s.wait_for("Now loading system data", 1s)) << s.capture();
+    EXPECT_GT(bar_grown_beyond(s, 0), 0) << s.capture();
+    EXPECT_EQ(s.row(25).find("EXIT"), std::string::npos) << "no key works while writing";
+    ASSERT_TRUE(s.wait_for("System data loading completed", 60s)) << s.capture();
+    EXPECT_NE(s.row(25).find("8 EXIT"), std::string::npos);
 }
 
 // The pid of the running simulator among the children of `parent`, or 0.

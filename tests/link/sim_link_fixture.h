@@ -30,6 +30,7 @@ class SimLinkTest : public LinkTest {
         return s;
     }
     void start(sim::SessionSettings s) {
+        peer.reset();  // the old peer lets go of the line before the new one takes it
         peer = std::make_unique<SimPeer>(line, *pbx, std::move(s), sim_trace);
     }
     ConnectResult connect(std::string_view password = kPassword, NlMode nl = NlMode::cr_lf) {

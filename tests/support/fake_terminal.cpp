@@ -24,8 +24,11 @@ FakeTerminal& FakeTerminal::type_text(std::string_view text) {
 void FakeTerminal::present(const CellGrid& cells, const CursorState& cursor) {
     shown_ = cells;
     shown_cursor_ = cursor;
-    history_.push_back({clock_.now(), cells});
-    if (history_.size() > 256) history_.pop_front();
+    // The screen is presented before every wait; only a changed screen is a new frame.
+    if (history_.empty() || history_.back().cells != cells) {
+        history_.push_back({clock_.now(), cells});
+        if (history_.size() > 256) history_.pop_front();
+    }
     ++frames_;
 }
 

@@ -40,7 +40,7 @@ class FakeTerminal final : public TerminalBackend {
     const CellGrid& shown() const { return shown_; }
     const CursorState& shown_cursor() const { return shown_cursor_; }
     bool monochrome() const { return monochrome_; }
-    // True when one of the recent frames (the last 256) showed `text` on `row`.
+    // True when one of the recent frames (the last 256 that differed) showed `text` on `row`.
     bool showed(int row, std::string_view text) const;
     // How often recent frames showed `text` on `row`: each run of frames showing it counts once.
     int times_shown(int row, std::string_view text) const;

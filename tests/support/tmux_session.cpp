@@ -87,6 +87,28 @@ std::string TmuxSession::capture(bool with_attributes) const {
     return tmux(std::string("capture-pane -p") + (with_attributes ? " -e" : ""));
 }
 
+std::string TmuxSession::row(int row) const {
+    const std::string screen = capture();
+    std::size_t start = 0;
+    for (int r = 1; r < row && start != std::string::npos; ++r) {
+        start = screen.find('\n', start);
+        if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) return {};
+    return screen.substr(start, screen.find('\n', start) - start);
+}
+
+TmuxSession::Cursor TmuxSession::cursor() const {
+    const std::string text = tmux("display-message -p '#{cursor_x} #{cursor_y} #{cursor_flag}'");
+    Cursor c;
+    int visible = 0;
+    if (std::sscanf(text.c_str(), "%d %d %d", &c.column, &c.row, &visible) != 3) return {};
+    ++c.column;
+    ++c.row;
+    c.visible = visible != 0;
+    return c;
+}
+
 bool TmuxSession::wait_for(std::string_view text, std::chrono::milliseconds timeout) const {
     return poll_until(timeout, [&] { return capture().find(text) != std::string::npos; });
 }

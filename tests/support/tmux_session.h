@@ -26,6 +26,17 @@ class TmuxSession {
 
     // The visible screen, one line per row; with_attributes adds the escape sequences.
     std::string capture(bool with_attributes = false) const;
+    // One row of the visible screen (1-based), without its line end.
+    std::string row(int row) const;
+
+    // The terminal's cursor: its place (1-based, column first) and whether it is shown.
+    struct Cursor {
+        int column = 0;
+        int row = 0;
+        bool visible = false;
+        bool operator==(const Cursor&) const = default;
+    };
+    Cursor cursor() const;
     // Polls the screen until it contains `text`; false when it did not appear in time.
     bool wait_for(std::string_view text,
                   std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;

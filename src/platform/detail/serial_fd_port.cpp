@@ -16,12 +16,6 @@ constexpr std::size_t kReceiveCapacity = 4 * kSerialBufferSize;
 // Enough rounds of reading to empty the kernel's buffers, few enough to end under a flood.
 constexpr int kFlushRounds = 64;
 
-int poll_timeout_ms(Nanos remaining) {
-    if (remaining <= Nanos(0)) return 0;
-    const auto ms = (remaining.count() + 999'999) / 1'000'000;  // rounded up: never early
-    return static_cast<int>(std::min<long long>(ms, 24 * 3600 * 1000));
-}
-
 }  // namespace
 
 void FdSerialPort::attach(int fd) {
@@ -136,7 +130,7 @@ std::optional<std::uint8_t> FdSerialPort::get_byte() {
 short FdSerialPort::poll_until(short events, Nanos deadline) {
     for (;;) {
         pollfd p{fd_, events, 0};
-        const int r = ::poll(&p, 1, poll_timeout_ms(deadline - clock().now()));
+        const int r = clock().poll_until(std::span(&p, 1), deadline);
         if (r > 0) return p.revents;
         if (r < 0 && errno == EINTR) continue;
         clock().sleep_until(deadline);  // a virtual clock catches up with the time that passed
