@@ -11,6 +11,7 @@
 #include "console/messages.h"
 #include "files/database_file.h"
 #include "files/detail/file_list.h"
+#include "files/listing_progress.h"
 #include "forms/dialogs.h"
 #include "forms/draw_screen.h"
 #include "forms/field_editors.h"
@@ -275,7 +276,8 @@ void Session::ascii_command() {
     bool written = false;
     if (path) {
         ::unlink(path->c_str());  // the listing is only ever appended to
-        written = write_ascii_listing({*path, page_length}, image_, files_.listing);
+        ListingProgressBar progress(console_);
+        written = write_ascii_listing({*path, page_length, &progress}, image_, files_.listing);
     }
     // A listing that stopped early is reported, not announced as complete.
     if (written)

@@ -91,13 +91,16 @@ bool append_page(const std::filesystem::path& path, const ListingPage& page) {
     FileHandle file = open_with_mode(path, "AT");
     if (!file.is_open()) file = open_with_mode(path, "CT");
     if (!file.is_open()) return false;
-    bool written = true;
-    for (int r = 1; r <= page.page_length() && written; ++r) {
-        std::string line(page.row(r));
-        line.erase(line.find_last_not_of(' ') + 1);
-        line += '\n';  // text mode writes CR LF
-        written = file.write(line);
+    // The page goes out in one write: a listing is hundreds of pages of 25 lines or more.
+    std::string text;
+    text.reserve(static_cast<std::size_t>(page.page_length()) * (kListingColumns + 1));
+    for (int r = 1; r <= page.page_length(); ++r) {
+        const std::string_view row = page.row(r);
+        const std::size_t end = row.find_last_not_of(' ');
+        if (end != std::string_view::npos) text.append(row.substr(0, end + 1));
+        text += '\n';  // text mode writes CR LF
     }
+    const bool written = file.write(text);
     return file.close() && written;
 }
 
@@ -106,7 +109,16 @@ bool list_screen_page(const ListingTarget& target, const ScreenDef& screen,
                       std::span<const RowNumbers> numbers) {
     ListingPage page = render_screen_page(screen, cells, target.page_length, units);
     for (const RowNumbers& n : numbers) put_row_numbers(page, n);
-    return append_page(target.path, page);
+    if (!append_page(target.path, page)) return false;
+    if (target.progress != nullptr) target.progress->page_appended();
+    return true;
+}
+
+int listed_page_count(const SystemDataImage& image, ListingRegistry listing) {
+    int pages = 0;
+    for (const ListedScreen& screen : listing)
+        pages += screen.pages != nullptr ? screen.pages(image) : 1;
+    return pages;
 }
 
 bool write_ascii_listing(const ListingTarget& target, SystemDataImage& image,
@@ -117,6 +129,7 @@ bool write_ascii_listing(const ListingTarget& target, SystemDataImage& image,
     FileHandle file = open_with_mode(target.path, "CT");
     if (!file.is_open() || !file.close()) return false;
     KeepCurrentUnit keep(image);
+    if (target.progress != nullptr) target.progress->begin(listed_page_count(image, listing));
     for (const ListedScreen& screen : listing)
         if (!screen.print(image, target)) return false;
     return true;

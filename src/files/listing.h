@@ -62,10 +62,20 @@ void put_row_numbers(ListingPage& page, const RowNumbers& numbers);
 // failed; the rows written before the failure stay in the file.
 bool append_page(const std::filesystem::path& path, const ListingPage& page);
 
-// Where a listing goes.
+// Told how far a listing has got: its page count before the first page, then each page as it
+// is appended (a progress bar, for a listing that takes its time).
+class ListingProgress {
+  public:
+    virtual ~ListingProgress() = default;
+    virtual void begin(int pages) = 0;
+    virtual void page_appended() = 0;
+};
+
+// Where a listing goes, and who hears of its pages (nobody when progress is null).
 struct ListingTarget {
     std::filesystem::path path;
     int page_length = kShortestListingPage;
+    ListingProgress* progress = nullptr;
 };
 
 // One page of a print step: renders the screen from its cells, adds the row numbers and
@@ -79,18 +89,25 @@ bool list_screen_page(const ListingTarget& target, const ScreenDef& screen,
 // numbers and appends it. False as soon as one page could not be appended.
 using PrintStep = bool (*)(SystemDataImage& image, const ListingTarget& target);
 
+// The pages a print step lists from the image (they depend on the units the data covers).
+using ListedPageCount = int (*)(const SystemDataImage& image);
+
 struct ListedScreen {
     int screen_number;
     PrintStep print;
+    ListedPageCount pages = nullptr;  // nullptr: one page
 };
 
 // The print steps in listing order.
 using ListingRegistry = std::span<const ListedScreen>;
 
+// The pages the print steps list from the image.
+int listed_page_count(const SystemDataImage& image, ListingRegistry listing);
+
 // Creates the file when it is missing (an existing file is appended to), then runs the print
-// steps in order, stopping at the first that fails. False when the file cannot be created, a
-// step failed or the page length lies outside 25-99 (then nothing is written). current_unit is
-// as before afterwards.
+// steps in order, stopping at the first that fails; the target's progress hears of every page.
+// False when the file cannot be created, a step failed or the page length lies outside 25-99 (then
+// nothing is written). current_unit is as before afterwards.
 bool write_ascii_listing(const ListingTarget& target, SystemDataImage& image,
                          ListingRegistry listing);
 

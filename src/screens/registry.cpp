@@ -119,7 +119,7 @@ constexpr auto kListing = [] {
     std::array<ListedScreen, count_printing()> listing{};
     std::size_t next = 0;
     for (const RegisteredScreen& s : kRegistry)
-        if (s.prints()) listing[next++] = {s.number, s.print};
+        if (s.prints()) listing[next++] = {s.number, s.print, s.pages};
     return listing;
 }();
 

@@ -40,6 +40,7 @@ struct RegisteredScreen {
     const ScreenModule* module;  // set for a module
     OpenScreen open;             // set when built
     PrintStep print;             // set when built and listed
+    ListedPageCount pages;       // set when built and listed
 
     constexpr bool built() const { return kind != ScreenKind::pending; }
     constexpr bool prints() const { return built() && listed == Listed::yes; }
@@ -61,7 +62,8 @@ constexpr RegisteredScreen module_screen(int number, ProgrammingMenu menu,
             ScreenKind::module,
             &Module,
             &open_module<Module>,
-            listed == Listed::yes ? &print_step<Module> : nullptr};
+            listed == Listed::yes ? &print_step<Module> : nullptr,
+            listed == Listed::yes ? &listed_pages<Module> : nullptr};
 }
 
 template <const DirectScreen& Screen>
@@ -79,6 +81,7 @@ constexpr RegisteredScreen direct_screen_entry(int number, ProgrammingMenu menu)
             ScreenKind::direct,
             nullptr,
             &open_direct<Screen>,
+            nullptr,
             nullptr};
 }
 
@@ -86,7 +89,7 @@ constexpr RegisteredScreen direct_screen_entry(int number, ProgrammingMenu menu)
 constexpr RegisteredScreen pending_screen(int number, ProgrammingMenu menu,
                                           Listed listed = Listed::yes,
                                           Needs needs = Needs::nothing) {
-    return {number, menu, listed, needs, ScreenKind::pending, nullptr, nullptr, nullptr};
+    return {number, menu, listed, needs, ScreenKind::pending, nullptr, nullptr, nullptr, nullptr};
 }
 
 // Every programming screen in menu order.

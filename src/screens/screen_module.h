@@ -246,4 +246,10 @@ bool print_step(SystemDataImage& image, const ListingTarget& target) {
     return print_screen_pages(Module, image, target);
 }
 
+// The pages the module lists from the image, as a ListedPageCount of the listing.
+template <const ScreenModule& Module>
+int listed_pages(const SystemDataImage& image) {
+    return shown_pages(Module, image.configuration()).count;
+}
+
 }  // namespace e7700
