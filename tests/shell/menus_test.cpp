@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "console/keyboard.h"
 #include "forms/tables/menu_screens.h"
 #include "link/link_lost.h"
@@ -182,6 +185,29 @@ TEST_F(MenuTest, AnItemWithoutItsScreenYetBeepsAndStays) {
     EXPECT_FALSE(run_main_menu());
     EXPECT_EQ(title(), place.menu->items[0].text);
     EXPECT_EQ(terminal.beeps(), 1);
+}
+
+// With every screen built, each BATCH item of every programming menu opens its screen (the
+// object screens their number prompt first) and F8 comes back; nothing beeps.
+TEST_F(MenuTest, EveryBatchProgrammingItemOpensItsScreen) {
+    tool.image.set_word(image_offset::system_data_present, 1);
+    terminal.type_text("1\r");
+    std::vector<std::string> titles;
+    for (const RegisteredScreen& s : registered_screens()) {
+        if (s.needs != Needs::nothing) continue;
+        ASSERT_TRUE(s.built()) << s.number;
+        const MenuPlace place = place_of(s);
+        terminal.type_text(std::to_string(place.branch) + "\r");
+        if (place.item != 0) terminal.type_text(std::to_string(place.item) + "\r");
+        terminal.type(KEY_F8);
+        if (place.item != 0) terminal.type(KEY_F8);  // from the branch menu
+        titles.emplace_back(s.module->screen.items[0].text);
+    }
+    EXPECT_FALSE(run_main_menu());
+    EXPECT_EQ(title(), "System Data Programming Main Menu");
+    EXPECT_EQ(terminal.beeps(), 0);
+    EXPECT_EQ(titles.size(), 27u);
+    for (const std::string& t : titles) EXPECT_TRUE(terminal.showed(1, t)) << t;
 }
 
 TEST_F(MenuTest, TollRestrictionMenuReturnsOnTheHiddenSequence) {

@@ -39,6 +39,24 @@ std::filesystem::path golden_path(std::string_view name) {
     return std::filesystem::path(E7700_GOLDEN) / (std::string(name) + ".txt");
 }
 
+constexpr std::size_t kShownWhole = 8192;
+
+// ", first at line N:" with the line of each (1-based).
+std::string first_difference(std::string_view shown, std::string_view golden) {
+    std::size_t line = 1, at = 0;
+    while (at < shown.size() && at < golden.size() && shown[at] == golden[at]) {
+        if (shown[at] == '\n') ++line;
+        ++at;
+    }
+    const auto line_of = [at](std::string_view text) {
+        const std::size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
+        const std::size_t first = start == std::string_view::npos || at == 0 ? 0 : start + 1;
+        return std::string(text.substr(first, text.find('\n', first) - first));
+    };
+    return ", first at line " + std::to_string(line) + ":\n  shown:  " + line_of(shown) +
+           "\n  golden: " + line_of(golden);
+}
+
 bool regenerating() {
     const char* v = std::getenv(std::string(kRegenerate).c_str());
     return v != nullptr && std::string_view(v) == "1";
@@ -63,7 +81,10 @@ std::string golden_text(const Screen& screen) {
 }
 
 ::testing::AssertionResult matches_golden(const Screen& screen, std::string_view name) {
-    const std::string shown = golden_text(screen);
+    return matches_golden_text(golden_text(screen), name);
+}
+
+::testing::AssertionResult matches_golden_text(std::string_view shown, std::string_view name) {
     const std::filesystem::path path = golden_path(name);
     if (regenerating()) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << shown;
@@ -76,9 +97,12 @@ std::string golden_text(const Screen& screen) {
     std::ostringstream golden;
     golden << in.rdbuf();
     if (golden.str() == shown) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the screen differs from " << path << "\n--- shown:\n"
-                                         << shown << "--- golden:\n"
-                                         << golden.str();
+    auto failure = ::testing::AssertionFailure();
+    failure << "the text differs from " << path << first_difference(shown, golden.str());
+    // A screen is short enough to show whole; a listing is not.
+    if (shown.size() <= kShownWhole)
+        failure << "\n--- shown:\n" << shown << "--- golden:\n" << golden.str();
+    return failure;
 }
 
 }  // namespace e7700::testing

@@ -23,4 +23,8 @@ std::string golden_text(const Screen& screen);
 // regenerate switch set, writes the file and succeeds.
 ::testing::AssertionResult matches_golden(const Screen& screen, std::string_view name);
 
+// The same for a text (a listing, with its lines ending in LF): the golden file holds it as
+// it is.
+::testing::AssertionResult matches_golden_text(std::string_view text, std::string_view name);
+
 }  // namespace e7700::testing
