@@ -17,7 +17,8 @@ std::uint16_t reply_timeout_for(std::uint32_t baud, bool modem) {
     return static_cast<std::uint16_t>(line_time + (modem ? 10 : 5));
 }
 
-Link::Link(Console& c, ComPorts& p, Trace t) : console(c), ports(p), trace(std::move(t)) {
+Link::Link(Console& c, ComPorts& p, Trace t)
+    : console(c), ports(p), trace(std::move(t)), carrier_watch_(c.clock, *this, trace) {
     console.link_watch = this;
 }
 
@@ -35,6 +36,17 @@ void Link::record_connection(LinkState state, int port, NlMode nl, std::uint32_t
     lines_owed = 0;
     active.auto_dialled = auto_dialled;
     console.link_state = state;
+    SerialPort* line = ports.at(port);
+    if (state == LinkState::modem && line != nullptr)
+        carrier_watch_.watch(*line, port);
+    else
+        carrier_watch_.stop();
+}
+
+SerialPort* Link::port(int index) {
+    SerialPort* line = ports.at(index);
+    if (state() == LinkState::modem && carrier_watch_.watches(line)) return &carrier_watch_;
+    return line;
 }
 
 bool Link::link_alive() {
@@ -44,6 +56,8 @@ bool Link::link_alive() {
         case LinkState::rs232c:
             return dsr_present(*this, active.port);
         case LinkState::modem:
+            // The modem's "NO CARRIER" already seen needs no second look at carrier detect.
+            if (carrier_watch_.carrier_gone()) return false;
             return carrier_present(*this, active.port) && !no_carrier_pending(*this, active.port) &&
                    dsr_present(*this, active.port);
     }
@@ -54,6 +68,7 @@ void Link::link_lost() {
     const LinkState was = state();
     // Off-line from here on, so that nothing below watches the line again.
     console.link_state = LinkState::off_line;
+    carrier_watch_.stop();
     trace.note(active.port, "link lost");
     show_error(console, ErrorCode::line_disconnected);
     show_op_message(console, op_message::disconnecting);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "link/carrier_watch.h"
 #include "link/trace.h"
 #include "platform/serial_com_ports.h"
 #include "platform/serial_port.h"
@@ -65,8 +66,11 @@ class Link final : public LinkWatch {
     // link_lost() unless the link is alive; every text and packet operation begins with it.
     void check_link();
 
-    // The port of an index, or nullptr for an index without one.
-    SerialPort* port(int index) const { return ports.at(index); }
+    // The port of an index, or nullptr for an index without one. The port of a modem link is
+    // handed out through its carrier watch, so that every reader notices a lost carrier.
+    SerialPort* port(int index);
+    // The tool ends the call itself (escape, hang-up, reset): the carrier goes on purpose.
+    void stop_carrier_watch() { carrier_watch_.stop(); }
 
     // The text of the last line read into line_buffer.
     std::string_view line() const { return std::string_view(line_buffer.data()); }
@@ -89,6 +93,9 @@ class Link final : public LinkWatch {
     std::array<char, kLinkBufferSize> line_buffer{};
     std::array<std::uint8_t, kLinkBufferSize> command_buffer{};
     std::array<std::uint8_t, kLinkBufferSize> response_buffer{};
+
+  private:
+    CarrierWatch carrier_watch_;
 };
 
 }  // namespace e7700

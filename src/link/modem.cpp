@@ -156,6 +156,7 @@ bool modem_wait_connect(Link& link, int port, int seconds) {
 }
 
 void modem_escape_hangup(Link& link, int port) {
+    link.stop_carrier_watch();  // the call ends on purpose from here
     wait_ticks(link.console, kGuardTicks);
     send_raw(link, port, "+++", false);
     wait_ticks(link.console, kGuardTicks);
@@ -163,6 +164,7 @@ void modem_escape_hangup(Link& link, int port) {
 }
 
 void modem_reset_close(Link& link, int port) {
+    link.stop_carrier_watch();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (hayes_command(link, port, "ATZ")) break;
         if (SerialPort* p = link.port(port)) p->set_dtr(false);

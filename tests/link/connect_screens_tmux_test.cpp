@@ -36,20 +36,35 @@ class ConnectTmux : public testing::TmuxTest {
         s << in.rdbuf();
         return s.str();
     }
-    // From the main menu: RS-232C Connect with F7, then back to the main menu.
-    static void connect(TmuxSession& s, const std::string& password) {
+    enum class Form { rs232c, modem };
+    // From the main menu: connect on the form (through the modem: dialled, with no number)
+    // with F7, then back to the main menu.
+    static void connect(TmuxSession& s, const std::string& password, Form form = Form::rs232c) {
         choose(s, "Main Menu", "5");
-        choose(s, "ORVA Connect/Disconnect Main Menu", "1");
+        choose(s, "ORVA Connect/Disconnect Main Menu", form == Form::rs232c ? "1" : "2");
         ASSERT_TRUE(s.wait_for("Password")) << s.capture();
         s.send_keys({"Up"});
         s.send_text(password);
         ASSERT_TRUE(s.wait_for("[****   ]")) << s.capture();
         EXPECT_EQ(s.capture().find(password), std::string::npos);
         s.send_keys({"F7"});
-        ASSERT_TRUE(s.wait_for("ORVA Connection completed(ORVA ID=> ZR-LM7700)")) << s.capture();
-        EXPECT_NE(s.capture().find("On-line (RS-232C)"), std::string::npos);
+        ASSERT_TRUE(s.wait_for("ORVA Connection completed(ORVA ID=> ZR-LM7700)", 20s))
+            << s.capture();
+        EXPECT_NE(s.capture().find(form == Form::rs232c ? "On-line (RS-232C)" : "On-line (MODEM)"),
+                  std::string::npos);
         s.send_keys({"F8"});
         ASSERT_TRUE(s.wait_for("3.Disconnect")) << s.capture();
+        s.send_keys({"F8"});
+    }
+    // Loads the database file `name` of the working directory in Disk File Management.
+    static void load_database(TmuxSession& s, const std::string& name) {
+        choose(s, "Main Menu", "3");
+        ASSERT_TRUE(s.wait_for("Directory")) << s.capture();
+        s.send_keys({"Enter"});
+        ASSERT_TRUE(s.wait_for(name)) << s.capture();
+        s.send_keys({"F1"});
+        ASSERT_TRUE(s.wait_for("System data loading completed")) << s.capture();
+        ASSERT_TRUE(s.wait_for("Select the file")) << s.capture();  // a second later
         s.send_keys({"F8"});
     }
     // Connect with F7, save the whole system data, disconnect and quit.
@@ -142,14 +157,7 @@ TEST_F(ConnectTmux, TransfersAtNineThousandSixHundredBaudShowTheirProgressAsThey
     ASSERT_TRUE(s.wait_for("3.Test")) << s.capture();
     s.send_keys({"F8"});
 
-    choose(s, "Main Menu", "3");  // the data to write, from a database file
-    ASSERT_TRUE(s.wait_for("Directory")) << s.capture();
-    s.send_keys({"Enter"});
-    ASSERT_TRUE(s.wait_for("SAMPLE.DBD")) << s.capture();
-    s.send_keys({"F1"});
-    ASSERT_TRUE(s.wait_for("System data loading completed")) << s.capture();
-    ASSERT_TRUE(s.wait_for("Select the file")) << s.capture();  // a second later
-    s.send_keys({"F8"});
+    ASSERT_NO_FATAL_FAILURE(load_database(s, "SAMPLE.DBD"));  // the data to write
 
     choose(s, "Main Menu", "4");
     choose(s, "ORVA Management Main Menu", "2");
@@ -160,6 +168,40 @@ TEST_F(ConnectTmux, TransfersAtNineThousandSixHundredBaudShowTheirProgressAsThey
     EXPECT_EQ(s.row(25).find("EXIT"), std::string::npos) << "no key works while writing";
     ASSERT_TRUE(s.wait_for("System data loading completed", 60s)) << s.capture();
     EXPECT_NE(s.row(25).find("8 EXIT"), std::string::npos);
+}
+
+TEST_F(ConnectTmux, AModemCallThatDropsMidWriteOrMidReadIsALostLinkWithinSeconds) {
+    std::filesystem::copy_file(std::string(E7700_FIXTURES) + "/SAMPLE.DBD",
+                               dir.path() / "SAMPLE.DBD");
+    // Over TCP, as through a terminal server: no carrier line, only the modem's "NO CARRIER".
+    sim::SimulatorProcess sim(
+        kSimulator,
+        {"--listen", "127.0.0.1:0", "--modem", "--connect-delay", "0", "--close-after", "20"},
+        "2468");
+    const int port = sim.port();
+    ASSERT_GT(port, 0);
+    TmuxSession s(kTool, dir.path().string(), 80, 25,
+                  {"E7700_COM1=tcp:127.0.0.1:" + std::to_string(port)});
+    ASSERT_NO_FATAL_FAILURE(load_database(s, "SAMPLE.DBD"));
+    // A failed write keeps the data, so the read comes second (and asks before clearing it).
+    for (const std::string item : {"2", "1"}) {
+        SCOPED_TRACE("ORVA Management item " + item);
+        ASSERT_NO_FATAL_FAILURE(connect(s, "2468", Form::modem));
+        choose(s, "Main Menu", "4");
+        choose(s, "ORVA Management Main Menu", item);
+        if (item == "1") {
+            ASSERT_TRUE(s.wait_for("Old System Data will be cleared")) << s.capture();
+            s.send_keys({"y"});
+        }
+        ASSERT_TRUE(s.wait_for("Hit ENTER Key")) << s.capture();
+        const auto start = std::chrono::steady_clock::now();
+        s.send_keys({"Enter"});
+        ASSERT_TRUE(s.wait_for("Communication line disconnected", 30s)) << s.capture();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        EXPECT_EQ(s.capture().find("Communication error"), std::string::npos);
+        ASSERT_TRUE(s.wait_for("6.Quit")) << s.capture();
+        EXPECT_NE(s.row(1).find("Off-line"), std::string::npos) << s.capture();
+    }
 }
 
 // The pid of the running simulator among the children of `parent`, or 0.
