@@ -105,6 +105,16 @@ void show_confirmation(Console& console, const OperationMessage& message) {
     show_op_message_wait(console, message, kConfirmationSeconds);
 }
 
+void show_op_message_during(Console& console, const OperationMessage& message, int seconds,
+                            const std::function<void()>& work) {
+    show_op_message(console, message);
+    const std::uint64_t shown = tick_count(console);
+    work();
+    const std::uint64_t due = shown + static_cast<std::uint64_t>(seconds) * kTicksPerSecond;
+    const std::uint64_t now = tick_count(console);
+    if (now < due) wait_ticks(console, static_cast<std::uint16_t>(due - now));
+}
+
 int ask_yes_no(Console& console, std::string_view text) {
     return ask(console, text, false);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "console/console.h"
@@ -97,6 +98,9 @@ void show_op_message_wait(Console& console, const OperationMessage& message, int
 // A completion that the next prompt would overwrite at once, kept long enough to be read.
 inline constexpr int kConfirmationSeconds = 1;
 void show_confirmation(Console& console, const OperationMessage& message);
+// Shows the message while `work` runs, and for at least `seconds` in all.
+void show_op_message_during(Console& console, const OperationMessage& message, int seconds,
+                            const std::function<void()>& work);
 
 // kYes or kNo; ask_yes_no_cancel also kCancelled for F8.
 int ask_yes_no(Console& console, std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "console/clock_services.h"
 #include "console/messages.h"
 #include "link/line.h"
 #include "link/link_lost.h"
@@ -71,13 +72,16 @@ void Link::link_lost() {
     carrier_watch_.stop();
     trace.note(active.port, "link lost");
     show_error(console, ErrorCode::line_disconnected);
-    show_op_message(console, op_message::disconnecting);
-    if (was == LinkState::modem)
-        modem_reset_close(*this, active.port);
-    else
-        close_line(*this, active.port);
+    // Each message stays a second: the main menu that follows would take the row at once.
+    show_op_message_during(console, op_message::disconnecting, kConfirmationSeconds, [&] {
+        if (was == LinkState::modem)
+            modem_reset_close(*this, active.port);
+        else
+            close_line(*this, active.port);
+    });
     show_op_message(console, op_message::disconnecting_done);
     show_link_state(console, LinkState::off_line);
+    wait_seconds(console, kConfirmationSeconds);
     throw LinkLost();
 }
 

@@ -35,7 +35,7 @@ class CarrierWatchTest : public LinkTest {
         p.on_line = [](ScriptedPeer& q, const std::string&) { q.say("OK"); };
     }
     // The loss was shown (error 11 beeps) between `from` and `from + within`, the port
-    // released, the status Off-line.
+    // released, the status Off-line; each disconnection message stood a second.
     void expect_lost_at(Nanos from, Nanos within) {
         EXPECT_EQ(console.link_state, LinkState::off_line);
         EXPECT_FALSE(line.tool_open());
@@ -43,6 +43,8 @@ class CarrierWatchTest : public LinkTest {
         EXPECT_GE(terminal.beep_times().front(), from);
         EXPECT_LT(terminal.beep_times().front(), from + within);
         EXPECT_TRUE(terminal.showed(24, "Communication line disconnected"));
+        for (const char* message : {"Disconnecting ORVA", "ORVA Disconnection completed"})
+            EXPECT_GE(terminal.showed_for(24, message), tick_duration(17)) << message;
     }
     ScriptedPeer peer{line};
 };

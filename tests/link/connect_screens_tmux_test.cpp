@@ -199,6 +199,8 @@ TEST_F(ConnectTmux, AModemCallThatDropsMidWriteOrMidReadIsALostLinkWithinSeconds
         ASSERT_TRUE(s.wait_for("Communication line disconnected", 30s)) << s.capture();
         EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
         EXPECT_EQ(s.capture().find("Communication error"), std::string::npos);
+        ASSERT_TRUE(s.wait_for("Disconnecting ORVA")) << s.capture();
+        ASSERT_TRUE(s.wait_for("ORVA Disconnection completed")) << s.capture();
         ASSERT_TRUE(s.wait_for("6.Quit")) << s.capture();
         EXPECT_NE(s.row(1).find("Off-line"), std::string::npos) << s.capture();
     }
