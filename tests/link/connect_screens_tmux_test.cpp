@@ -40,25 +40,26 @@ class ConnectTmux : public testing::TmuxTest {
     // From the main menu: connect on the form (through the modem: dialled, with no number)
     // with F7, then back to the main menu.
     static void connect(TmuxSession& s, const std::string& password, Form form = Form::rs232c) {
-        choose(s, "Main Menu", "5");
+        choose(s, testing::kMainMenu, "5");
         choose(s, "ORVA Connect/Disconnect Main Menu", form == Form::rs232c ? "1" : "2");
         ASSERT_TRUE(s.wait_for("Password")) << s.capture();
-        s.send_keys({"Up"});
-        s.send_text(password);
+        std::vector<std::string> keys = {"Up"};  // to the password, typed in the same burst
+        for (char digit : password) keys.emplace_back(1, digit);
+        s.send_keys(keys);
         ASSERT_TRUE(s.wait_for("[****   ]")) << s.capture();
         EXPECT_EQ(s.capture().find(password), std::string::npos);
         s.send_keys({"F7"});
         ASSERT_TRUE(s.wait_for("ORVA Connection completed(ORVA ID=> ZR-LM7700)", 20s))
             << s.capture();
-        EXPECT_NE(s.capture().find(form == Form::rs232c ? "On-line (RS-232C)" : "On-line (MODEM)"),
-                  std::string::npos);
+        EXPECT_TRUE(s.wait_for(form == Form::rs232c ? "On-line (RS-232C)" : "On-line (MODEM)"))
+            << s.capture();
         s.send_keys({"F8"});
         ASSERT_TRUE(s.wait_for("3.Disconnect")) << s.capture();
         s.send_keys({"F8"});
     }
     // Loads the database file `name` of the working directory in Disk File Management.
     static void load_database(TmuxSession& s, const std::string& name) {
-        choose(s, "Main Menu", "3");
+        choose(s, testing::kMainMenu, "3");
         ASSERT_TRUE(s.wait_for("Directory")) << s.capture();
         s.send_keys({"Enter"});
         ASSERT_TRUE(s.wait_for(name)) << s.capture();
@@ -71,7 +72,7 @@ class ConnectTmux : public testing::TmuxTest {
     static void connect_save_disconnect_quit(TmuxSession& s, const std::string& password) {
         ASSERT_NO_FATAL_FAILURE(connect(s, password));
 
-        choose(s, "Main Menu", "4");
+        choose(s, testing::kMainMenu, "4");
         choose(s, "ORVA Management Main Menu", "1");
         ASSERT_TRUE(s.wait_for("Hit ENTER Key")) << s.capture();
         s.send_keys({"Enter"});
@@ -80,7 +81,7 @@ class ConnectTmux : public testing::TmuxTest {
         ASSERT_TRUE(s.wait_for("3.Test")) << s.capture();
         s.send_keys({"F8"});
 
-        choose(s, "Main Menu", "5");
+        choose(s, testing::kMainMenu, "5");
         choose(s, "ORVA Connect/Disconnect Main Menu", "3");
         ASSERT_TRUE(s.wait_for("ORVA Communication Disconnect")) << s.capture();
         s.send_keys({"Enter"});
@@ -89,7 +90,7 @@ class ConnectTmux : public testing::TmuxTest {
         s.send_keys({"F8"});
         ASSERT_TRUE(s.wait_for("3.Disconnect")) << s.capture();
         s.send_keys({"F8"});
-        choose(s, "Main Menu", "6");
+        choose(s, testing::kMainMenu, "6");
     }
     testing::TempDir dir;
 };
@@ -142,7 +143,7 @@ TEST_F(ConnectTmux, TransfersAtNineThousandSixHundredBaudShowTheirProgressAsThey
                   {"E7700_COM1=tcp:127.0.0.1:" + std::to_string(port)});
     ASSERT_NO_FATAL_FAILURE(connect(s, "2468"));
 
-    choose(s, "Main Menu", "4");
+    choose(s, testing::kMainMenu, "4");
     choose(s, "ORVA Management Main Menu", "1");
     ASSERT_TRUE(s.wait_for("Hit ENTER Key")) << s.capture();
     s.send_keys({"Enter"});
@@ -159,7 +160,7 @@ TEST_F(ConnectTmux, TransfersAtNineThousandSixHundredBaudShowTheirProgressAsThey
 
     ASSERT_NO_FATAL_FAILURE(load_database(s, "SAMPLE.DBD"));  // the data to write
 
-    choose(s, "Main Menu", "4");
+    choose(s, testing::kMainMenu, "4");
     choose(s, "ORVA Management Main Menu", "2");
     ASSERT_TRUE(s.wait_for("Hit ENTER Key")) << s.capture();
     s.send_keys({"Enter"});
@@ -187,7 +188,7 @@ TEST_F(ConnectTmux, AModemCallThatDropsMidWriteOrMidReadIsALostLinkWithinSeconds
     for (const std::string item : {"2", "1"}) {
         SCOPED_TRACE("ORVA Management item " + item);
         ASSERT_NO_FATAL_FAILURE(connect(s, "2468", Form::modem));
-        choose(s, "Main Menu", "4");
+        choose(s, testing::kMainMenu, "4");
         choose(s, "ORVA Management Main Menu", item);
         if (item == "1") {
             ASSERT_TRUE(s.wait_for("Old System Data will be cleared")) << s.capture();

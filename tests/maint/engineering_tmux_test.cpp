@@ -40,24 +40,29 @@ TEST_F(EngineeringTmux, TheHiddenSequenceOpensTheToolsThatReadWriteAndDumpMemory
     choose(s, "Main Menu", "5");
     choose(s, "ORVA Connect/Disconnect Main Menu", "1");
     ASSERT_TRUE(s.wait_for("Password")) << s.capture();
-    s.send_keys({"Up"});
-    s.send_text("2468");
+    s.send_keys({"Up", "2", "4", "6", "8"});  // to the password, typed in the same burst
+    ASSERT_TRUE(s.wait_for("[****   ]")) << s.capture();
     s.send_keys({"F7"});
     ASSERT_TRUE(s.wait_for("ORVA Connection completed")) << s.capture();
     s.send_keys({"F8"});
     ASSERT_TRUE(s.wait_for("3.Disconnect")) << s.capture();
     s.send_keys({"F8"});
-    ASSERT_TRUE(s.wait_for("Main Menu")) << s.capture();
+    ASSERT_TRUE(s.wait_for(testing::kMainMenu)) << s.capture();
     s.send_keys({"M-e", "M-n", "M-g", "M-i"});
     ASSERT_TRUE(s.wait_for("Other Function")) << s.capture();
 
     s.send_keys({"1", "Enter"});
     ASSERT_TRUE(s.wait_for("Start Address")) << s.capture();
     s.send_text("030000");
+    ASSERT_TRUE(s.wait_for("Start Address = [030000]")) << s.capture();
     s.send_keys({"Enter"});
     ASSERT_TRUE(s.wait_for("030000   0000")) << s.capture();
     s.send_text("beef");
-    s.send_keys({"F4"});
+    ASSERT_TRUE(s.wait_for("030000   BEEF")) << s.capture();
+    // F4 writes the page; its first digit is then typed over on the screen alone, so that only
+    // F3's reading from the PBX shows BEEF again (F4 shows nothing when done: one burst).
+    s.send_keys({"F4", "Left", "Left", "Left", "Left", "0"});
+    ASSERT_TRUE(s.wait_for("030000   0EEF")) << s.capture();
     s.send_keys({"F3"});
     ASSERT_TRUE(s.wait_for("030000   BEEF")) << s.capture();
     s.send_keys({"F8"});
@@ -65,13 +70,13 @@ TEST_F(EngineeringTmux, TheHiddenSequenceOpensTheToolsThatReadWriteAndDumpMemory
     choose(s, "Other Function", "4");
     ASSERT_TRUE(s.wait_for("Are you ready ?(Y/N) =>")) << s.capture();
     s.send_keys({"y"});
-    std::string dump;
-    for (int i = 0; i < 300 && dump.find("DB ERROR & NPR COUNTER (Slave )") == std::string::npos;
-         ++i) {
+    // The menu under the question stands until the dump's first screen: the print file tells
+    // when the last one is done, the menu's return that the file is complete.
+    for (int i = 0;
+         i < 300 && print_file().find("DB ERROR & NPR COUNTER (Slave )") == std::string::npos; ++i)
         std::this_thread::sleep_for(100ms);  // a real program on the real clock
-        dump = print_file();
-    }
-    ASSERT_TRUE(s.wait_for("4.Option All Dump")) << s.capture();  // the menu is back
+    ASSERT_TRUE(s.wait_for("4.Option All Dump")) << s.capture();
+    const std::string dump = print_file();
     EXPECT_NE(dump.find("Option All Dump  DATE = "), std::string::npos);
     EXPECT_NE(dump.find("\r\n\r\nMINOR ALARM (Slave )\r\n\r\n"), std::string::npos);
     EXPECT_NE(dump.find("['24.Mar.05 TUE 10:42:17 AM]"), std::string::npos);

@@ -51,28 +51,27 @@ class ProgramTmux : public ::testing::Test {
 
 TEST_F(ProgramTmux, FrameHotKeysBreakKeysAndANormalEnd) {
     TmuxSession s(command(), dir.path().string());
+    // The frame is painted row by row: each text is waited for, not found in one capture.
     ASSERT_TRUE(s.wait_for("Main Menu")) << s.capture();
-    EXPECT_TRUE(s.wait_for("Off-line"));
-    EXPECT_NE(s.capture().find("4 HELP"), std::string::npos);
+    EXPECT_TRUE(s.wait_for("Off-line")) << s.capture();
+    EXPECT_TRUE(s.wait_for("4 HELP")) << s.capture();
 
-    s.send_keys({"C-c", "C-z", "C-\\"});  // the break trap: keys, never signals
-    s.send_keys({"M-v"});
+    // The break trap: keys, never signals. They change nothing on the screen, so they go with
+    // the key that does: one sent after them could come while the tool is still busy with
+    // them, and the tool drops keys typed while it is busy.
+    s.send_keys({"C-c", "C-z", "C-\\", "M-v"});
     ASSERT_TRUE(s.wait_for("Push any key to exit")) << s.capture();
     s.send_keys({"x"});
     // Keys that come while the version screen takes its key are discarded with it.
     ASSERT_TRUE(s.wait_gone("Push any key to exit")) << s.capture();
-    s.send_keys({"M-p"});
-    ASSERT_TRUE(s.wait_for("Main Menu"));
-    for (int i = 0; i < 500 && file("P7700.PRT").size() < 25 * 2; ++i)
-        std::this_thread::sleep_for(20ms);
+    // F8 (the main menu has no exit key), the screen printed, and the way out: together, as
+    // neither F8 nor Alt+P shows when it is done. What Alt+P printed tells that F8 stayed.
+    s.send_keys({"F8", "M-p", "6", "Enter"});
+    EXPECT_EQ(s.wait_exit(), 0) << s.capture();
     const std::string printed = file("P7700.PRT");
     EXPECT_EQ(printed.substr(0, printed.find("\r\n")),
               "Main Menu                                        \xB3           Off-line");
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 25);
-
-    s.send_keys({"F8"});  // the main menu has no exit key
-    s.send_keys({"6", "Enter"});
-    EXPECT_EQ(s.wait_exit(), 0) << s.capture();
     const std::string stty = file("stty.txt");
     EXPECT_TRUE(flag_on(stty, "icanon")) << stty;
     EXPECT_TRUE(flag_on(stty, "echo"));
@@ -81,7 +80,8 @@ TEST_F(ProgramTmux, FrameHotKeysBreakKeysAndANormalEnd) {
 
 TEST_F(ProgramTmux, ClassicColoursWithoutTheOptionTerminalColoursWithIt) {
     TmuxSession classic(command(), dir.path().string());
-    ASSERT_TRUE(classic.wait_for("Main Menu")) << classic.capture();
+    // The strip on row 25 is painted last.
+    ASSERT_TRUE(classic.wait_for("4 HELP")) << classic.capture();
     const std::string colours = classic.capture(true);
     EXPECT_NE(colours.find("\x1b[37m"), std::string::npos);  // light grey
     EXPECT_NE(colours.find("\x1b[40m"), std::string::npos);  // on black
@@ -89,7 +89,7 @@ TEST_F(ProgramTmux, ClassicColoursWithoutTheOptionTerminalColoursWithIt) {
     EXPECT_EQ(classic.wait_exit(), 0);
 
     TmuxSession s(command("/mda ignored"), dir.path().string());
-    ASSERT_TRUE(s.wait_for("Main Menu")) << s.capture();
+    ASSERT_TRUE(s.wait_for("4 HELP")) << s.capture();
     const std::string mono = s.capture(true);
     EXPECT_EQ(mono.find("\x1b[37m"), std::string::npos) << mono;
     EXPECT_EQ(mono.find("\x1b[40m"), std::string::npos);
@@ -113,10 +113,12 @@ TEST_F(ProgramTmux, RealKeysWalkTheMenuTreeAndQuit) {
     ASSERT_TRUE(s.wait_for("Enter the number, and hit ENTER key")) << s.capture();
     s.send_keys({"5", "Enter"});
     ASSERT_TRUE(s.wait_for("ORVA Connect/Disconnect Main Menu")) << s.capture();
+    // The help, then back to the menu: by texts that only the screen waited for shows (the
+    // menu's strip has "8 EXIT" too, and the help names the items).
     s.send_keys({"F4"});
-    ASSERT_TRUE(s.wait_for("8 EXIT")) << s.capture();
+    ASSERT_TRUE(s.wait_for("6 N-PAGE")) << s.capture();
     s.send_keys({"F8"});
-    ASSERT_TRUE(s.wait_for("3.Disconnect")) << s.capture();
+    ASSERT_TRUE(s.wait_for("Select the number")) << s.capture();
     s.send_keys({"F8"});
     ASSERT_TRUE(s.wait_for("6.Quit")) << s.capture();
     s.send_keys({"6", "Enter"});
@@ -133,6 +135,8 @@ TEST_F(ProgramTmux, ASaveOverTheFileSizeLimitIsASaveErrorAndLeavesNothingBehind)
     s.send_keys({"Enter"});
     ASSERT_TRUE(s.wait_for("SITE.DBD")) << s.capture();
     s.send_keys({"F1"});
+    // The prompt stood before the load too: it counts once the load's message has gone.
+    ASSERT_TRUE(s.wait_for("System data loading completed")) << s.capture();
     ASSERT_TRUE(s.wait_for("Select the file")) << s.capture();
     s.send_keys({"F7"});
     ASSERT_TRUE(s.wait_for("Enter  File Name")) << s.capture();

@@ -1,5 +1,15 @@
 // Runs a program in a private tmux server (80x25 unless told otherwise), sends it keys by tmux
 // key name, captures the screen and its exit status. For tests of the real terminal path.
+//
+// Driving e7700 so that a loaded machine cannot upset a test:
+// - The tool drops keys typed while it is busy: a key counts only when it comes while the tool
+//   waits, or with the key it is taking (one send_keys call is one burst of terminal input).
+//   Send a key once the screen shows what the keys before it led to; keys whose effect never
+//   shows (a beep, Alt+P) go in one call with the keys after them.
+// - A screen is painted row by row: wait for every text a check looks at, not for one and then
+//   look for another in the same capture.
+// - Wait for a text that only the screen awaited shows, never one still standing from the
+//   screen before.
 #pragma once
 
 #include <chrono>

@@ -13,6 +13,9 @@ namespace e7700::testing {
 inline const std::string kBuildDir = E7700_BINARY_DIR;
 inline const std::string kToolProgram = kBuildDir + "/src/shell/e7700";
 inline const std::string kSimulatorProgram = kBuildDir + "/sim/e7700-pbxsim";
+// What only the main menu shows: its title "Main Menu" ends the titles of the other main menus
+// ("ORVA Connect/Disconnect Main Menu", ...), which are still on the screen when it is left.
+inline const std::string kMainMenu = "6.Quit";
 
 class TmuxTest : public ::testing::Test {
   protected:
