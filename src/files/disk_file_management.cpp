@@ -153,6 +153,7 @@ Step Session::show_list() {
         screen().clear_row(kPromptRow);
         screen().put_text(kListPrompt, attr::normal, 1, kPromptRow);
         highlight(row, true);
+        screen().cursor_visible(false);  // the highlight is the list's cursor
         const KeyCode key = read_key(console_);
         const int last_row = disk_list::first_row + entries_on_page() - 1;
         switch (key) {

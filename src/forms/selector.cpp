@@ -92,8 +92,8 @@ KeyCode edit_selector(Console& console, FormState& state, const FieldDef& field,
         s.put_text(field.prompt, attr::normal, 1, 24);
     }
     Selector selector(console, field, index);
-    if (selector.count() == 0) return read_key(console);  // a field without options
     s.cursor_visible(false);
+    if (selector.count() == 0) return read_key(console);  // a field without options
     selector.show(attr::reverse);
     for (;;) {
         const KeyCode key = read_key(console);

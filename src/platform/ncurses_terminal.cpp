@@ -109,9 +109,13 @@ struct NcursesTerminal::Impl {
         mvadd_wch(index / kScreenColumns, index % kScreenColumns, &cc);
     }
 
+    // 0 hidden, 2 shown as a block. The normal cursor comes first: some terminals' "very
+    // visible" sequence (cvvis) never undoes the hiding one (civis), and where cvvis is missing
+    // the normal cursor stays.
     void set_cursor_mode(int mode) {
         if (mode == cursor_mode) return;
-        if (curs_set(mode) == ERR && mode == 2) curs_set(1);
+        curs_set(mode == 0 ? 0 : 1);
+        if (mode == 2) curs_set(2);
         cursor_mode = mode;
     }
 
