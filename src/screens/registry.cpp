@@ -40,8 +40,7 @@ namespace {
 namespace n = screen_number;
 using M = ProgrammingMenu;
 
-// The programming screens in menu order. A built screen replaces its pending line with
-// module_screen<its_module>(...).
+// The programming screens in menu order.
 constexpr std::array kRegistry = {
     // Line Menu
     module_screen<co_line_setting_module>(n::co_line_setting, M::line),

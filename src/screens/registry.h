@@ -1,6 +1,6 @@
 // Every programming screen, in menu order: the one list from which the programming menus, the
-// ASCII listing and the help checks are derived. A screen whose module is built is registered
-// with it (one line in registry.cpp); the others stand as pending, and their menu items beep.
+// ASCII listing and the help checks are derived. Each screen is registered with its module or
+// its direct screen (one line in registry.cpp).
 #pragma once
 
 #include <span>
@@ -26,10 +26,10 @@ enum class Needs { nothing, interactive };  // interactive: "Cannot use in BATCH
 // The screen as a menu opens it.
 using OpenScreen = ScreenResult (*)(ScreenContext& context);
 
-// What a registered screen is: not built yet (its menu item beeps), a module of the pattern,
-// or a direct screen. (A kind of its own, because the compiler cannot compare the addresses of
-// the modules and their generated steps while it checks the registry.)
-enum class ScreenKind { pending, module, direct };
+// What a registered screen is: a module of the pattern, or a direct screen. (A kind of its own,
+// because the compiler cannot compare the addresses of the modules and their generated steps
+// while it checks the registry.)
+enum class ScreenKind { module, direct };
 
 struct RegisteredScreen {
     int number;
@@ -38,12 +38,11 @@ struct RegisteredScreen {
     Needs needs;
     ScreenKind kind;
     const ScreenModule* module;  // set for a module
-    OpenScreen open;             // set when built
-    PrintStep print;             // set when built and listed
-    ListedPageCount pages;       // set when built and listed
+    OpenScreen open;
+    PrintStep print;        // set when listed
+    ListedPageCount pages;  // set when listed
 
-    constexpr bool built() const { return kind != ScreenKind::pending; }
-    constexpr bool prints() const { return built() && listed == Listed::yes; }
+    constexpr bool prints() const { return listed == Listed::yes; }
 };
 
 template <const ScreenModule& Module>
@@ -51,7 +50,7 @@ ScreenResult open_module(ScreenContext& context) {
     return run_screen(context, Module);
 }
 
-// A screen of the pattern, built.
+// A screen of the pattern.
 template <const ScreenModule& Module>
 constexpr RegisteredScreen module_screen(int number, ProgrammingMenu menu,
                                          Listed listed = Listed::yes) {
@@ -71,7 +70,7 @@ ScreenResult open_direct(ScreenContext& context) {
     return run_direct_screen(context, Screen);
 }
 
-// A direct screen, built: it needs a connected PBX and has nothing to list.
+// A direct screen: it needs a connected PBX and has nothing to list.
 template <const DirectScreen& Screen>
 constexpr RegisteredScreen direct_screen_entry(int number, ProgrammingMenu menu) {
     return {number,
@@ -85,17 +84,10 @@ constexpr RegisteredScreen direct_screen_entry(int number, ProgrammingMenu menu)
             nullptr};
 }
 
-// A screen not built yet.
-constexpr RegisteredScreen pending_screen(int number, ProgrammingMenu menu,
-                                          Listed listed = Listed::yes,
-                                          Needs needs = Needs::nothing) {
-    return {number, menu, listed, needs, ScreenKind::pending, nullptr, nullptr, nullptr, nullptr};
-}
-
 // Every programming screen in menu order.
 std::span<const RegisteredScreen> registered_screens();
 
-// The built screen modules in menu order.
+// The screen modules in menu order.
 std::span<const ScreenModule* const> screen_modules();
 
 // The screens of one menu, in its item order (item k is element k - 1).
@@ -104,7 +96,7 @@ std::span<const RegisteredScreen> screens_of(ProgrammingMenu menu);
 // The registered screen of `number`, or nullptr.
 const RegisteredScreen* find_registered_screen(int number);
 
-// The print steps of the built, listed screens in listing order, for DiskFiles::listing.
+// The print steps of the listed screens in listing order, for DiskFiles::listing.
 ListingRegistry screen_listing();
 
 }  // namespace e7700

@@ -29,8 +29,8 @@ enum class Gate {
     interactive,  // INTERACTIVE programming only ("Cannot use in BATCH")
 };
 
-// An item opens a screen or a sub-menu; items whose screen is not built yet have none and beep.
-// An item that may end its menu opens through `open_then` instead.
+// An item opens a screen or a sub-menu; an item that may end its menu opens through `open_then`
+// instead.
 struct MenuItem {
     Gate gate;
     void (*open)(Tool&);
@@ -45,20 +45,16 @@ bool open_item(Tool& tool, const MenuItem& item) {
         show_error(tool.console, ErrorCode::cannot_use_in_batch);
     } else if (item.open_then != nullptr) {
         return item.open_then(tool) == AfterItem::leave_menu;
-    } else if (item.open == nullptr) {
-        beep(tool.console);
     } else {
         item.open(tool);
     }
     return false;
 }
 
-// A programming screen's item: it opens the screen, or beeps while it is not built yet.
+// A programming screen's item: it opens the screen.
 void open_registered(Tool& tool, const RegisteredScreen& screen) {
     if (screen.needs == Needs::interactive && tool.interactive_mode == LinkState::off_line) {
         show_error(tool.console, ErrorCode::cannot_use_in_batch);
-    } else if (!screen.built()) {
-        beep(tool.console);
     } else {
         ScreenContext context = screen_context(tool);
         screen.open(context);
@@ -105,8 +101,6 @@ void run_programming_menu(Tool& tool, const ScreenDef& screen, ProgrammingMenu m
     };
     menu_loop(tool, screen, items.size() + screens.size(), open, other, nullptr);
 }
-
-constexpr MenuItem not_built{Gate::none, nullptr};
 
 AfterItem open_system_data_save(Tool& t) {
     return management_save_item(t.console, t.forms, t.image, t.link);

@@ -171,31 +171,14 @@ TEST_F(MenuTest, ProgrammingMenusListTheRegisteredScreens) {
     }
 }
 
-// The first programming screen not built yet, reached through its menus, beeps and stays.
-TEST_F(MenuTest, AnItemWithoutItsScreenYetBeepsAndStays) {
-    const auto screens = registered_screens();
-    const auto pending = std::find_if(
-        screens.begin(), screens.end(),
-        [](const RegisteredScreen& s) { return !s.built() && s.needs == Needs::nothing; });
-    if (pending == screens.end()) GTEST_SKIP() << "every BATCH programming screen is built";
-    const MenuPlace place = place_of(*pending);
-    tool.image.set_word(image_offset::system_data_present, 1);
-    terminal.type_text("1\r" + std::to_string(place.branch) + "\r");
-    if (place.item != 0) terminal.type_text(std::to_string(place.item) + "\r");
-    EXPECT_FALSE(run_main_menu());
-    EXPECT_EQ(title(), place.menu->items[0].text);
-    EXPECT_EQ(terminal.beeps(), 1);
-}
-
-// With every screen built, each BATCH item of every programming menu opens its screen (the
-// object screens their number prompt first) and F8 comes back; nothing beeps.
+// Each BATCH item of every programming menu opens its screen (the object screens their number
+// prompt first) and F8 comes back; nothing beeps.
 TEST_F(MenuTest, EveryBatchProgrammingItemOpensItsScreen) {
     tool.image.set_word(image_offset::system_data_present, 1);
     terminal.type_text("1\r");
     std::vector<std::string> titles;
     for (const RegisteredScreen& s : registered_screens()) {
         if (s.needs != Needs::nothing) continue;
-        ASSERT_TRUE(s.built()) << s.number;
         const MenuPlace place = place_of(s);
         terminal.type_text(std::to_string(place.branch) + "\r");
         if (place.item != 0) terminal.type_text(std::to_string(place.item) + "\r");
