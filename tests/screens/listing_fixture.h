@@ -6,35 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "files/database_file.h"
 #include "files/listing.h"
 #include "forms/screen_numbers.h"
 #include "support/temp_dir.h"
+#include "support/text_file.h"
 
 namespace e7700::testing {
 
-inline std::string read_whole_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Lines ending in CR LF made to end in LF.
-inline std::string without_cr(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            out.push_back(text[i]);
-    return out;
-}
-
 inline std::string fixture_text(const char* name) {
-    return read_whole_file(std::filesystem::path(E7700_FIXTURES) / name);
+    return read_file(std::filesystem::path(E7700_FIXTURES) / name);
 }
 
 // The file's image, loaded as Disk File Management loads it.
@@ -49,7 +32,7 @@ inline std::string listing_of(SystemDataImage& image, ListingRegistry steps, int
     TempDir dir;
     const ListingTarget target{dir.path() / "SITE.DBA", page_length};
     EXPECT_TRUE(write_ascii_listing(target, image, steps));
-    return read_whole_file(target.path);
+    return read_file(target.path);
 }
 
 inline std::size_t count_of(const std::string& text, char c) {
