@@ -1,5 +1,6 @@
 #include "screens/column_bindings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -114,11 +115,10 @@ std::uint16_t digit_value(std::string_view text, int digit_offset) {
     return static_cast<std::uint16_t>(value < 0 ? 0 : value);
 }
 
-std::uint16_t number_value(std::string_view text) {
-    unsigned value = 0;
-    for (char c : text)
-        if (c >= '0' && c <= '9') value = value * 10 + static_cast<unsigned>(c - '0');
-    return static_cast<std::uint16_t>(value);
+// The value of a number cell as a range check reads it (in_range), so that what is stored is
+// what was checked: "1 2" is 1, a blank cell 0.
+unsigned number_value(std::string_view text) {
+    return static_cast<unsigned>(std::max(0L, decimal_value(text)));
 }
 
 void put_bits(SystemDataImage& image, const ColumnBinding& b, int line, unsigned value) {
@@ -137,7 +137,7 @@ void store_binding(const ColumnBinding& b, SystemDataImage& image, const BoundRo
             put_bits(image, b, row.line, digit_value(text, b.digit_offset));
             break;
         case ColumnKind::number:
-            put_bits(image, b, row.line, static_cast<unsigned>(number_value(text) * b.scale));
+            put_bits(image, b, row.line, number_value(text) * static_cast<unsigned>(b.scale));
             break;
         case ColumnKind::set_bit:
             put_set_bit(bit_set(image, b, row.line), bit_of(b, row.line), cell_index(cell) != 0);

@@ -88,7 +88,8 @@ constexpr TextCodec swapped_text(std::size_t bytes, ZeroBytes zeros = ZeroBytes:
 enum class ColumnKind {
     option,   // option index in the bits (through `options` when given): selecting fields
     digit,    // one character, '0' + (bits + digit_offset); blank or another character stores 0
-    number,   // decimal number of the bits / scale, zero-padded to `width`; stored × scale
+    number,   // decimal number of the bits / scale, zero-padded to `width`; stored × scale,
+              // the cell read as in_range reads it (decimal_value: "1 2" is 1, blank 0)
     set_bit,  // the line's (or a fixed) bit of the bit set at `where`, as option N/Y (0/1)
     member,   // the lowest of `sets` bit sets (records from `where`'s on) holding the line's bit,
               // as the digit 1..sets; a line in none keeps its cell text; storing clears the

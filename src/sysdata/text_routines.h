@@ -20,11 +20,14 @@ constexpr std::string_view until_nul(std::string_view text) {
 bool is_blank(std::string_view text);
 // True when the first n characters are blanks (a text shorter than n is not blank).
 bool is_blank_n(std::string_view text, std::size_t n);
-// Decimal value of the text as the C library reads it: leading blanks, a sign, digits.
+// Decimal value of the text as the C library reads it: leading blanks, a sign, digits, and
+// nothing after the first other character ("1 2" is 1, blanks 0). The value of a number typed
+// into a cell, read alike where it is checked (in_range) and where it is stored.
 // Clamped to +-99,999,999 so that no input overflows.
 long decimal_value(std::string_view text);
-// Decimal value of the text's digits with its blanks left out ("1 96" is 196): how numbers
-// typed into fixed-width cells compare. Anything else ends the number; clamped as above.
+// Decimal value of a digit string's digits with its blanks left out ("1 96" is 196), as such
+// strings (extension numbers, codes) are stored squeezed: how two of them compare as numbers.
+// Anything else ends the number; clamped as above.
 long digits_value(std::string_view text);
 // True when decimal_value(text) lies in [low, high].
 bool in_range(std::string_view text, long low, long high);

@@ -243,8 +243,9 @@ TEST_F(AdministrationSteps, PageFormatRules) {
     };
     const int page = field(AdminField::page_length), skip = field(AdminField::skip_perforation);
     const Case cases[] = {
-        {"66", "63", -1}, {"66", "64", page}, {"99", "96", skip}, {"3", "0", page},
-        {"4", "00", -1},  {"", "", page},     {"10", "95", page},
+        {"66", "63", -1},   {"66", "64", page},  {"99", "96", skip},
+        {"3", "0", page},   {"4", "00", -1},     {"", "", page},
+        {"10", "95", page}, {"6 6", "04", page},  // read as the binding stores it: 6, not 66
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length + "/" + c.skip);

@@ -130,6 +130,17 @@ TEST_F(TimerSteps, ValuesOutsideTheirRangeFailInRowOrder) {
     EXPECT_EQ(s.check(), 3);
 }
 
+// "4 8" is 4, checked and stored alike: 20 for Transfer Recall's rings; "1 2" is refused.
+TEST_F(TimerSteps, ABlankInsideEndsTheNumberForTheCheckAndTheStoreAlike) {
+    set_valid_page();
+    s.set(1, "1 2");
+    EXPECT_EQ(s.check(), 1);
+    s.set(1, "4 8");
+    EXPECT_EQ(s.check(), std::nullopt);
+    s.store();
+    EXPECT_EQ(s.byte(0x4434), 20);
+}
+
 TEST_F(TimerSteps, AValueWiderThanItsFieldIsRefusedNotCut) {
     s.set_byte(0x4437, 18);  // Pickup Dial Waiting shows one digit
     s.fill();

@@ -8,6 +8,7 @@
 
 #include "co_line_fixture.h"
 #include "screens/column_bindings.h"
+#include "sysdata/text_routines.h"
 
 namespace e7700::testing {
 namespace {
@@ -204,6 +205,29 @@ TEST_F(ColumnBindings, AStoredValueWithoutOptionCanKeepTheCellText) {
     cells.set(0, "0");
     store_row({&card, 1}, image, row(0));
     EXPECT_EQ(image.word(0xBA80), 0x5321);
+}
+
+// A number cell is read alike where a range check looks at it and where the binding stores it
+// (the C library's reading: blanks before it, then digits up to the first other character).
+TEST_F(ColumnBindings, ANumberIsStoredAsTheRangeCheckReadsIt) {
+    struct Typed {
+        const char* text;
+        long value;
+    };
+    const Typed cases[] = {
+        {"12", 12}, {"1 2", 1}, {" 12", 12}, {"12 ", 12}, {"007", 7},
+        {"  ", 0},  {"", 0},    {"4x5", 4},  {"x45", 0},
+    };
+    const ColumnBinding number = bind::number(0, at_offset(0x4434), 0xFF, 0, 2);
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(decimal_value(c.text), c.value);
+        EXPECT_TRUE(in_range(c.text, c.value, c.value));
+        image.set_word(0x4434, 0xAB00);
+        cells.set(0, c.text);
+        store_row({&number, 1}, image, row(0));
+        EXPECT_EQ(image.word(0x4434), 0xAB00 | c.value);
+    }
 }
 
 // A pool number takes the first free record of the page's unit, and storing another number

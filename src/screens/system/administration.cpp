@@ -117,8 +117,9 @@ std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, Pa
     const auto text_of = [&cells](AdminField f) {
         return cells.text(static_cast<std::size_t>(admin_field(f)));
     };
-    const auto fault = smdr_format_fault(digits_value(text_of(AdminField::page_length)),
-                                         digits_value(text_of(AdminField::skip_perforation)));
+    // Read as the number bindings store them.
+    const auto fault = smdr_format_fault(decimal_value(text_of(AdminField::page_length)),
+                                         decimal_value(text_of(AdminField::skip_perforation)));
     if (!fault) return std::nullopt;
     return admin_field(*fault == SmdrField::page_length ? AdminField::page_length
                                                         : AdminField::skip_perforation);

@@ -1,12 +1,12 @@
 // Timer: each timer's byte shown with leading zeros to its field's width, and the range check.
 #include "screens/system/timer.h"
 
-#include <cstdio>
-
 #include <array>
 #include <string_view>
 
 #include "forms/tables/system_timer.h"
+#include "screens/column_bindings.h"
+#include "screens/setting_rows.h"
 #include "sysdata/codecs.h"
 
 namespace e7700 {
@@ -18,24 +18,34 @@ const TimerRow& timer(int row) {
     return kTimerRows[static_cast<std::size_t>(row)];
 }
 
-// A value the field is too narrow for keeps all its digits in the cell (the field shows the
-// first ones), so that the check sees it out of range instead of storing a part of it.
-void fill_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
-    for (int r = 0; r < layout::lines; ++r) {
-        const TimerRow& t = timer(r);
-        char text[8];
-        std::snprintf(text, sizeof text, "%0*d", t.width, image.byte(t.offset) / t.scale);
-        cells.set(static_cast<std::size_t>(r), text);
+// Row r's timer: its byte as the low or high half of a word. A value the field is too narrow
+// for keeps all its digits in the cell (the field shows the first ones), so that the check sees
+// it out of range instead of storing a part of it; a blank value is stored as 0.
+constexpr auto kTimers = [] {
+    std::array<ColumnBinding, layout::lines> timers{};
+    for (std::size_t r = 0; r < timers.size(); ++r) {
+        const TimerRow& t = kTimerRows[r];
+        const unsigned shift = (t.offset % 2) * 8;
+        timers[r] =
+            bind::number(0, at_offset(t.offset - t.offset % 2), 0xFF, shift, t.width, t.scale);
     }
+    return timers;
+}();
+
+// One timer a row.
+constexpr auto kRows = [] {
+    std::array<SettingRow, layout::lines> rows{};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r] = {static_cast<int>(r), 0, std::span(kTimers).subspan(r, 1)};
+    return rows;
+}();
+
+void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
+    fill_setting_rows(kRows, image, cells, timer_shape, page);
 }
 
-// A blank value counts as 0.
-void store_page(SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
-    for (int r = 0; r < layout::lines; ++r) {
-        const TimerRow& t = timer(r);
-        const long value = decimal_value(cells.text(static_cast<std::size_t>(r)));
-        image.set_byte(t.offset, static_cast<std::uint8_t>((value * t.scale) & 0xFF));
-    }
+void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
+    store_setting_rows(kRows, image, cells, timer_shape, page);
 }
 
 std::optional<int> check_page(const SystemDataImage& /*image*/, TextCells& cells,
