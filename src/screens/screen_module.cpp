@@ -133,7 +133,7 @@ class ScreenRun {
                         return Next::ask_object;
                     break;
                 case KEY_F7:
-                    if (save_page(std::nullopt)) return Next::show_page;
+                    if (save_page()) return Next::show_page;
                     break;
                 case KEY_F2:
                     if (copy_page()) return Next::show_page;
@@ -158,24 +158,39 @@ class ScreenRun {
         if (m_.check_page != nullptr) {
             bad = m_.check_page(c_.image, cells_, page_ref());
         } else if (m_.check_on_copy != nullptr) {
-            const std::unique_ptr<SystemDataImage> scratch(new (std::nothrow)
-                                                               SystemDataImage(c_.image));
-            if (!scratch) {  // the page cannot be checked, so it is not stored
-                show_error(c_.console, ErrorCode::input_error);
-                return false;
-            }
+            const auto scratch = scratch_image();
+            if (!scratch) return refused(current_);  // not checked, so not stored
             bad = m_.check_on_copy(c_.image, *scratch, cells_, page_ref());
         }
-        if (!bad) return true;
+        return !bad || refused(*bad);
+    }
+
+    // The COPY's check against its targets, on scratch copies of the image and the cells.
+    bool targets_pass(const CopyRequest& copy) {
+        if (m_.copy.check_targets == nullptr) return true;
+        const auto scratch = scratch_image();
+        if (!scratch) return refused(current_);
+        TextCells cells = cells_;
+        const std::optional<int> bad = m_.copy.check_targets(c_.image, *scratch, cells, copy);
+        return !bad || refused(*bad);
+    }
+
+    // A copy of the image for a check to store into, or nothing when there is no memory for it.
+    std::unique_ptr<SystemDataImage> scratch_image() const {
+        return std::unique_ptr<SystemDataImage>(new (std::nothrow) SystemDataImage(c_.image));
+    }
+
+    // Error 1 with the cursor on the field; false.
+    bool refused(int field) {
         show_error(c_.console, ErrorCode::input_error);
-        current_ = *bad;
+        current_ = field;
         return false;
     }
 
     // F7: check, store, save. True when the page is to be refilled.
-    bool save_page(const std::optional<CopyRequest>& copy) {
+    bool save_page() {
         if (!page_passes()) return false;
-        return store_and_save(copy);
+        return store_and_save(std::nullopt);
     }
 
     bool store_and_save(const std::optional<CopyRequest>& copy) {
@@ -184,11 +199,12 @@ class ScreenRun {
         return save();
     }
 
-    // F2: the range, the check (before or after it), store, copy, save. True when the page is to
-    // be refilled.
+    // F2: the range, the check (before or after it), the targets' check, store, copy, save. True
+    // when the page is to be refilled.
     bool copy_page() {
         if (m_.copy.lines == nullptr) return false;
-        if (m_.copy.check == CopyCheck::before_dialog && !page_passes()) return false;
+        const bool checked_first = m_.copy.check == CopyCheck::before_dialog;
+        if (checked_first && !page_passes()) return false;
         int first = 0, last = 0;
         const SystemConfiguration range_units = m_.units == UnitScope::covered_halves
                                                     ? c_.image.configuration()
@@ -201,8 +217,9 @@ class ScreenRun {
         const int source_row = current_ / m_.shape.fields_per_line;
         const CopyRequest copy{page_ref(), source_row, copy_source(m_, page_, source_row), first,
                                last};
-        const bool saved =
-            m_.copy.check == CopyCheck::before_dialog ? store_and_save(copy) : save_page(copy);
+        if (!checked_first && !page_passes()) return false;
+        if (!targets_pass(copy)) return false;
+        const bool saved = store_and_save(copy);
         if (!saved || m_.copy.refill == CopyRefill::refill) return saved;
         c_.forms.page_modified = false;  // stored: the cells stay as they were, nothing unsaved
         return false;

@@ -10,7 +10,7 @@
 //   F5/PgUp    previous page, F6/PgDn next page of the pages shown (wrapping), after
 //              confirm_discard
 //   F7         check_page (error 1 "Input error", cursor on the field) / store_page / save
-//   F2         range dialog, check, store, copy_lines, save, refill
+//   F2         range dialog, check, the targets' check, store, copy_lines, save, refill
 //   F8         confirm_discard, then leave (on-exit screens write their save list)
 //   F1         (an object selector) confirm_discard, then back to the object's number prompt
 //
@@ -126,6 +126,14 @@ using CheckPageOnCopy = std::optional<int> (*)(const SystemDataImage& image,
                                                SystemDataImage& scratch, TextCells& cells,
                                                PageRef page);
 using CopyLines = void (*)(SystemDataImage& image, TextCells& cells, const CopyRequest& copy);
+// A check of a COPY against its targets, for what the page's check cannot see: a target that
+// could not take a value of the page (a one-touch number finding no pool record in the target's
+// unit). It gets a scratch copy of the image and of the cells to run the COPY in, and names the
+// field of the page whose value a target could not take. Both copies are the driver's and are
+// dropped after the check, so a refused COPY stores nothing.
+using CheckCopyTargets = std::optional<int> (*)(const SystemDataImage& image,
+                                                SystemDataImage& scratch, TextCells& cells,
+                                                const CopyRequest& copy);
 
 // When F2 checks the page: after the range was asked, or before the range dialog opens.
 enum class CopyCheck { after_dialog, before_dialog };
@@ -135,12 +143,15 @@ enum class CopyRefill { refill, keep_cells };
 // F2. The source is marked as `mark` says while the range is asked; the mark also says what
 // the source is: the row of the cursor (cursor_row), the object of the two rows of the cursor
 // (row_pair: row / 2) or the object of the page (jack_line).
+// After the page's check and the range, `check_targets` (when given) checks the COPY against
+// its targets: a failure is error 1 with the cursor on the field it names, nothing stored.
 struct CopyStep {
     CopyLines lines = nullptr;  // nullptr: the screen has no COPY
     CopyRange range{-1, -1};
     CopyMark mark = CopyMark::cursor_row;
     CopyCheck check = CopyCheck::after_dialog;
     CopyRefill refill = CopyRefill::refill;
+    CheckCopyTargets check_targets = nullptr;  // nullptr: every target takes what is copied
 };
 
 // The field the cursor stands on when a page is shown (field 0 without one).
@@ -196,6 +207,8 @@ consteval ScreenModule screen_module(ScreenModule m) {
         throw "COPY goes with F2 in the key set: copy.lines exactly when the strip shows COPY";
     if (m.copy.lines != nullptr && (m.copy.range.start_record < 0 || m.copy.range.end_record < 0))
         throw "a COPY needs its range records (copy_range::...)";
+    if (m.copy.check_targets != nullptr && m.copy.lines == nullptr)
+        throw "a check of the COPY's targets goes with a COPY";
     const bool selects = m.selector.prompt != ObjectPrompt::none;
     if (selects != key_set_has_function_key(m.shape.key_set, 1))
         throw "the object selector goes with F1 (JACK, DSS) in the key set";

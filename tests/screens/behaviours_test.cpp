@@ -2,8 +2,8 @@
 // (1-8) over bits 0-2 of the first four class-of-service words (block 0x1E, stored less one), a
 // check that refuses a 0, and a COPY
 // of the cursor's line over a range. Variants of it start the cursor elsewhere, check before
-// the COPY dialog, keep the cells after a COPY, send the written-data notice, or write on exit
-// with "Save completed".
+// the COPY dialog, check the COPY's targets, keep the cells after a COPY, send the written-data
+// notice, or write on exit with "Save completed".
 #include <gtest/gtest.h>
 
 #include <array>
@@ -62,6 +62,17 @@ void copy(SystemDataImage& image, TextCells&, const CopyRequest& c) {
 int third_field(const SystemDataImage&, PageRef) {
     return 2;
 }
+// A COPY onto line 4 is refused, at the third field, as a target that cannot take what is
+// copied would be. The check writes into its copies of the image and the cells: they are the
+// driver's to drop.
+constexpr std::size_t kUnshownWord = kFirstWord + 2 * kLines;
+std::optional<int> check_targets(const SystemDataImage&, SystemDataImage& scratch, TextCells& cells,
+                                 const CopyRequest& c) {
+    scratch.set_word(kUnshownWord, 0xBEEF);
+    cells.set(0, "8");
+    if (c.last >= kLines) return 2;
+    return std::nullopt;
+}
 
 constexpr ScreenModule base() {
     return {.screen = kScreen,
@@ -79,6 +90,11 @@ constexpr ScreenModule kBehaving = screen_module([] {
     m.copy.check = CopyCheck::before_dialog;
     m.copy.refill = CopyRefill::keep_cells;
     m.after_save = AfterSave::written_notice;
+    return m;
+}());
+constexpr ScreenModule kTargetsChecked = screen_module([] {
+    ScreenModule m = base();
+    m.copy.check_targets = check_targets;
     return m;
 }());
 constexpr ScreenModule kOnExit = screen_module([] {
@@ -125,6 +141,21 @@ TEST_F(Behaviours, ACheckBeforeTheDialogRefusesTheCopyAtOnce) {
     EXPECT_THROW(batch(kPlain), ScriptExhausted);
     EXPECT_TRUE(terminal.showed(24, "Enter start range TRG no."));
     EXPECT_EQ(value(1), 1);  // nothing copied
+}
+
+// A COPY its targets' check refuses: error 1, nothing stored or copied, the cells as typed and
+// the cursor on the field the check named (the "5" typed next lands there).
+TEST_F(Behaviours, ACopyTheTargetsCannotTakeStoresNothing) {
+    terminal.type_text("7").type(KEY_F2).type_text("1\r4\r");
+    terminal.type_text("5").type(KEY_F2).type_text("1\r3\r").type(KEY_F8);
+    EXPECT_EQ(batch(kTargetsChecked), ScreenResult::left);
+    EXPECT_EQ(terminal.times_shown(24, "Input error"), 1);
+    EXPECT_EQ(terminal.times_shown(24, "Save completed"), 1);  // the second COPY's
+    EXPECT_EQ(terminal.text_when_key_read(6, 10, 5, 1), "7");  // as typed, not the check's "8"
+    EXPECT_EQ(image.word(kUnshownWord), 0);
+    // The second COPY's source is line 3, where the cursor was put: its 5 onto lines 1-3.
+    for (int line = 0; line < 3; ++line) EXPECT_EQ(value(line), 4) << line;
+    EXPECT_EQ(value(3), 3);  // line 4 never took anything
 }
 
 TEST_F(Behaviours, ACopyThatKeepsTheCellsLeavesThemAsTheyWere) {

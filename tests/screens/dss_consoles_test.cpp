@@ -116,6 +116,18 @@ TEST_F(DssSteps, AFullPoolRefusesANewNumber) {
     EXPECT_EQ(check(3), std::nullopt);
 }
 
+// Against its targets the COPY checks the keys row by row, as the page check does.
+TEST_F(DssSteps, ACopyIsRefusedAtTheFirstKeyATargetHasNoRecordFor) {
+    use_all_records(1);
+    fill(0);
+    set(dss_key_field(18), key_cell("02/ /", "18"));
+    set(dss_pf_key_field(1), key_cell("02/ /", "1"));  // the first row, after its DSS keys
+    set(dss_key_field(2), key_cell("02/ /", "2"));     // the second row
+    EXPECT_EQ(check_copy(0, 1, 4), std::nullopt);
+    EXPECT_EQ(check_copy(0, 4, 5), dss_pf_key_field(1));
+    EXPECT_EQ(pf_key(4, 1), kOneTouchNoNumber);
+}
+
 TEST_F(DssSteps, CopyTakesTheKeysNotTheJacks) {
     set_word_of(image, kJacks, 4, 0, jack_word(33));
     set_word_of(image, kJacks, 4, 1, jack_word(34));

@@ -136,6 +136,26 @@ TEST_F(Keys1Steps, CopyGivesEveryTargetItsOwnRecordsInItsUnit) {
     EXPECT_EQ(key(2, 3), kOneTouchNoNumber);                          // outside the range
 }
 
+// A COPY is checked against its targets before anything is stored: a one-touch number that a
+// target's unit has no record for would be stored as no number. A target that holds a record
+// of its own gives it back first.
+TEST_F(Keys1Steps, ACopyIsRefusedWhenATargetsPoolHasNoRecordForItsNumber) {
+    set_key(1, 3, one_touch("555", 0));
+    set_key(33, 3, one_touch("999", 1));
+    use_all_records(1);
+    use_all_records_but_one(0);
+    fill();
+    EXPECT_EQ(check_copy(0, 34, 34), co_key_field(3));  // the slave unit's pool is full
+    EXPECT_EQ(check_copy(0, 33, 33), std::nullopt);     // 999's record given back first
+    EXPECT_EQ(check_copy(0, 2, 2), std::nullopt);       // the master's last record
+    EXPECT_EQ(check_copy(0, 1, 3), co_key_field(3));    // jack 3 finds none left after jack 2
+    EXPECT_EQ(key(2, 3), kOneTouchNoNumber);            // the checks stored nothing
+    EXPECT_EQ(free_pool_records(image, 0), 1);
+    // Keys without numbers need no records.
+    set_cell(3, "03/ /");
+    EXPECT_EQ(check_copy(0, 1, 34), std::nullopt);
+}
+
 class Keys2Steps : public KeySteps {
   protected:
     Keys2Steps() : KeySteps(flexible_keys_2_module) {}
@@ -227,6 +247,19 @@ TEST_F(Keys2Steps, AFullPoolRefusesANewNumber) {
     set_number(0, "6");
     set_number(2, "");
     EXPECT_EQ(check(), one_touch_field(0));
+}
+
+// Against its targets the COPY checks the PF keys, then the numbers in the page check's order.
+TEST_F(Keys2Steps, ACopyIsRefusedAtTheFirstNumberATargetHasNoRecordFor) {
+    use_all_records(1);
+    fill();
+    set_number(1, "11");
+    set_number(4, "44");  // SPD4 is checked before SPD1
+    EXPECT_EQ(check_copy(0, 2, 32), std::nullopt);
+    EXPECT_EQ(check_copy(0, 32, 33), one_touch_field(4));
+    set(pf_key_field(5), key_cell("02/ /", "55"));
+    EXPECT_EQ(check_copy(0, 32, 33), pf_key_field(5));
+    EXPECT_EQ(pf_key(32, 5), kOneTouchNoNumber);
 }
 
 TEST_F(Keys2Steps, CopyTakesPfKeysNamesAndNumbersIntoEachTargetsUnit) {

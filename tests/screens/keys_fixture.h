@@ -1,9 +1,11 @@
 // The key screens' steps on the station fixture (jack n's telephone 100 + n - 1, its extra
 // device port 200 + n - 1, the dial-number pool all released; every key a one-touch key
 // without a number, no DSS console in use), with the pool read record by
-// record and COPY as the driver hands it: the page stored, then copied from its object.
+// record and COPY as the driver hands it: the page stored, then copied from its object, and the
+// COPY's check against its targets.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "line_station_fixture.h"
@@ -23,6 +25,15 @@ class KeySteps : public ModuleSteps {
         module_.copy.lines(image, cells, CopyRequest{page_ref(page), 0, page + 1, first, last});
     }
 
+    // The COPY's check against its targets as the driver runs it, on copies of the image and
+    // the cells.
+    std::optional<int> check_copy(int page, int first, int last) {
+        SystemDataImage scratch = image;
+        TextCells copied = cells;
+        return module_.copy.check_targets(image, scratch, copied,
+                                          CopyRequest{page_ref(page), 0, page + 1, first, last});
+    }
+
     // The pool record of a unit (0 master, 1 slave), index 0-799.
     std::span<std::uint8_t> record(int unit, std::size_t index) {
         return image.block_bytes(blk(kDialPoolBlock))
@@ -37,6 +48,11 @@ class KeySteps : public ModuleSteps {
     }
     void use_all_records(int unit) {
         for (std::size_t i = 0; i < kPoolRecordsPerUnit; ++i) record(unit, i)[0] |= 0x80;
+    }
+    // Every record of the unit in use but the last.
+    void use_all_records_but_one(int unit) {
+        use_all_records(unit);
+        record(unit, kPoolRecordsPerUnit - 1)[0] &= 0x7F;
     }
     // The digits a key word's record holds in the unit's half, blanks cut.
     std::string number_of(std::uint16_t key_word, int unit) {

@@ -87,5 +87,24 @@ TEST_F(KeyScreens, CopyRangeStaysWithinTheCoveredUnit) {
         EXPECT_EQ(co_key(jack, 1) >> 12, jack >= 2 && jack <= 5 ? 3 : 2) << jack;
 }
 
+// A COPY onto jacks whose unit has no pool record left for the copied number: "Input error"
+// and nothing copied, where the number was stored as none with "Save completed" before.
+TEST_F(KeyScreens, ACopyATargetCannotTakeTheNumberOfIsRefused) {
+    std::uint16_t number = kOneTouchNoNumber;
+    ASSERT_EQ(store_pool_number(image, "555", number, 0), PoolStore::stored);
+    set_word_of(image, kCoKeys, 1, 2, number);  // jack 2's key 3, its number in a record
+    set_word_of(image, kCoKeys, 2, 2, 0x3000);  // jack 3's: MSG WAIT
+    const auto pool =
+        image.block_bytes(blk(kDialPoolBlock)).first(kPoolRecordsPerUnit * kPoolRecordBytes);
+    for (std::size_t r = 0; r < pool.size(); r += kPoolRecordBytes) pool[r] |= 0x80;
+    terminal.type_text("2\r").type(KEY_F2).type_text("3\r4\r").type(KEY_F8).type_text("Y");
+    EXPECT_EQ(run(flexible_keys_1_module), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(24, "Input error"));
+    EXPECT_FALSE(terminal.showed(24, "Save completed"));
+    EXPECT_EQ(co_key(3, 3), 0x3000);
+    EXPECT_EQ(co_key(4, 3), kOneTouchNoNumber);
+    EXPECT_EQ(co_key(2, 3), number);
+}
+
 }  // namespace
 }  // namespace e7700::testing

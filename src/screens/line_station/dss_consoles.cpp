@@ -46,6 +46,18 @@ constexpr auto kPfKeys = [] {
     return keys;
 }();
 
+static_assert(layout::dss_keys == 2 * layout::pf_keys, "two DSS keys and a PF key a row");
+// The keys row by row, as the checks take them: the DSS key, the second DSS key, the PF key.
+constexpr auto kKeysByRow = [] {
+    std::array<const ColumnBinding*, layout::dss_keys + layout::pf_keys> keys{};
+    for (std::size_t k = 0; k < layout::pf_keys; ++k) {
+        keys[3 * k] = &kDssKeys[k];
+        keys[3 * k + 1] = &kDssKeys[layout::pf_keys + k];
+        keys[3 * k + 2] = &kPfKeys[k];
+    }
+    return keys;
+}();
+
 void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
     const BoundRow all = whole_page(cells, page.page, page.unit);
     fill_row(kJacks, image, all);
@@ -114,17 +126,29 @@ std::optional<int> check_page(const SystemDataImage& image, SystemDataImage& scr
         return key_may_be_stored(image, cells.text(static_cast<std::size_t>(key.column)),
                                  stored_word(scratch, key, page.page));
     };
-    for (int k = 0; k < layout::pf_keys; ++k) {
-        for (const ColumnBinding* key : {&kDssKeys[static_cast<std::size_t>(k)],
-                                         &kDssKeys[static_cast<std::size_t>(layout::pf_keys + k)],
-                                         &kPfKeys[static_cast<std::size_t>(k)]})
-            if (!passes(*key)) return key->column;
-    }
+    for (const ColumnBinding* key : kKeysByRow)
+        if (!passes(*key)) return key->column;
     return std::nullopt;
 }
 
 void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
     copy_page(image, cells, copy, kConsoles, fill_page, store_keys);
+}
+
+// The first key, row by row as the check goes, whose one-touch number found no record in the
+// target's pool.
+std::optional<int> lost_number(const SystemDataImage& scratch, TextCells& cells, PageRef target) {
+    for (const ColumnBinding* key : kKeysByRow)
+        if (!key_found_record(cells.text(static_cast<std::size_t>(key->column)),
+                              stored_word(scratch, *key, target.page)))
+            return key->column;
+    return std::nullopt;
+}
+
+std::optional<int> check_copy(const SystemDataImage& /*image*/, SystemDataImage& scratch,
+                              TextCells& cells, const CopyRequest& copy) {
+    return copy_page_loss(scratch, cells, copy, kConsoles, fill_page, store_page, store_keys,
+                          lost_number);
 }
 
 constexpr std::array<PageNumbering, 1> kNumbering = {{
@@ -149,7 +173,10 @@ constexpr ScreenModule dss_consoles_module = screen_module({
     .fill_page = fill_page,
     .store_page = store_page,
     .check_on_copy = check_page,
-    .copy = {.lines = copy_lines, .range = copy_range::dss_consoles, .mark = CopyMark::jack_line},
+    .copy = {.lines = copy_lines,
+             .range = copy_range::dss_consoles,
+             .mark = CopyMark::jack_line,
+             .check_targets = check_copy},
     .save_style = SaveStyle::on_exit,
     .selector = {.prompt = ObjectPrompt::dss_console},
     .line_name = "DSS console",

@@ -58,6 +58,21 @@ void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& cop
     copy_page(image, cells, copy, kJacks, fill_page, store_page);
 }
 
+// The first key, in field order, whose one-touch number found no record in the target's pool.
+std::optional<int> lost_number(const SystemDataImage& scratch, TextCells& cells, PageRef target) {
+    for (const ColumnBinding& key : kKeys)
+        if (!key_found_record(cells.text(static_cast<std::size_t>(key.column)),
+                              stored_word(scratch, key, target.page)))
+            return key.column;
+    return std::nullopt;
+}
+
+std::optional<int> check_copy(const SystemDataImage& /*image*/, SystemDataImage& scratch,
+                              TextCells& cells, const CopyRequest& copy) {
+    return copy_page_loss(scratch, cells, copy, kJacks, fill_page, store_page, store_page,
+                          lost_number);
+}
+
 constexpr std::array<PageNumbering, 1> kNumbering = {{
     {1, 1, 1, layout::number_column, kObjectNumberRow, RowNumberFormat::two_digits},
 }};
@@ -79,7 +94,10 @@ constexpr ScreenModule flexible_keys_1_module = screen_module({
     .fill_page = fill_page,
     .store_page = store_page,
     .check_on_copy = check_page,
-    .copy = {.lines = copy_lines, .range = copy_range::jacks, .mark = CopyMark::jack_line},
+    .copy = {.lines = copy_lines,
+             .range = copy_range::jacks,
+             .mark = CopyMark::jack_line,
+             .check_targets = check_copy},
     .save_style = SaveStyle::on_exit,
     .selector = {.prompt = ObjectPrompt::jack, .title_digit = 1},
     .line_name = "jack",

@@ -103,10 +103,33 @@ std::optional<int> check_page(const SystemDataImage& image, SystemDataImage& scr
     return std::nullopt;
 }
 
-// The jack's number on the line of its first port and on the line of its second.
 void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
     copy_page(image, cells, copy, kJacks, fill_page, store_page);
 }
+
+// The first PF key or one-touch number, in the check's order, whose number found no record in
+// the target's pool.
+std::optional<int> lost_number(const SystemDataImage& scratch, TextCells& cells, PageRef target) {
+    for (const ColumnBinding& key : kPfKeys)
+        if (!key_found_record(cells.text(static_cast<std::size_t>(key.column)),
+                              stored_word(scratch, key, pf_key_line(target))))
+            return key.column;
+    for (int n : kNumberOrder) {
+        const ColumnBinding& number = kNumbers[static_cast<std::size_t>(n)];
+        if (!number_found_record(cells.text(static_cast<std::size_t>(number.column)),
+                                 stored_word(scratch, number, number_line(target))))
+            return number.column;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> check_copy(const SystemDataImage& /*image*/, SystemDataImage& scratch,
+                              TextCells& cells, const CopyRequest& copy) {
+    return copy_page_loss(scratch, cells, copy, kJacks, fill_page, store_page, store_page,
+                          lost_number);
+}
+
+// The jack's number on the line of its first port and on the line of its second.
 
 constexpr std::array<PageNumbering, 2> kNumbering = {{
     {1, 1, 1, layout::number_column, kObjectNumberRow, RowNumberFormat::two_digits},
@@ -131,7 +154,10 @@ constexpr ScreenModule flexible_keys_2_module = screen_module({
     .fill_page = fill_page,
     .store_page = store_page,
     .check_on_copy = check_page,
-    .copy = {.lines = copy_lines, .range = copy_range::jacks, .mark = CopyMark::jack_line},
+    .copy = {.lines = copy_lines,
+             .range = copy_range::jacks,
+             .mark = CopyMark::jack_line,
+             .check_targets = check_copy},
     .save_style = SaveStyle::on_exit,
     .selector = {.prompt = ObjectPrompt::jack, .title_digit = 2},
     .line_name = "jack",

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "screens/column_bindings.h"
 #include "screens/screen_module.h"
@@ -36,6 +37,27 @@ inline void copy_page(SystemDataImage& image, TextCells& cells, const CopyReques
                       int objects, FillPage fill, StorePage store) {
     fill(image, cells, copy.page);
     for_each_target(copy, objects, [&](PageRef target) { store(image, cells, target); });
+}
+
+// What a target object did not take of a copied page: the first field (in the screen's check
+// order) whose value the target, stored into the scratch copy, lacks, or nothing.
+using TargetLoss = std::optional<int> (*)(const SystemDataImage& scratch, TextCells& cells,
+                                          PageRef target);
+
+// The check of copy_page against its targets (CopyStep::check_targets): in the scratch copy the
+// page is stored with `store` and copied with `store_target` as F2 does it, then each target is
+// asked in order what it lost. A one-touch number that finds no pool record in its target's
+// unit would otherwise be stored as no number while the COPY reports "Save completed".
+inline std::optional<int> copy_page_loss(SystemDataImage& scratch, TextCells& cells,
+                                         const CopyRequest& copy, int objects, FillPage fill,
+                                         StorePage store, StorePage store_target, TargetLoss loss) {
+    store(scratch, cells, copy.page);
+    copy_page(scratch, cells, copy, objects, fill, store_target);
+    std::optional<int> lost;
+    for_each_target(copy, objects, [&](PageRef target) {
+        if (!lost) lost = loss(scratch, cells, target);
+    });
+    return lost;
 }
 
 // The word a binding stored for the line (of a scratch copy the page was stored into).
