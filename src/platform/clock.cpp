@@ -43,7 +43,9 @@ int Clock::poll_until(std::span<pollfd> fds, std::optional<Nanos> deadline) {
         if (deadline) timeout = poll_timeout_ms(*deadline - now());
     }
     const int ready = ::poll(fds.data(), fds.size(), timeout);
-    if (ready == 0 && deadline) wait_until(*deadline);  // a virtual clock catches up
+    // A virtual clock catches up with the wait. A real one is past the deadline already, and
+    // a sleep to a time gone by still costs a trip through the scheduler on every probe.
+    if (ready == 0 && deadline && now() < *deadline) wait_until(*deadline);
     return ready;
 }
 
