@@ -33,11 +33,9 @@ void print_text(const Differences& d) {
     if (d.configuration)
         std::printf("configuration: %s -> %s\n", configuration_text(d.configuration->first).c_str(),
                     configuration_text(d.configuration->second).c_str());
-    for (const FieldDifference& f : d.fields) {
-        const std::string title(screen_title(*f.place.module));
-        std::printf("%s, %s, %s: %s -> %s\n", title.c_str(), object_name(f.place).c_str(),
-                    column_heading(f.place).c_str(), f.old_text.c_str(), f.new_text.c_str());
-    }
+    for (const FieldDifference& f : d.fields)
+        std::printf("%s: %s -> %s\n", full_name(f.place).c_str(), f.old_text.c_str(),
+                    f.new_text.c_str());
     for (const BlockDifference& b : d.blocks)
         std::printf("block %s: %zu %s %s\n", block_name(b.block_id).c_str(), b.bytes,
                     b.bytes == 1 ? "byte differs" : "bytes differ", block_reason(b).c_str());
@@ -45,14 +43,16 @@ void print_text(const Differences& d) {
 
 void print_json_differences(const DiffOptions& o, const Differences& d) {
     nlohmann::json fields = nlohmann::json::array();
-    for (const FieldDifference& f : d.fields)
+    for (const FieldDifference& f : d.fields) {
+        const ShownName name = field_name(f.place);
         fields.push_back({{"screen", screen_title(*f.place.module)},
                           {"screen_number", f.place.module->screen.number},
                           {"page", f.place.page + 1},
-                          {"object", object_name(f.place)},
-                          {"column", column_heading(f.place)},
+                          {"object", name.object},
+                          {"setting", name.setting},
                           {"old", f.old_text},
                           {"new", f.new_text}});
+    }
     nlohmann::json blocks = nlohmann::json::array();
     for (const BlockDifference& b : d.blocks)
         blocks.push_back({{"block", block_name(b.block_id)},

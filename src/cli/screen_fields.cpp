@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "console/row_numbers.h"
 #include "forms/draw_screen.h"
 #include "screens/registry.h"
 
@@ -50,18 +49,6 @@ class FieldCanvasText final : public FieldCanvas {
     std::vector<Put> puts_;
 };
 
-// Fields that show a value: menus' static lists and placeholders show none.
-bool shows_value(const FieldDef& field) {
-    switch (field.type) {
-        case FieldType::none:
-        case FieldType::static_list:
-        case FieldType::placeholder:
-            return false;
-        default:
-            return static_cast<std::uint8_t>(field.type) < 16;
-    }
-}
-
 std::string lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
@@ -84,33 +71,33 @@ class KeptUnit {
 
 }  // namespace
 
-std::string_view screen_title(const ScreenModule& module) {
-    for (const ScreenItem& item : module.screen.items)
+bool shows_value(const FieldDef& field) {
+    switch (field.type) {
+        case FieldType::none:
+        case FieldType::static_list:
+        case FieldType::placeholder:
+            return false;
+        default:
+            return static_cast<std::uint8_t>(field.type) < 16;
+    }
+}
+
+std::string_view screen_title(const ScreenDef& screen) {
+    for (const ScreenItem& item : screen.items)
         if (item.kind == ItemKind::text && item.row == 1 && !item.text.empty()) return item.text;
     return {};
 }
 
-std::string object_name(const FieldPlace& p) {
-    const ScreenModule& m = *p.module;
-    std::string name = m.line_name.empty() ? "line" : std::string(m.line_name);
-    if (m.numbering.empty()) {
-        const std::string line = name + " " + std::to_string(p.line + 1);
-        return m.pages > 1 ? "page " + std::to_string(p.page + 1) + ", " + line : line;
-    }
-    const RowNumbers n = m.numbering.front().on_page(p.page);
-    if (n.format == RowNumberFormat::digit_pairs)
-        return name + " " + row_number_text(n.first + p.line / 2, n.format, p.line % 2 + 1);
-    if (n.count >= m.shape.lines) return name + " " + row_number_text(n.first + p.line, n.format);
-    // One numbered object a page (a jack, a console): its lines by their place.
-    name += " " + row_number_text(n.first, n.format);
-    return m.shape.lines > 1 ? name + ", line " + std::to_string(p.line + 1) : name;
+std::string_view screen_title(const ScreenModule& module) {
+    return screen_title(module.screen);
 }
 
-std::string column_heading(const FieldPlace& p) {
-    const auto headings = p.module->column_headings;
-    if (static_cast<std::size_t>(p.column) < headings.size())
-        return std::string(headings[static_cast<std::size_t>(p.column)]);
-    return "field " + std::to_string(p.column + 1);
+ShownName field_name(const FieldPlace& p) {
+    return e7700::field_name(p.module->field_names, p.field, p.page);
+}
+
+std::string full_name(const FieldPlace& p) {
+    return std::string(screen_title(*p.module)) + ", " + field_name(p).text();
 }
 
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration a, SystemConfiguration b) {
@@ -133,9 +120,7 @@ void for_each_field(const ScreenModule& module, SystemDataImage& image, PageRang
             if (!shows_value(field)) continue;
             FieldCanvasText canvas;
             draw_field(canvas, field, cells[static_cast<std::size_t>(i)], units);
-            visit(
-                {&module, page, i / module.shape.fields_per_line, i % module.shape.fields_per_line},
-                canvas.text());
+            visit({&module, page, i}, canvas.text());
         }
     }
 }

@@ -1,34 +1,39 @@
 // The programming screens' fields as their screens show them, computed from the registered
 // screen modules: each page filled from the image by the module's own fill step, each field
 // drawn as the display draws it (option texts, "EXT[101 ]", dashes for a unit the data does not
-// cover) and named by the screen's title, the line's object and the column's heading. Every
-// module registered joins in; nothing here knows a screen.
+// cover) and named by the screen's title and the module's own names of its fields (the object
+// and the setting, screens/field_names.h). Every module registered joins in; nothing here
+// knows a screen.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "screens/field_names.h"
 #include "screens/screen_module.h"
 #include "sysdata/image.h"
 #include "sysdata/units.h"
 
 namespace e7700::ctl {
 
-// Where a field stands and what it is called.
+// Where a field stands.
 struct FieldPlace {
     const ScreenModule* module;
-    int page;    // from 0
-    int line;    // of the page, from 0
-    int column;  // of the line, from 0
+    int page;   // from 0
+    int field;  // of the page, from 0, in field order
 };
 
+// Whether a field shows a value (menus' static lists, hidden fields and placeholders do not).
+bool shows_value(const FieldDef& field);
+
 // The screen's title: its first text on row 1 ("CO Line Setting").
+std::string_view screen_title(const ScreenDef& screen);
 std::string_view screen_title(const ScreenModule& module);
-// The line's object as the screen numbers it ("CO line 07", "jack 05-1", "page 2, line 3").
-std::string object_name(const FieldPlace& place);
-// The column's heading ("DIAL"), or "field N" for a module without headings.
-std::string column_heading(const FieldPlace& place);
+// The field's name as its screen says it: object "CO line 7", setting "DIAL".
+ShownName field_name(const FieldPlace& place);
+// The line that names it: "CO Line Setting, CO line 7, DIAL".
+std::string full_name(const FieldPlace& place);
 
 // The pages of the module that data of either configuration shows (the pages of both, as the
 // screen's unit scope gives them).

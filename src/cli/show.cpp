@@ -43,14 +43,15 @@ ExitStatus run(const ShowOptions& o, Reporter& reporter) {
         nlohmann::json fields = nlohmann::json::array();
         const PageRange pages = e7700::shown_pages(*m, image.configuration());
         for_each_field(*m, image, pages, [&](const FieldPlace& p, const std::string& text) {
-            if (o.json)
+            if (o.json) {
+                const ShownName name = field_name(p);
                 fields.push_back({{"page", p.page + 1},
-                                  {"object", object_name(p)},
-                                  {"column", column_heading(p)},
+                                  {"object", name.object},
+                                  {"setting", name.setting},
                                   {"text", text}});
-            else
-                std::printf("%s, %s, %s: %s\n", title.c_str(), object_name(p).c_str(),
-                            column_heading(p).c_str(), text.c_str());
+            } else {
+                std::printf("%s: %s\n", full_name(p).c_str(), text.c_str());
+            }
         });
         if (o.json)
             screens.push_back(

@@ -15,6 +15,7 @@
 #include "forms/screen_def.h"
 #include "forms/text_cells.h"
 #include "link/link.h"
+#include "screens/field_names.h"
 #include "screens/screen_context.h"
 #include "screens/screen_module.h"
 
@@ -34,6 +35,9 @@ struct DirectScreen {
     // F7: sends the cells to the PBX; nullptr when the screen has no SAVE.
     CommitResult (*commit)(Link& link, TextCells& cells) = nullptr;
     DirectCursor cursor = DirectCursor::shown;
+    // How the fields are named outside the screen, one name per field of its table, in field
+    // order (screens/field_names.h).
+    std::span<const FieldName> field_names = {};
 };
 
 // A direct screen descriptor whose parts fit together; anything else stops the build.
@@ -44,6 +48,9 @@ consteval DirectScreen direct_screen(DirectScreen d) {
     if (key_set_has_function_key(d.shape.key_set, 2) ||
         key_set_has_function_key(d.shape.key_set, 5))
         throw "a direct screen has neither COPY nor pages";
+    if (!d.field_names.empty() &&
+        d.field_names.size() < static_cast<std::size_t>(d.shape.field_count()))
+        throw "field_names names every field, one a field";
     return d;
 }
 

@@ -160,6 +160,15 @@ const RegisteredScreen* find_registered_screen(int number) {
     return nullptr;
 }
 
+const ScreenDef& screen_table(const RegisteredScreen& screen) {
+    return screen.kind == ScreenKind::module ? screen.module->screen : screen.direct->screen;
+}
+
+std::span<const FieldName> field_names(const RegisteredScreen& screen) {
+    return screen.kind == ScreenKind::module ? screen.module->field_names
+                                             : screen.direct->field_names;
+}
+
 ListingRegistry screen_listing() {
     return kListing;
 }

@@ -39,8 +39,9 @@ struct RegisteredScreen {
     ScreenKind kind;
     const ScreenModule* module;  // set for a module
     OpenScreen open;
-    PrintStep print;        // set when listed
-    ListedPageCount pages;  // set when listed
+    PrintStep print;             // set when listed
+    ListedPageCount pages;       // set when listed
+    const DirectScreen* direct;  // set for a direct screen
 
     constexpr bool prints() const { return listed == Listed::yes; }
 };
@@ -62,7 +63,8 @@ constexpr RegisteredScreen module_screen(int number, ProgrammingMenu menu,
             &Module,
             &open_module<Module>,
             listed == Listed::yes ? &print_step<Module> : nullptr,
-            listed == Listed::yes ? &listed_pages<Module> : nullptr};
+            listed == Listed::yes ? &listed_pages<Module> : nullptr,
+            nullptr};
 }
 
 template <const DirectScreen& Screen>
@@ -81,8 +83,13 @@ constexpr RegisteredScreen direct_screen_entry(int number, ProgrammingMenu menu)
             nullptr,
             &open_direct<Screen>,
             nullptr,
-            nullptr};
+            nullptr,
+            &Screen};
 }
+
+// The table of a screen and the names of its fields.
+const ScreenDef& screen_table(const RegisteredScreen& screen);
+std::span<const FieldName> field_names(const RegisteredScreen& screen);
 
 // Every programming screen in menu order.
 std::span<const RegisteredScreen> registered_screens();

@@ -29,6 +29,7 @@
 #include "forms/key_sets.h"
 #include "forms/screen_def.h"
 #include "forms/text_cells.h"
+#include "screens/field_names.h"
 #include "screens/screen_context.h"
 #include "sysdata/image.h"
 #include "sysdata/screen_block_lists.h"
@@ -186,11 +187,9 @@ struct ScreenModule {
     AfterSave after_save = AfterSave::nothing;
     StartField start_field = nullptr;
     ObjectSelector selector{};
-    // How the fields are named outside the screen (e7700ctl's diff and show): what a line of
-    // the page stands for ("CO line") and each column's heading in cursor order, one per field
-    // of a line.
-    std::string_view line_name = {};
-    std::span<const std::string_view> column_headings = {};
+    // How the fields are named outside the screen (e7700ctl's diff and show): one name per
+    // field of a page, in field order (screens/field_names.h).
+    std::span<const FieldName> field_names = {};
 };
 
 // A module descriptor whose parts fit together; anything else stops the build with the reason.
@@ -225,6 +224,9 @@ consteval ScreenModule screen_module(ScreenModule m) {
     if (m.numbering.size() > kMaxPageNumberings) throw "at most kMaxPageNumberings numberings";
     for (const PageNumbering& n : m.numbering)
         if (n.count < 1) throw "a numbering writes at least one number";
+    if (!m.field_names.empty() &&
+        m.field_names.size() != static_cast<std::size_t>(m.shape.field_count()))
+        throw "field_names names every field of the page, one a field";
     return m;
 }
 

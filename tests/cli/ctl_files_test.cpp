@@ -98,8 +98,7 @@ void set_line_word(SystemDataImage& image, int line, std::uint16_t mask, unsigne
 
 constexpr std::uint16_t kJackOnePort = 0x0100;  // the telephone of jack 1: extension 100
 
-// CO Line Setting is the one screen registered so far: the three changes stand on three CO
-// lines of its two pages.
+// Three changes on three CO lines of CO Line Setting's two pages.
 void three_changes(SystemDataImage& image) {
     set_line_word(image, 5, 0x3, 6, 1);    // DIAL D -> P
     set_line_word(image, 13, 0x1, 13, 1);  // CID N -> Y, on the slave unit's page
@@ -112,8 +111,8 @@ TEST_F(CtlFiles, DiffPrintsExactlyTheFieldsThatDifferAsTheScreensNameThem) {
     const CtlRun r = ctl({"diff", "CO_LINES.DBD", "CHANGED.DBD"});
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.out,
-              "CO Line Setting, CO line 05, DIAL: D -> P\n"
-              "CO Line Setting, CO line 07, DIL 1:1 EXT No Night: Disable -> EXT[100 ]\n"
+              "CO Line Setting, CO line 5, DIAL: D -> P\n"
+              "CO Line Setting, CO line 7, DIL 1:1 EXT No Night: Disable -> EXT[100 ]\n"
               "CO Line Setting, CO line 13, CID: N -> Y\n");
     EXPECT_EQ(r.err, "");
 
@@ -125,10 +124,189 @@ TEST_F(CtlFiles, DiffPrintsExactlyTheFieldsThatDifferAsTheScreensNameThem) {
     EXPECT_EQ(d["fields"][2]["screen"], "CO Line Setting");
     EXPECT_EQ(d["fields"][2]["page"], 2);
     EXPECT_EQ(d["fields"][2]["object"], "CO line 13");
-    EXPECT_EQ(d["fields"][2]["column"], "CID");
+    EXPECT_EQ(d["fields"][2]["setting"], "CID");
     EXPECT_EQ(d["fields"][2]["old"], "N");
     EXPECT_EQ(d["fields"][2]["new"], "Y");
     EXPECT_TRUE(d["blocks"].empty());
+}
+
+// Bits `shift`.. of `mask` of the image word at `offset` set to `value`; a bit flipped.
+void set_bits(SystemDataImage& image, std::size_t offset, std::uint16_t mask, unsigned shift,
+              std::uint16_t value) {
+    const auto kept = static_cast<std::uint16_t>(image.word(offset) & ~(mask << shift));
+    image.set_word(offset, static_cast<std::uint16_t>(kept | (value << shift)));
+}
+void flip_bit(SystemDataImage& image, std::size_t offset, unsigned bit) {
+    image.set_word(offset, static_cast<std::uint16_t>(image.word(offset) ^ (1u << bit)));
+}
+void set_words(SystemDataImage& image, std::size_t offset,
+               std::initializer_list<std::uint16_t> words) {
+    for (std::uint16_t w : words) {
+        image.set_word(offset, w);
+        offset += 2;
+    }
+}
+// The image offset of word `word` of record `r` of a block.
+std::size_t at(int block, std::size_t r, std::size_t word = 0) {
+    return SystemDataImage::block(block).record_offset(r) + 2 * word;
+}
+
+// A change on every listed screen of the site and the lines that name it, in the order of the
+// screens; the offsets and codes are the PBX's.
+const struct SiteChange {
+    void (*change)(SystemDataImage&);
+    const char* lines;
+} kSiteChanges[] = {
+    // CO Line Setting: DIAL of CO line 19, on the slave unit's page.
+    {[](SystemDataImage& i) { set_line_word(i, 19, 0x3, 6, 1); },
+     "CO Line Setting, CO line 19, DIAL: D -> P\n"},
+    // CO Line Groups: the pause time of trunk group 3.
+    {[](SystemDataImage& i) { set_bits(i, at(0x1A, 2), 0x3, 8, 3); },
+     "CO Line Groups (TRG), trunk group 3, Pause Time (sec): 1.5 -> 4.5\n"},
+    // Station Setting 1: jack 40's XDP (word jack / 16 of the bit set).
+    {[](SystemDataImage& i) { flip_bit(i, at(0x16, 0, 2), 7); },
+     "Station Setting 1, jack 40-1, XDP: N -> Y\n"},
+    // Station Setting 2: the class of service of port 23, jack 12's XDP port.
+    {[](SystemDataImage& i) { set_bits(i, at(0x45, 23), 0x7, 0, 6); },
+     "Station Setting 2, jack 12-2, COS: [1] -> [7]\n"},
+    // Station Setting 3: port 64 (jack 33's telephone) may seize CO line 13 at night.
+    {[](SystemDataImage& i) { flip_bit(i, at(0x52, 64), 12); },
+     "Station Setting 3, jack 33-1, CO line OG Night 13: N -> Y\n"},
+    // Flexible Keys 1: jack 2's CO key 14 becomes jack 1's.
+    {[](SystemDataImage& i) { i.set_word(at(0x4C, 1, 13), i.word(at(0x4C, 0, 13))); },
+     "Flexible Keys 1, jack 02, CO key 14: [                ] -> VTR     :EXT[102 ]\n"},
+    // Flexible Keys 2: jack 3's PF key 7 becomes jack 1's PF key 1.
+    {[](SystemDataImage& i) { i.set_word(at(0x4D, 2 * 2, 6), i.word(at(0x4D, 0, 0))); },
+     "Flexible Keys 2, jack 03-1, PF key 7: [                ] -> FWD/DND\n"},
+    // DSS: console 6's DSS key 12 becomes console 1's DSS key 1.
+    {[](SystemDataImage& i) { i.set_word(at(0x4E, 5, 11), i.word(at(0x4E, 0, 0))); },
+     "DSS, DSS console 6, DSS key 12: [                ] -> DSS     :EXT[100 ]\n"},
+    // Day/Night: the mode (bit 6 of byte 0x2ABA) and Wednesday's night, 10:30 PM in use.
+    {[](SystemDataImage& i) {
+         flip_bit(i, 0x2ABA, 6);
+         i.set_word(0xBA48 + 4 * 3 + 2, 0xD030);
+     },
+     "Day/Night, Mode: Auto -> Manual\n"
+     "Day/Night, WED, Night: Disable -> 10:30 PM\n"},
+    // Class of Service: Busy OVRID of class 4.
+    {[](SystemDataImage& i) { flip_bit(i, 0xCEF6 + 2 * 3, 11); },
+     "Class of Service, class 4, Busy OVRID: Disable -> Enable\n"},
+    // Speed Dial: entry 23's name "HQ", its pairs exchanged, zero bytes after it.
+    {[](SystemDataImage& i) {
+         set_words(i, 0xBF56 + 10 * 23, {0x4851, 0, 0, 0, 0});
+     },
+     "Speed Dial, entry 23, Name: [          ] -> [HQ        ]\n"},
+    // Absent Message: message 3 "Out", pairs exchanged, blanks after it.
+    {[](SystemDataImage& i) {
+         set_words(i, 0xCF0A + 18 * 2 + 2,
+                   {0x4F75, 0x7420, 0x2020, 0x2020, 0x2020, 0x2020, 0x2020, 0x2020});
+     },
+     "Absent Message, message 3, Message: [                ] -> [Out             ]\n"},
+    // Flexible Numbering: feature 30 (Call Pick) dialled 77.
+    {[](SystemDataImage& i) { i.set_word(0x0082 + 2 * 29, 0x277F); },
+     "Flexible Numbering, feature 30 (Call Pick), Dial: [#3 ] -> [77 ]\n"},
+    // Account Code/Special Carrier: special carrier 5 is 10 (code 10 is the digit 0).
+    {[](SystemDataImage& i) {
+         set_words(i, 0x3B70 + 6 * 4, {0x21AF, 0xFFFF, 0xFFFF});
+     },
+     "Account Code/Special Carrier, LOC 5, Special Carrier: [       ] -> [10     ]\n"},
+    // Timer: Hold Recall Time 45 seconds, DISA Prolong Time 5 minutes.
+    {[](SystemDataImage& i) {
+         i.set_byte(0x4435, 45);
+         i.set_byte(0x443F, 5);
+     },
+     "Timer, Hold Recall Time: [030] -> [045]\n"
+     "Timer, DISA Prolong Time: [3] -> [5]\n"},
+    // Voice Mail: the DND tone is 9.
+    {[](SystemDataImage& i) { i.set_word(0xBA6C + 2 * 3, 0x19FF); },
+     "Voice Mail, Extension Status, DND Tone: [4# ] -> [9  ]\n"},
+    // Miscellaneous: the password 1234 and Call Hunting of extension group 3 Automated
+    // Attendant (option 4).
+    {[](SystemDataImage& i) {
+         set_words(i, 0xBA16, {0x4123, 0x4FFF});
+         set_bits(i, 0xCF06, 0xF, 8, 4);
+     },
+     "Miscellaneous, Password: [4711   ] -> [1234   ]\n"
+     "Miscellaneous, Call Hunting, EXG No. 3: C -> A\n"},
+    // TRS Deny: entry 20 of level 6 is 9 and six stars (code 11).
+    {[](SystemDataImage& i) {
+         set_words(i, 0x0712 + 4 * 19 + 80 * 4, {0xF9BB, 0xBBBB});
+     },
+     "TRS Deny, LOC 20, LVL6: [1234567] -> [9******]\n"},
+    // TRS Exception: entry 5 of level 3 is 0 (code 10) and six stars.
+    {[](SystemDataImage& i) {
+         set_words(i, 0x001E + 4 * 4 + 20 * 1, {0xFABB, 0xBBBB});
+     },
+     "TRS Exception, LOC 5, LVL3: [       ] -> [0******]\n"},
+    // ARS Mode/Time/Modify Data: Mod3 removes 5 digits.
+    {[](SystemDataImage& i) { set_bits(i, 0x91F0 + 12 * 2, 0xF, 12, 5); },
+     "ARS Mode/Time/Modify Data, Mod3, Remove: [3] -> [5]\n"},
+    // ARS Routing Plan: plan 2, Time-B, priority 1 in use with trunk group 3 and Mod2.
+    {[](SystemDataImage& i) { set_bits(i, 0x89E8 + 16 * 1 + 4 * 1, 0xFF, 0, 0xA1); },
+     "ARS Routing Plan, plan 2 priority 1, Time-B TRG: - -> 3\n"
+     "ARS Routing Plan, plan 2 priority 1, Time-B Mod: - -> 2\n"},
+    // ARS Leading Digit: entry 17 of plan 6 (the second plan of page 3) is 91.
+    {[](SystemDataImage& i) {
+         set_words(i, 0x3DEE + 200 * 5 + 4 * 16, {0x291F, 0xFFFF});
+     },
+     "ARS Leading Digit, plan 6, entry 17: [       ] -> [91     ]\n"},
+    // Music & Paging: Ex-Pager3's BGM (bit 5 of word 0x2ABC).
+    {[](SystemDataImage& i) { flip_bit(i, 0x2ABC, 5); },
+     "Music & Paging, Ex-Pager3, BGM: On -> Off\n"},
+    // Administration & SMDR & MODEM: Port-2 at 2400 baud, the SMDR page 60 lines long.
+    {[](SystemDataImage& i) {
+         set_bits(i, 0xBA3E + 4, 0x7, 8, 4);
+         i.set_byte(0xBA1C, 60);
+     },
+     "Administration & SMDR & MODEM, Port-2, Baud Rate: 1200 -> 2400\n"
+     "Administration & SMDR & MODEM, SMDR, Format-Page Length: [66] -> [60]\n"},
+    // DISA: User-3's class of service 7, OGM3's recording time 16 seconds (option 1).
+    {[](SystemDataImage& i) {
+         set_bits(i, 0x8362 + 4 * 2, 0xF, 0, 6);
+         set_bits(i, 0x4444, 0xF, 8, 1);
+     },
+     "DISA, User-3, COS: [1] -> [7]\n"
+     "DISA, REC Time, OGM3 (Timed Reminder): 0sec -> 16sec\n"},
+    // Additional Function: FNC 16 of COS3.
+    {[](SystemDataImage& i) { flip_bit(i, 0xCFAE + 2 * 2, 15); },
+     "Additional Function, COS3, FNC 16: 1 -> 0\n"},
+    // Caller ID: entry 487's code 555, on page 49.
+    {[](SystemDataImage& i) {
+         set_words(i, 0xC33E + 6 * 486, {0x3555, 0xFFFF, 0xFFFF});
+     },
+     "Caller ID, entry 487, Caller ID Code: [           ] -> [555        ]\n"},
+};
+
+TEST_F(CtlFiles, DiffNamesAChangeOnEveryScreenAsTheScreenSaysIt) {
+    copy_fixture("SITE.DBD");
+    write_changed("SITE.DBD", "CHANGED.DBD", [](SystemDataImage& image) {
+        for (const SiteChange& c : kSiteChanges) c.change(image);
+    });
+    std::string expected;
+    for (const SiteChange& c : kSiteChanges) expected += c.lines;
+    const CtlRun r = ctl({"diff", "SITE.DBD", "CHANGED.DBD"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, expected);
+
+    // The same names in two parts, either empty where the screen has none.
+    const CtlRun json = ctl({"diff", "--json", "SITE.DBD", "CHANGED.DBD"});
+    const auto fields = nlohmann::json::parse(json.out)["fields"];
+    ASSERT_EQ(fields.size(), 33u);
+    const struct {
+        std::size_t field;
+        const char *object, *setting;
+        int page;
+    } parts[] = {
+        {5, "jack 02", "CO key 14", 2},
+        {8, "", "Mode", 1},
+        {25, "plan 6", "entry 17", 3},
+        {32, "entry 487", "Caller ID Code", 49},
+    };
+    for (const auto& p : parts) {
+        EXPECT_EQ(fields[p.field]["object"], p.object);
+        EXPECT_EQ(fields[p.field]["setting"], p.setting);
+        EXPECT_EQ(fields[p.field]["page"], p.page);
+    }
 }
 
 TEST_F(CtlFiles, DiffOfTheSameDataIsSilentAndItsTroubleIsTwo) {
@@ -173,7 +351,7 @@ TEST_F(CtlFiles, ShowGivesEveryFieldOfTheScreens) {
     copy_fixture("CO_LINES.DBD");
     const CtlRun text = ctl({"show", "CO_LINES.DBD", "--screen", "co line setting"});
     ASSERT_EQ(text.status, 0) << text.err;
-    EXPECT_NE(text.out.find("CO Line Setting, CO line 02, CPC Detection Mode: 200ms\n"),
+    EXPECT_NE(text.out.find("CO Line Setting, CO line 2, CPC Detection Mode: 200ms\n"),
               std::string::npos);
     const CtlRun json = ctl({"show", "--json", "CO_LINES.DBD"});
     ASSERT_EQ(json.status, 0) << json.err;
@@ -182,9 +360,15 @@ TEST_F(CtlFiles, ShowGivesEveryFieldOfTheScreens) {
     const auto& co = d["screens"][0];
     EXPECT_EQ(co["screen"], "CO Line Setting");
     ASSERT_EQ(co["fields"].size(), 2u * 12 * 10);
-    EXPECT_EQ(co["fields"][12]["object"], "CO line 02");
-    EXPECT_EQ(co["fields"][12]["column"], "DIAL");
+    EXPECT_EQ(co["fields"][12]["object"], "CO line 2");
+    EXPECT_EQ(co["fields"][12]["setting"], "DIAL");
     EXPECT_EQ(co["fields"][12]["text"], "P");
+
+    // The system password as the screen shows it, as the listing holds it.
+    copy_fixture("SITE.DBD");
+    const CtlRun misc = ctl({"show", "SITE.DBD", "--screen", "21"});
+    ASSERT_EQ(misc.status, 0) << misc.err;
+    EXPECT_NE(misc.out.find("Miscellaneous, Password: [4711   ]\n"), std::string::npos) << misc.out;
 
     const CtlRun unknown = ctl({"show", "CO_LINES.DBD", "--screen", "No Such Screen"});
     EXPECT_EQ(unknown.status, 2);

@@ -4,7 +4,9 @@
 // 54-60, which do not exist) are hidden.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "forms/key_sets.h"
 #include "forms/screen_def.h"
@@ -37,6 +39,25 @@ constexpr int flexible_numbering_field(int feature) {
     return ((feature - 1) % layout::lines) * layout::fields_per_line +
            (feature - 1) / layout::lines;
 }
+
+// The features' labels as the screen writes them, feature 1 first.
+inline constexpr std::array<std::string_view, flexible_numbering_layout::features>
+    flexible_numbering_labels = {
+        "01(1-EXT BLK) =>", "02(2-EXT BLK) =>", "03(3-EXT BLK) =>", "04(4-EXT BLK) =>",
+        "05(5-EXT BLK) =>", "06(6-EXT BLK) =>", "07(7-EXT BLK) =>", "08(8-EXT BLK) =>",
+        "09(9-EXT BLK) =>", "10(10-EXT BLK)=>", "11(11-EXT BLK)=>", "12(12-EXT BLK)=>",
+        "13(13-EXT BLK)=>", "14(14-EXT BLK)=>", "15(15-EXT BLK)=>", "16(16-EXT BLK)=>",
+        "17(Oper Call)=>",  "18(Locl Call)=>",  "19(TRG Call )=>",  "20(Speed SYS)=>",
+        "21(Speed STA)=>",  "22(Speed PRG)=>",  "23(Door Call)=>",  "24(Extr Page)=>",
+        "25(E-Pag Ans)=>",  "26(STA Page )=>",  "27(S-Pag Ans)=>",  "28(CO Pick  )=>",
+        "29(GRP Pick )=>",  "30(Call Pick)=>",  "31(Hold     )=>",  "32(H-Ret STA)=>",
+        "33(H-Ret TRK)=>",  "34(Redial   )=>",  "35(Call Park)=>",  "36(ACCT Code)=>",
+        "37(Door Open)=>",  "38(E-Feature)=>",  "39(STA Clear)=>",  "40(MSG Wait )=>",
+        "41(OGM P/Rec)=>",  "42(FWD/DND  )=>",  "43(Pick Deny)=>",  "44(Data Line)=>",
+        "45(Call Wait)=>",  "46(Over Deny)=>",  "47(Pickup DL)=>",  "48(Absnt MSG)=>",
+        "49(T-Remindr)=>",  "50(STA Lock )=>",  "51(Night Mod)=>",  "52(Para Mode)=>",
+        "53(Extr BGM )=>",
+};
 
 inline constexpr ScreenShape flexible_numbering_shape = {
     .number = screen_number::flexible_numbering,

@@ -13,26 +13,6 @@ namespace {
 
 namespace layout = timer_layout;
 
-using std::string_view_literals::operator""sv;
-
-constexpr std::array<std::string_view, layout::lines> kLabels = {
-    "Hold Recall Time               ( 0 -  240 sec     )=>"sv,
-    "Transfer Recall Time           ( 3 -   48 rings   )=>"sv,
-    "No Answer Time                 ( 1 -   12 rings   )=>"sv,
-    "Intercept Time                 ( 3 -   48 rings   )=>"sv,
-    "Pickup Dial Waiting Time       ( 1 -    5 sec     )=>"sv,
-    "CO Call Duration Time          ( 1 -   64 min     )=>"sv,
-    "CO-CO Call Duration Time       ( 1 -   64 min     )=>"sv,
-    "1st Digit Time                 ( 5 -  120 sec     )=>"sv,
-    "Inter Digit Time               ( 5 -   30 sec     )=>"sv,
-    "Automatic Redial Repeat Times  ( 1 -   30 Attempts)=>"sv,
-    "Automatic Redial Interval Time (30 - 1200 sec     )=>     0"sv,
-    "CO Dial Starting Time          ( 0 - 4000 msec    )=>    00"sv,
-    "Call Duration Count Start Time ( 0 -   60 sec     )=>"sv,
-    "DISA Delayed Answer Time       ( 0 -    6 rings   )=>"sv,
-    "DISA Prolong Time              ( 0 -    7 min     )=>"sv,
-};
-
 constexpr auto kFields = [] {
     std::array<FieldDef, layout::lines> f{};
     for (int r = 0; r < layout::lines; ++r) {
@@ -51,7 +31,8 @@ constexpr auto kItems = [] {
     items[n++] = item::text(25, 5, "Name (Range)");
     items[n++] = item::text(63, 5, "Data");
     for (int r = 0; r < layout::lines; ++r)
-        items[n++] = item::text(10, layout::first_row + r, kLabels[static_cast<std::size_t>(r)]);
+        items[n++] =
+            item::text(10, layout::first_row + r, timer_labels[static_cast<std::size_t>(r)]);
     items[n++] = item::fields();
     return items;
 }();

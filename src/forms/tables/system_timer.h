@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "forms/key_sets.h"
 #include "forms/screen_def.h"
@@ -47,6 +48,25 @@ inline constexpr std::array<TimerRow, timer_layout::lines> kTimerRows = {{
     {67, 1, 0, 6, 0x443E, 5},    // DISA Delayed Answer Time
     {67, 1, 0, 7, 0x443F, 1},    // DISA Prolong Time
 }};
+
+// The timers' labels (name, range and "=>") as the screen writes them, in row order.
+inline constexpr std::array<std::string_view, timer_layout::lines> timer_labels = {
+    "Hold Recall Time               ( 0 -  240 sec     )=>",
+    "Transfer Recall Time           ( 3 -   48 rings   )=>",
+    "No Answer Time                 ( 1 -   12 rings   )=>",
+    "Intercept Time                 ( 3 -   48 rings   )=>",
+    "Pickup Dial Waiting Time       ( 1 -    5 sec     )=>",
+    "CO Call Duration Time          ( 1 -   64 min     )=>",
+    "CO-CO Call Duration Time       ( 1 -   64 min     )=>",
+    "1st Digit Time                 ( 5 -  120 sec     )=>",
+    "Inter Digit Time               ( 5 -   30 sec     )=>",
+    "Automatic Redial Repeat Times  ( 1 -   30 Attempts)=>",
+    "Automatic Redial Interval Time (30 - 1200 sec     )=>     0",
+    "CO Dial Starting Time          ( 0 - 4000 msec    )=>    00",
+    "Call Duration Count Start Time ( 0 -   60 sec     )=>",
+    "DISA Delayed Answer Time       ( 0 -    6 rings   )=>",
+    "DISA Prolong Time              ( 0 -    7 min     )=>",
+};
 
 inline constexpr ScreenShape timer_shape = {
     .number = screen_number::timer,

@@ -118,6 +118,8 @@ constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings 
     "Pause Time (sec)",     "DSC Time (sec)",         "PBX Access 1",
     "PBX Access 2",         "PBX Access 3",           "PBX Access 4",
 };
+constexpr auto kFieldNames =
+    name::numbered_lines<layout::lines>(name::numbered("trunk group", 1), kColumnHeadings);
 
 }  // namespace
 
@@ -131,8 +133,7 @@ constexpr ScreenModule co_line_groups_module = screen_module({
     .check_page = check_page,
     .copy = {.lines = copy_lines, .range = copy_range::trunk_groups, .mark = CopyMark::cursor_row},
     .save_style = SaveStyle::immediate,
-    .line_name = "trunk group",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -161,6 +161,9 @@ constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings 
     "DIL 1:1 EXT No Day",
     "DIL 1:1 EXT No Night",
 };
+// The fields by CO line and heading.
+constexpr auto kFieldNames = name::numbered_lines<layout::lines>(
+    name::numbered("CO line", 1, NameNumber::plain, layout::lines), kColumnHeadings);
 
 }  // namespace
 
@@ -176,8 +179,7 @@ constexpr ScreenModule co_line_setting_module = screen_module({
     .check_page = check_page,
     .copy = {.lines = copy_lines, .range = copy_range::co_lines, .mark = CopyMark::cursor_row},
     .save_style = SaveStyle::immediate,
-    .line_name = "CO line",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 ScreenResult co_line_setting(ScreenContext& context) {

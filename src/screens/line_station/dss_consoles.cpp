@@ -155,11 +155,20 @@ constexpr std::array<PageNumbering, 1> kNumbering = {{
     {1, 1, 1, layout::number_column, kObjectNumberRow, RowNumberFormat::one_digit},
 }};
 
-constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
-    "DSS Jack No., Pair Jack No., DSS01-DSS16",
-    "DSS17-DSS32",
-    "PF01-PF16",
-};
+// DSS console 5 of the page: its jacks by their labels, its keys by their numbers.
+constexpr auto kFieldNames = [] {
+    constexpr NamePart console = name::numbered("DSS console", 1, NameNumber::plain, 1);
+    std::array<FieldName, dss_shape.field_count()> names{};
+    names[kDssJackField] = name::of(console, name::label("DSS Jack No."));
+    names[kPairJackField] = name::of(console, name::label("Pair Jack No."));
+    for (int key = 1; key <= layout::dss_keys; ++key)
+        names[static_cast<std::size_t>(dss_key_field(key))] =
+            name::of(console, name::numbered("DSS key", key));
+    for (int key = 1; key <= layout::pf_keys; ++key)
+        names[static_cast<std::size_t>(dss_pf_key_field(key))] =
+            name::of(console, name::numbered("PF key", key));
+    return names;
+}();
 
 }  // namespace
 
@@ -179,8 +188,7 @@ constexpr ScreenModule dss_consoles_module = screen_module({
              .check_targets = check_copy},
     .save_style = SaveStyle::on_exit,
     .selector = {.prompt = ObjectPrompt::dss_console},
-    .line_name = "DSS console",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

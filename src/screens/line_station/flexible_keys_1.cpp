@@ -77,10 +77,14 @@ constexpr std::array<PageNumbering, 1> kNumbering = {{
     {1, 1, 1, layout::number_column, kObjectNumberRow, RowNumberFormat::two_digits},
 }};
 
-constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
-    "CO01-CO12",
-    "CO13-CO24",
-};
+// Jack "05" of the page, CO key 1-24 by its number (the screen's "CO01" to "CO24").
+constexpr auto kFieldNames = [] {
+    std::array<FieldName, flexible_keys_1_shape.field_count()> names{};
+    for (int key = 1; key <= layout::keys; ++key)
+        names[static_cast<std::size_t>(co_key_field(key))] = name::of(
+            name::numbered("jack", 1, NameNumber::two_digits, 1), name::numbered("CO key", key));
+    return names;
+}();
 
 }  // namespace
 
@@ -100,8 +104,7 @@ constexpr ScreenModule flexible_keys_1_module = screen_module({
              .check_targets = check_copy},
     .save_style = SaveStyle::on_exit,
     .selector = {.prompt = ObjectPrompt::jack, .title_digit = 1},
-    .line_name = "jack",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -136,11 +136,24 @@ constexpr std::array<PageNumbering, 2> kNumbering = {{
     {1, 1, 1, layout::number_column, layout::second_port_row, RowNumberFormat::two_digits},
 }};
 
-constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
-    "PF01-PF12, SPD0-SPD3",
-    "Name (F1)-(F10), SPD4-SPD7",
-    "SPD8, SPD9, P-DL",
-};
+// The PF keys and their names belong to the jack's first port ("05-1"), the one-touch numbers
+// to its second ("05-2"); the keys by their numbers, the names by their function keys.
+constexpr auto kFieldNames = [] {
+    constexpr NamePart first_port = name::numbered("jack", 0, NameNumber::port, 2);
+    constexpr NamePart second_port = name::numbered("jack", 1, NameNumber::port, 2);
+    std::array<FieldName, flexible_keys_2_shape.field_count()> names{};
+    for (int key = 1; key <= layout::pf_keys; ++key)
+        names[static_cast<std::size_t>(pf_key_field(key))] =
+            name::of(first_port, name::numbered("PF key", key));
+    for (int n = 1; n <= layout::names; ++n)
+        names[static_cast<std::size_t>(key_name_field(n))] =
+            name::of(first_port, name::numbered("Name (F", n, NameNumber::joined, 0, ")"));
+    for (int n = 0; n < layout::one_touch_numbers; ++n)
+        names[static_cast<std::size_t>(one_touch_field(n))] =
+            name::of(second_port, n == kPdl ? name::label("P-DL")
+                                            : name::numbered("SPD", n, NameNumber::joined));
+    return names;
+}();
 
 }  // namespace
 
@@ -160,8 +173,7 @@ constexpr ScreenModule flexible_keys_2_module = screen_module({
              .check_targets = check_copy},
     .save_style = SaveStyle::on_exit,
     .selector = {.prompt = ObjectPrompt::jack, .title_digit = 2},
-    .line_name = "jack",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

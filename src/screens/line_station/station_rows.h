@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "forms/tables/station_settings.h"
+#include "screens/field_names.h"
 #include "sysdata/units.h"
 
 namespace e7700::station_rows {
@@ -31,6 +32,11 @@ constexpr std::size_t port_of_jack(int jack, int port) {
 constexpr Unit unit_of_port(std::size_t port) {
     return port < kPortsPerUnit ? Unit::master : Unit::slave;
 }
+
+// The object of a page's first row, by the jack label beside it ("01-1"); each row is the
+// next port, each page the next 16.
+inline constexpr NamePart kFirstRowPort =
+    name::numbered("jack", 0, NameNumber::port, station_layout::lines);
 
 // Calls copy(port, target) for both ports of every jack from first to last (as typed, kept
 // within 1-64): the source DPT to each DPT, the source XDP to each XDP. A range that holds the

@@ -157,6 +157,13 @@ constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings 
     "Doorphone Night 3",
     "Doorphone Night 4",
 };
+// XDP stands on the DPT rows alone: an XDP row shows "-" there.
+constexpr auto kFieldNames = [] {
+    auto names = name::numbered_lines<station_layout::lines>(kFirstRowPort, kColumnHeadings);
+    for (int r = 0; r < station_layout::lines; ++r)
+        if (is_xdp_row(r)) names[static_cast<std::size_t>(station_1_field(r, Column::xdp))] = {};
+    return names;
+}();
 
 }  // namespace
 
@@ -172,8 +179,7 @@ constexpr ScreenModule station_setting_1_module = screen_module({
     .check_on_copy = check_page,
     .copy = {.lines = copy_lines, .range = copy_range::jacks, .mark = CopyMark::row_pair},
     .save_style = SaveStyle::immediate,
-    .line_name = "jack",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -130,6 +130,8 @@ constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings 
     "DIL 1:N Night 8",
     "Mailbox ID",
 };
+constexpr auto kFieldNames =
+    name::numbered_lines<station_layout::lines>(kFirstRowPort, kColumnHeadings);
 
 }  // namespace
 
@@ -145,8 +147,7 @@ constexpr ScreenModule station_setting_2_module = screen_module({
     .check_on_copy = check_page,
     .copy = {.lines = copy_lines, .range = copy_range::jacks, .mark = CopyMark::row_pair},
     .save_style = SaveStyle::on_exit,
-    .line_name = "jack",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -59,28 +59,16 @@ constexpr std::array<PageNumbering, 1> kNumbering = {{
      station_layout::first_row, RowNumberFormat::digit_pairs},
 }};
 
-// "CO line OG Day 01" ... "CO line OG Night 24", one per column.
-constexpr std::size_t kHeadingLength = 20;
-constexpr auto kHeadingTexts = [] {
-    std::array<std::array<char, kHeadingLength>, layout::fields_per_line> texts{};
-    for (int f = 0; f < layout::fields_per_line; ++f) {
-        const std::string_view mode =
-            f < layout::co_lines ? "CO line OG Day " : "CO line OG Night ";
-        const int line = f % layout::co_lines + 1;
-        auto& t = texts[static_cast<std::size_t>(f)];
-        std::size_t n = 0;
-        for (char c : mode) t[n++] = c;
-        t[n++] = static_cast<char>('0' + line / 10);
-        t[n++] = static_cast<char>('0' + line % 10);
-    }
-    return texts;
+// The columns: "CO line OG Day" by CO line 1-24, then "CO line OG Night".
+constexpr auto kColumnNames = [] {
+    std::array<NamePart, layout::fields_per_line> columns{};
+    for (int f = 0; f < layout::fields_per_line; ++f)
+        columns[static_cast<std::size_t>(f)] = name::numbered(
+            f < layout::co_lines ? "CO line OG Day" : "CO line OG Night", f % layout::co_lines + 1);
+    return columns;
 }();
-constexpr auto kColumnHeadings = [] {
-    std::array<std::string_view, layout::fields_per_line> headings{};
-    for (std::size_t f = 0; f < headings.size(); ++f)
-        headings[f] = std::string_view(kHeadingTexts[f].data());
-    return headings;
-}();
+constexpr auto kFieldNames =
+    name::numbered_lines<station_layout::lines>(kFirstRowPort, kColumnNames);
 
 }  // namespace
 
@@ -95,8 +83,7 @@ constexpr ScreenModule station_setting_3_module = screen_module({
     .store_page = store_page,
     .copy = {.lines = copy_lines, .range = copy_range::jacks, .mark = CopyMark::row_pair},
     .save_style = SaveStyle::immediate,
-    .line_name = "jack",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -56,6 +56,8 @@ std::optional<int> check_page(const SystemDataImage& /*image*/, TextCells& cells
 
 // The column's heading.
 constexpr std::array<std::string_view, 1> kColumnHeadings = {"Message"};
+constexpr auto kFieldNames =
+    name::numbered_lines<layout::lines>(name::numbered("message", 1), kColumnHeadings);
 
 }  // namespace
 
@@ -67,8 +69,7 @@ constexpr ScreenModule absent_message_module = screen_module({
     .store_page = store_page,
     .check_page = check_page,
     .save_style = SaveStyle::immediate,
-    .line_name = "MSGN",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

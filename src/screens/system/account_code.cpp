@@ -48,6 +48,8 @@ constexpr std::array<PageNumbering, 2> kNumbering = {{
 
 // The columns' headings.
 constexpr std::array<std::string_view, 2> kColumnHeadings = {"Account Code", "Special Carrier"};
+constexpr auto kFieldNames =
+    name::numbered_lines<layout::lines>(name::numbered("LOC", 1), kColumnHeadings);
 
 }  // namespace
 
@@ -59,8 +61,7 @@ constexpr ScreenModule account_code_module = screen_module({
     .fill_page = fill_page,
     .store_page = store_page,
     .save_style = SaveStyle::immediate,
-    .line_name = "LOC",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

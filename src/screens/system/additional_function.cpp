@@ -49,10 +49,19 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
     for (const WordGroup& g : kGroups) store_rows(g.switches, image, rows_of(cells, g, page));
 }
 
-constexpr std::array<std::string_view, kFncs> kColumnHeadings = {
-    "FNC 16", "FNC 15", "FNC 14", "FNC 13", "FNC 12", "FNC 11", "FNC 10", "FNC 9",
-    "FNC 8",  "FNC 7",  "FNC 6",  "FNC 5",  "FNC 4",  "FNC 3",  "FNC 2",  "FNC 1",
-};
+// Each word by its row's label ("SYS1", "COS3", "TRG8"), each switch by its FNC number, FNC 16
+// leftmost.
+constexpr auto kFieldNames = [] {
+    constexpr std::array<std::string_view, kGroups.size()> labels = {"SYS", "COS", "TRG"};
+    std::array<FieldName, additional_function_shape.field_count()> names{};
+    for (std::size_t g = 0; g < kGroups.size(); ++g)
+        for (int r = 0; r < kGroups[g].rows; ++r)
+            for (int c = 0; c < kFncs; ++c)
+                names[static_cast<std::size_t>((kGroups[g].first_row + r) * kFncs + c)] =
+                    name::of(name::numbered(labels[g], r + 1, NameNumber::joined),
+                             name::numbered("FNC", kFncs - c));
+    return names;
+}();
 
 }  // namespace
 
@@ -63,8 +72,7 @@ constexpr ScreenModule additional_function_module = screen_module({
     .fill_page = fill_page,
     .store_page = store_page,
     .save_style = SaveStyle::immediate,
-    .line_name = "word",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

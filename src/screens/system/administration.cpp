@@ -125,8 +125,26 @@ std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, Pa
                                                         : AdminField::skip_perforation);
 }
 
-// The settings stand one a line; the ports' lines hold Port-1 and Port-2 side by side.
-constexpr std::array<std::string_view, 2> kColumnHeadings = {"setting", "Port-2"};
+// The modem's settings by their labels, each port's by its heading and the line's label, the
+// SMDR settings under their heading.
+constexpr auto kFieldNames = [] {
+    constexpr std::array<std::string_view, 5> port_settings = {"Parity", "NL Code", "Word Length",
+                                                               "Stop Bit", "Baud Rate"};
+    std::array<FieldName, administration_shape.field_count()> names{};
+    const auto at = [&](int field) -> FieldName& { return names[static_cast<std::size_t>(field)]; };
+    at(admin_field(AdminField::modem_number)) = name::setting("MODEM EXT No.");
+    at(admin_field(AdminField::modem_type)) = name::setting("MODEM TYPE");
+    for (int port = 0; port < layout::ports; ++port)
+        for (std::size_t s = 0; s < port_settings.size(); ++s)
+            at(port_field(static_cast<PortSetting>(s), port)) =
+                name::of(name::numbered("Port-", port + 1, NameNumber::joined),
+                         name::label(port_settings[s]));
+    at(admin_field(AdminField::duration_out)) = name::of("SMDR", "Duration Log (Out Going)");
+    at(admin_field(AdminField::duration_in)) = name::of("SMDR", "Duration Log (In Coming)");
+    at(admin_field(AdminField::page_length)) = name::of("SMDR", "Format-Page Length");
+    at(admin_field(AdminField::skip_perforation)) = name::of("SMDR", "Format-Skip Perforation");
+    return names;
+}();
 
 }  // namespace
 
@@ -138,8 +156,7 @@ constexpr ScreenModule administration_module = screen_module({
     .store_page = store_page,
     .check_page = check_page,
     .save_style = SaveStyle::immediate,
-    .line_name = "line",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -51,8 +51,16 @@ constexpr std::array<PageNumbering, layout::plans_per_page> kPlanNumbers = {{
      RowNumberFormat::one_digit},
 }};
 
-constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
-    "entry 1", "entry 2", "entry 3", "entry 4", "entry 5", "entry 6", "entry 7", "entry 8"};
+// Entry e of the page's first or second plan: the plans go two a page.
+constexpr auto kFieldNames = [] {
+    std::array<FieldName, ars_leading_shape.field_count()> names{};
+    for (int half = 0; half < layout::plans_per_page; ++half)
+        for (int e = 0; e < layout::entries; ++e)
+            names[static_cast<std::size_t>(ars_leading_field(half, e))] = name::of(
+                name::numbered("plan", half + 1, NameNumber::plain, layout::plans_per_page),
+                name::numbered("entry", e + 1));
+    return names;
+}();
 
 }  // namespace
 
@@ -64,8 +72,7 @@ constexpr ScreenModule ars_leading_digit_module = screen_module({
     .numbering = kPlanNumbers,
     .fill_page = fill_page,
     .store_page = store_page,
-    .line_name = "row",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -114,8 +114,24 @@ std::optional<int> check_page(const SystemDataImage&, TextCells& cells, PageRef)
     return std::nullopt;
 }
 
-constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {"setting",
-                                                                                   "Add"};
+// The mode and the times by their labels, each rule by its label and its two columns.
+constexpr auto kFieldNames = [] {
+    constexpr std::array<std::string_view, layout::times> times = {"Time-A", "Time-B", "Time-C",
+                                                                   "Time-D"};
+    std::array<FieldName, ars_mode_shape.field_count()> names{};
+    names[layout::mode_field] = name::setting("Mode");
+    for (int t = 0; t < layout::times; ++t)
+        names[static_cast<std::size_t>(ars_time_field(t))] =
+            name::setting(times[static_cast<std::size_t>(t)]);
+    for (int m = 0; m < layout::rules; ++m) {
+        const NamePart rule = name::numbered("Mod", m + 1, NameNumber::joined);
+        names[static_cast<std::size_t>(ars_rule_field(m, RuleColumn::remove))] =
+            name::of(rule, name::label("Remove"));
+        names[static_cast<std::size_t>(ars_rule_field(m, RuleColumn::add))] =
+            name::of(rule, name::label("Add"));
+    }
+    return names;
+}();
 
 }  // namespace
 
@@ -126,8 +142,7 @@ constexpr ScreenModule ars_mode_time_modify_module = screen_module({
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,
-    .line_name = "line",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

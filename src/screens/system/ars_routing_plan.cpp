@@ -132,13 +132,27 @@ std::optional<int> check_page(const SystemDataImage&, TextCells& cells, PageRef)
     return std::nullopt;
 }
 
-constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
-    "plan 1 priority 1", "plan 1 priority 2", "plan 1 priority 3", "plan 2 priority 1",
-    "plan 2 priority 2", "plan 2 priority 3", "plan 3 priority 1", "plan 3 priority 2",
-    "plan 3 priority 3", "plan 4 priority 1", "plan 4 priority 2", "plan 4 priority 3",
-    "plan 5 priority 1", "plan 5 priority 2", "plan 5 priority 3", "plan 6 priority 1",
-    "plan 6 priority 2", "plan 6 priority 3", "plan 7 priority 1", "plan 7 priority 2",
-    "plan 7 priority 3", "plan 8 priority 1", "plan 8 priority 2", "plan 8 priority 3"};
+// A plan's priority by the numbers above it ("plan 2 priority 1"), by the period and the
+// line's label ("Time-A TRG", "Time-A Mod").
+constexpr auto kFieldNames = [] {
+    constexpr std::array<std::string_view, layout::lines> lines = {
+        "Time-A TRG", "Time-A Mod", "Time-B TRG", "Time-B Mod",
+        "Time-C TRG", "Time-C Mod", "Time-D TRG", "Time-D Mod"};
+    constexpr std::array<std::string_view, layout::priorities> priorities = {
+        "priority 1", "priority 2", "priority 3"};
+    std::array<FieldName, ars_routing_shape.field_count()> names{};
+    for (int t = 0; t < layout::periods; ++t)
+        for (int p = 0; p < layout::plans; ++p)
+            for (int k = 0; k < layout::priorities; ++k)
+                for (RouteColumn c : {RouteColumn::trunk_group, RouteColumn::modification}) {
+                    const int line = 2 * t + static_cast<int>(c);
+                    names[static_cast<std::size_t>(ars_route_field(t, p, k, c))] =
+                        name::of(name::numbered("plan", p + 1, NameNumber::plain, 0,
+                                                priorities[static_cast<std::size_t>(k)]),
+                                 name::label(lines[static_cast<std::size_t>(line)]));
+                }
+    return names;
+}();
 
 }  // namespace
 
@@ -149,8 +163,7 @@ constexpr ScreenModule ars_routing_plan_module = screen_module({
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,
-    .line_name = "row",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -68,6 +68,8 @@ constexpr std::array<PageNumbering, 1> kNumbering = {{
 
 constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
     "Caller ID Code", "Caller ID Name"};
+constexpr auto kFieldNames = name::numbered_lines<layout::lines>(
+    name::numbered("entry", 1, NameNumber::plain, layout::lines), kColumnHeadings);
 
 }  // namespace
 
@@ -84,8 +86,7 @@ constexpr ScreenModule caller_id_module = screen_module({
              .mark = CopyMark::cursor_row,
              .refill = CopyRefill::keep_cells},
     .save_style = SaveStyle::on_exit_announced,
-    .line_name = "entry",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

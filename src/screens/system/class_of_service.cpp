@@ -84,6 +84,8 @@ constexpr std::array<PageNumbering, 1> kNumbering = {{
 constexpr std::array<std::string_view, 9> kColumnHeadings = {
     "TRS-Level Day", "TRS-Level Night", "Durat Limit", "TRNSF to CO", "Call FWD to CO",
     "Busy OVRID",    "Busy OVRID Deny", "DND OVRID",   "Account Code"};
+constexpr auto kFieldNames =
+    name::numbered_lines<layout::lines>(name::numbered("class", 1), kColumnHeadings);
 
 }  // namespace
 
@@ -100,8 +102,7 @@ constexpr ScreenModule class_of_service_module = screen_module({
              .mark = CopyMark::cursor_row,
              .check = CopyCheck::before_dialog},
     .save_style = SaveStyle::immediate,
-    .line_name = "COS",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -79,8 +79,18 @@ std::optional<int> check_page(const SystemDataImage& /*image*/, TextCells& cells
     return std::nullopt;
 }
 
-// The columns as headed (the mode stands in the first line, before the days).
-constexpr std::array<std::string_view, 2> kColumnHeadings = {"Day", "Night"};
+// The mode (and the hidden field beside it), then each day's start times by the day's name
+// and the column's heading.
+constexpr std::array<FieldName, day_night_shape.field_count()> kFieldNames = {
+    name::setting("Mode"),  {},
+    name::of("SUN", "Day"), name::of("SUN", "Night"),
+    name::of("MON", "Day"), name::of("MON", "Night"),
+    name::of("TUE", "Day"), name::of("TUE", "Night"),
+    name::of("WED", "Day"), name::of("WED", "Night"),
+    name::of("THU", "Day"), name::of("THU", "Night"),
+    name::of("FRI", "Day"), name::of("FRI", "Night"),
+    name::of("SAT", "Day"), name::of("SAT", "Night"),
+};
 
 }  // namespace
 
@@ -93,8 +103,7 @@ constexpr ScreenModule day_night_module = screen_module({
     .check_page = check_page,
     .save_style = SaveStyle::immediate,
     .after_save = AfterSave::written_notice,
-    .line_name = "line",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -145,8 +145,28 @@ std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, Pa
     return std::nullopt;
 }
 
-// The settings stand one a line; the users' lines hold the code and its class of service.
-constexpr std::array<std::string_view, 2> kColumnHeadings = {"setting", "COS"};
+// Each setting by its label, under the heading of its group where it has one.
+constexpr auto kFieldNames = [] {
+    constexpr std::array<std::string_view, layout::messages> messages = {
+        "OGM1 (DISA1)", "OGM2 (DISA2)", "OGM3 (Timed Reminder)", "OGM4"};
+    std::array<FieldName, disa_shape.field_count()> names{};
+    const auto at = [&](int field) -> FieldName& { return names[static_cast<std::size_t>(field)]; };
+    at(disa_field(DisaField::ogm1_number)) = name::of("OGM1 (DISA1)", "EXT No.");
+    at(disa_field(DisaField::ogm2_number)) = name::of("OGM2 (DISA2)", "EXT No.");
+    at(disa_field(DisaField::security_mode)) = name::setting("Security Mode");
+    at(disa_field(DisaField::tone_detect)) = name::setting("Tone-Detect");
+    for (int u = 0; u < layout::users; ++u) {
+        const NamePart user = name::numbered("User-", u + 1, NameNumber::joined);
+        at(user_field(u, UserColumn::code)) = name::of(user, name::label("Code"));
+        at(user_field(u, UserColumn::cos)) = name::of(user, name::label("COS"));
+    }
+    for (int m = 0; m < layout::messages; ++m)
+        at(recording_time_field(m)) =
+            name::of(name::label("REC Time"), name::label(messages[static_cast<std::size_t>(m)]));
+    at(disa_field(DisaField::dialing_mode)) = name::of("Repeat", "Dialing Mode");
+    at(disa_field(DisaField::talking_mode)) = name::of("Repeat", "Talking Mode");
+    return names;
+}();
 
 }  // namespace
 
@@ -158,8 +178,7 @@ constexpr ScreenModule disa_module = screen_module({
     .store_page = store_page,
     .check_page = check_page,
     .save_style = SaveStyle::immediate,
-    .line_name = "line",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -94,9 +94,20 @@ std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, Pa
     return std::nullopt;
 }
 
-// The three columns by the features they hold.
-constexpr std::array<std::string_view, 3> kColumnHeadings = {"Dial (01-20)", "Dial (21-40)",
-                                                             "Dial (41-53)"};
+// Each feature by its number and the words in brackets of its label ("17(Oper Call)=>").
+constexpr auto kFieldNames = [] {
+    std::array<FieldName, flexible_numbering_shape.field_count()> names{};
+    for (int i = 0; i < flexible_numbering_shape.field_count(); ++i) {
+        const auto feature = flexible_numbering_feature(i);
+        if (!feature) continue;
+        const std::string_view label =
+            flexible_numbering_labels[static_cast<std::size_t>(*feature - 1)];
+        const std::string_view words = label.substr(2, label.find(')') - 1);
+        names[static_cast<std::size_t>(i)] = name::of(
+            name::numbered("feature", *feature, NameNumber::plain, 0, words), name::label("Dial"));
+    }
+    return names;
+}();
 
 }  // namespace
 
@@ -108,8 +119,7 @@ constexpr ScreenModule flexible_numbering_module = screen_module({
     .store_page = store_page,
     .check_page = check_page,
     .save_style = SaveStyle::immediate,
-    .line_name = "row",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -227,8 +227,31 @@ std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, Pa
     return check_adjust_time(cells);
 }
 
-constexpr std::array<std::string_view, layout::fields_per_line> kColumnHeadings = {
-    "1", "2", "3", "4", "5", "6", "7", "8"};
+// The single settings by their labels; the priorities and extension groups by the numbers
+// above them; Adjust Time by its parts. The password is named as any other setting: its text
+// is the screen's, digits and all.
+constexpr auto kFieldNames = [] {
+    std::array<FieldName, miscellaneous_shape.field_count()> names{};
+    const auto at = [&](int field) -> FieldName& { return names[static_cast<std::size_t>(field)]; };
+    at(misc_field(MiscLine::master_card)) = name::setting("Expansion Card Type (Master)");
+    at(misc_field(MiscLine::slave_card)) = name::setting("Expansion Card Type (Slave)");
+    at(misc_field(MiscLine::password)) = name::setting("Password");
+    at(misc_field(MiscLine::operator_1)) = name::setting("Operator-1");
+    at(misc_field(MiscLine::operator_2)) = name::setting("Operator-2");
+    at(misc_field(MiscLine::manager)) = name::setting("Manager");
+    for (int p = 0; p < layout::priorities; ++p)
+        at(misc_field(MiscLine::local_access, p)) =
+            name::of(name::label("Local Access"), name::numbered("Priority", p + 1));
+    for (int g = 0; g < layout::groups; ++g)
+        at(misc_field(MiscLine::call_hunting, g)) =
+            name::of(name::label("Call Hunting"), name::numbered("EXG No.", g + 1));
+    at(misc_field(MiscLine::spd_trs_override)) = name::setting("SPD TRS Override");
+    at(misc_field(MiscLine::auto_hold)) = name::setting("CO Auto-Hold by Push DSS-Key");
+    at(misc_field(AdjustTimePart::hour)) = name::of("Adjust Time", "hour");
+    at(misc_field(AdjustTimePart::minute)) = name::of("Adjust Time", "minute");
+    at(misc_field(AdjustTimePart::am_pm)) = name::of("Adjust Time", "AM/PM");
+    return names;
+}();
 
 }  // namespace
 
@@ -239,8 +262,7 @@ constexpr ScreenModule miscellaneous_module = screen_module({
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,
-    .line_name = "line",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -89,8 +89,23 @@ std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, Pa
     return std::nullopt;
 }
 
-// The settings stand one a line; the pagers' lines hold the number and the BGM switch.
-constexpr std::array<std::string_view, 2> kColumnHeadings = {"setting", "BGM"};
+// The settings by their labels; each pager by its label and the two columns' headings.
+constexpr auto kFieldNames = [] {
+    std::array<FieldName, music_paging_shape.field_count()> names{};
+    names[static_cast<std::size_t>(music_field(MusicField::hold_music))] =
+        name::setting("Hold Music No.");
+    names[static_cast<std::size_t>(music_field(MusicField::bgm))] = name::setting("BGM No.");
+    names[static_cast<std::size_t>(music_field(MusicField::pager_tone))] =
+        name::setting("Pager Tone");
+    for (int p = 0; p < layout::pagers; ++p) {
+        const NamePart pager = name::numbered("Ex-Pager", p + 1, NameNumber::joined);
+        names[static_cast<std::size_t>(pager_field(p, PagerColumn::number))] =
+            name::of(pager, name::label("EXT No."));
+        names[static_cast<std::size_t>(pager_field(p, PagerColumn::bgm))] =
+            name::of(pager, name::label("BGM"));
+    }
+    return names;
+}();
 
 }  // namespace
 
@@ -102,8 +117,7 @@ constexpr ScreenModule music_paging_module = screen_module({
     .store_page = store_page,
     .check_page = check_page,
     .save_style = SaveStyle::immediate,
-    .line_name = "line",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -58,6 +58,9 @@ constexpr std::array<PageNumbering, 1> kNumbering = {{
 
 // The columns' headings.
 constexpr std::array<std::string_view, 2> kColumnHeadings = {"Name", "Number"};
+// Entries 00-99, twenty a page.
+constexpr auto kFieldNames = name::numbered_lines<layout::lines>(
+    name::numbered("entry", 0, NameNumber::plain, layout::lines), kColumnHeadings);
 
 }  // namespace
 
@@ -71,8 +74,7 @@ constexpr ScreenModule speed_dial_module = screen_module({
     .store_page = store_page,
     .check_page = check_page,
     .save_style = SaveStyle::immediate,
-    .line_name = "SPDN",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

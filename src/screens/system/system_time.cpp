@@ -2,6 +2,7 @@
 // seconds, AM/PM) as seven fields; the seconds are not shown and are sent as 0.
 #include "screens/system/system_time.h"
 
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -70,6 +71,13 @@ CommitResult write_time(Link& link, TextCells& cells) {
     }
 }
 
+// The parts of the clock, in ClockField order.
+constexpr std::array<FieldName, system_time_shape.field_count()> kFieldNames = {
+    name::setting("Year"),    name::setting("Month"), name::setting("Day"),
+    name::setting("Weekday"), name::setting("Hour"),  name::setting("Minute"),
+    name::setting("AM/PM"),
+};
+
 }  // namespace
 
 constexpr DirectScreen system_time_direct_screen = direct_screen({
@@ -77,6 +85,7 @@ constexpr DirectScreen system_time_direct_screen = direct_screen({
     .shape = system_time_shape,
     .enter = read_time,
     .commit = write_time,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

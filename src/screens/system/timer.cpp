@@ -57,8 +57,13 @@ std::optional<int> check_page(const SystemDataImage& /*image*/, TextCells& cells
     return std::nullopt;
 }
 
-// The column's heading.
-constexpr std::array<std::string_view, 1> kColumnHeadings = {"Data"};
+// Each timer by the name its label begins with ("Hold Recall Time").
+constexpr auto kFieldNames = [] {
+    std::array<FieldName, layout::lines> names{};
+    for (std::size_t r = 0; r < names.size(); ++r)
+        names[r] = name::setting(timer_labels[r].substr(0, timer_labels[r].find('(')));
+    return names;
+}();
 
 }  // namespace
 
@@ -70,8 +75,7 @@ constexpr ScreenModule timer_module = screen_module({
     .store_page = store_page,
     .check_page = check_page,
     .save_style = SaveStyle::immediate,
-    .line_name = "timer",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

@@ -50,8 +50,14 @@ inline constexpr std::array<PageNumbering, 1> kNumbering = {{
     {1, Lines, Lines, layout::number_column, layout::first_row, RowNumberFormat::two_digits},
 }};
 
-inline constexpr std::array<std::string_view, layout::levels> kColumnHeadings = {
-    "LVL2", "LVL3", "LVL4", "LVL5", "LVL6"};
+// Entry n of a level: LOC n, by the level's heading ("LVL2").
+template <int Lines>
+inline constexpr auto kFieldNames = [] {
+    std::array<NamePart, layout::levels> levels{};
+    for (int l = 0; l < layout::levels; ++l)
+        levels[static_cast<std::size_t>(l)] = name::numbered("LVL", l + 2, NameNumber::joined);
+    return name::numbered_lines<Lines>(name::numbered("LOC", 1), levels);
+}();
 
 // The module of a table of `Lines` entries. The steps are the module's own functions calling
 // fill_page and store_page above (the compiler cannot check a template's address in the
@@ -66,8 +72,7 @@ consteval ScreenModule module(const ScreenDef& screen, ScreenShape shape, Progra
         .numbering = kNumbering<Lines>,
         .fill_page = fill,
         .store_page = store,
-        .line_name = "LOC",
-        .column_headings = kColumnHeadings,
+        .field_names = kFieldNames<Lines>,
     });
 }
 

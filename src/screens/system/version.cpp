@@ -1,6 +1,7 @@
 // Version: a unit that does not answer its probe keeps a blank text, without an error.
 #include "screens/system/version.h"
 
+#include <array>
 #include <string>
 
 #include "forms/tables/system_time_version.h"
@@ -30,6 +31,14 @@ EntryResult read_versions(Link& link, TextCells& cells) {
     return EntryResult::shown;
 }
 
+// The texts by the labels before them ("Master = [").
+constexpr auto kFieldNames = [] {
+    std::array<FieldName, 2> names{};
+    names[layout::master_field] = name::setting("Master");
+    names[layout::slave_field] = name::setting("Slave");
+    return names;
+}();
+
 }  // namespace
 
 constexpr DirectScreen version_direct_screen = direct_screen({
@@ -37,6 +46,7 @@ constexpr DirectScreen version_direct_screen = direct_screen({
     .shape = version_shape,
     .enter = read_versions,
     .cursor = DirectCursor::hidden,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700

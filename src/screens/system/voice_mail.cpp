@@ -43,8 +43,23 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
     store_rows(kCommands, image, command_rows(cells, page));
 }
 
-// One column of dial codes.
-constexpr std::array<std::string_view, 1> kColumnHeadings = {"Dial"};
+// Each field by its label, under the heading of its group.
+constexpr std::array<FieldName, layout::lines> kFieldNames = {
+    name::of("Extension Status", "Ringback Tone"),
+    name::of("Extension Status", "Busy Tone"),
+    name::of("Extension Status", "Reorder Tone"),
+    name::of("Extension Status", "DND Tone"),
+    name::of("Extension Status", "Extension Answer"),
+    name::of("Extension Status", "Extension Disconnect"),
+    name::of("Extension Status", "Confirmation Tone"),
+    name::of("Extension Status", "FWD to VM Ringback Tone"),
+    name::of("Extension Status", "FWD to VM Busy Tone"),
+    name::of("Extension Status", "FWD to Extension Ringback Tone"),
+    name::of("Voice Mail Command", "Leave Message"),
+    name::of("Voice Mail Command", "Get Message"),
+    name::of("Voice Mail Command", "AA Service"),
+    name::of("Voice Mail Command", "VM Service"),
+};
 
 }  // namespace
 
@@ -55,8 +70,7 @@ constexpr ScreenModule voice_mail_module = screen_module({
     .fill_page = fill_page,
     .store_page = store_page,
     .save_style = SaveStyle::immediate,
-    .line_name = "line",
-    .column_headings = kColumnHeadings,
+    .field_names = kFieldNames,
 });
 
 }  // namespace e7700
