@@ -200,7 +200,8 @@ class ScreenRun {
     }
 
     // F2: the range, the check (before or after it), the targets' check, store, copy, save. True
-    // when the page is to be refilled.
+    // when the page is to be refilled: it then shows what the COPY stored, also in the targets
+    // on the page.
     bool copy_page() {
         if (m_.copy.lines == nullptr) return false;
         const bool checked_first = m_.copy.check == CopyCheck::before_dialog;
@@ -219,10 +220,7 @@ class ScreenRun {
                                last};
         if (!checked_first && !page_passes()) return false;
         if (!targets_pass(copy)) return false;
-        const bool saved = store_and_save(copy);
-        if (!saved || m_.copy.refill == CopyRefill::refill) return saved;
-        c_.forms.page_modified = false;  // stored: the cells stay as they were, nothing unsaved
-        return false;
+        return store_and_save(copy);
     }
 
     bool save() {

@@ -138,8 +138,6 @@ using CheckCopyTargets = std::optional<int> (*)(const SystemDataImage& image,
 
 // When F2 checks the page: after the range was asked, or before the range dialog opens.
 enum class CopyCheck { after_dialog, before_dialog };
-// What the page shows after a COPY: refilled from the image, or the cells as they were.
-enum class CopyRefill { refill, keep_cells };
 
 // F2. The source is marked as `mark` says while the range is asked; the mark also says what
 // the source is: the row of the cursor (cursor_row), the object of the two rows of the cursor
@@ -151,7 +149,6 @@ struct CopyStep {
     CopyRange range{-1, -1};
     CopyMark mark = CopyMark::cursor_row;
     CopyCheck check = CopyCheck::after_dialog;
-    CopyRefill refill = CopyRefill::refill;
     CheckCopyTargets check_targets = nullptr;  // nullptr: every target takes what is copied
 };
 

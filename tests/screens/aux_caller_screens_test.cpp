@@ -1,6 +1,6 @@
 // The Aux. Ports screens, Additional Function and Caller ID on the fake terminal in BATCH mode:
 // refusals with the cursor on the field at fault, the ports a configuration dashes, the
-// switches, and Caller ID's paging, saving and COPY without a reload.
+// switches, and Caller ID's paging, saving and COPY.
 #include <gtest/gtest.h>
 
 #include "console/messages.h"
@@ -110,15 +110,23 @@ TEST_F(AuxCallerScreen, CallerIdSaveStoresAndShowsSaveCompleted) {
     EXPECT_FALSE(terminal.showed(24, question::discard));
 }
 
-TEST_F(AuxCallerScreen, CallerIdCopyKeepsThePageAsItWas) {
-    // Entry 3 (blank) onto every entry; the page keeps showing entries 1 and 2.
-    terminal.type(KEY_DOWN).type(KEY_DOWN).type(KEY_F2).type_text("1\r500\r").type(KEY_F8);
+TEST_F(AuxCallerScreen, CallerIdCopyShowsWhatItCopiedAndAnF7AfterItKeepsIt) {
+    // Entry 3 (blank) onto every entry: the page shows entries 1 and 2 blank at once, and an F7
+    // on it afterwards stores those blanks, not the codes the page showed before the COPY.
+    terminal.type(KEY_DOWN)
+        .type(KEY_DOWN)
+        .type(KEY_F2)
+        .type_text("1\r500\r")
+        .type(KEY_F7)
+        .type(KEY_F8);
     EXPECT_EQ(run(caller_id_module), ScreenResult::left);
     EXPECT_TRUE(terminal.showed(24, "Enter start range entry no. = ["));
     EXPECT_TRUE(terminal.showed(24, "Save completed"));
     EXPECT_FALSE(terminal.showed(24, question::discard));
     for (int e = 1; e <= 500; ++e) ASSERT_EQ(image.word(0xC33E + 6 * (e - 1)), 0x0FFF) << e;
-    EXPECT_EQ(text_at(screen, 23, 8, 10), "0612345678");
+    // The F7 after the COPY was read on a page showing the copied entries.
+    EXPECT_EQ(terminal.text_when_key_read(9, 23, 8, 11), std::string(11, ' '));
+    EXPECT_EQ(terminal.text_when_key_read(9, 43, 9, 15), std::string(15, ' '));
 }
 
 }  // namespace

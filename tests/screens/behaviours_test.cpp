@@ -1,8 +1,7 @@
 // The driver's named behaviours on a small module made for the test: four lines of one digit
 // (1-8) over bits 0-2 of the first four class-of-service words (block 0x1E, stored less one), a
-// check that refuses a 0, and a COPY
-// of the cursor's line over a range. Variants of it start the cursor elsewhere, check before
-// the COPY dialog, check the COPY's targets, keep the cells after a COPY, send the written-data
+// check that refuses a 0, and a COPY of the cursor's line over a range. Variants of it start the
+// cursor elsewhere, check before the COPY dialog, check the COPY's targets, send the written-data
 // notice, or write on exit with "Save completed".
 #include <gtest/gtest.h>
 
@@ -88,7 +87,6 @@ constexpr ScreenModule kBehaving = screen_module([] {
     ScreenModule m = base();
     m.start_field = third_field;
     m.copy.check = CopyCheck::before_dialog;
-    m.copy.refill = CopyRefill::keep_cells;
     m.after_save = AfterSave::written_notice;
     return m;
 }());
@@ -156,15 +154,6 @@ TEST_F(Behaviours, ACopyTheTargetsCannotTakeStoresNothing) {
     // The second COPY's source is line 3, where the cursor was put: its 5 onto lines 1-3.
     for (int line = 0; line < 3; ++line) EXPECT_EQ(value(line), 4) << line;
     EXPECT_EQ(value(3), 3);  // line 4 never took anything
-}
-
-TEST_F(Behaviours, ACopyThatKeepsTheCellsLeavesThemAsTheyWere) {
-    terminal.type_text("7").type(KEY_F2).type_text("1\r4\r").type(KEY_F8);
-    EXPECT_EQ(batch(kBehaving), ScreenResult::left);
-    for (int line = 0; line < kLines; ++line) EXPECT_EQ(value(line), 6) << line;
-    EXPECT_EQ(text_at(screen, 10, 5, 1), "1");  // not refilled from the image
-    EXPECT_EQ(text_at(screen, 10, 7, 1), "7");
-    EXPECT_FALSE(terminal.showed(24, question::discard));  // stored: nothing left unsaved
 }
 
 TEST_F(Behaviours, AnInteractiveSaveSendsTheWrittenDataNotice) {

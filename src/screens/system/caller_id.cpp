@@ -81,10 +81,7 @@ constexpr ScreenModule caller_id_module = screen_module({
     .numbering = kNumbering,
     .fill_page = fill_page,
     .store_page = store_page,
-    .copy = {.lines = copy_lines,
-             .range = copy_range::entries,
-             .mark = CopyMark::cursor_row,
-             .refill = CopyRefill::keep_cells},
+    .copy = {.lines = copy_lines, .range = copy_range::entries, .mark = CopyMark::cursor_row},
     .save_style = SaveStyle::on_exit_announced,
     .field_names = kFieldNames,
 });
