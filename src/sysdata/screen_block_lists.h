@@ -62,7 +62,9 @@ inline constexpr BlockId station2[] = {0x45, 0x46, 0x47, 0x50, 0xC3, 0};
 inline constexpr BlockId station3[] = {0x51, 0x52, 0};
 inline constexpr BlockId keys1_load[] = {0x03, 0x04, 0x06, 0x08, 0x4C, 0xC3, 0};
 inline constexpr BlockId keys1_save[] = {0x4C, 0xC3, 0};
-inline constexpr BlockId keys2[] = {0x4D, 0xA7, 0xC3, 0};
+// Flexible Keys 2 shows and stores its PF keys of kind VTR by their extension numbers.
+inline constexpr BlockId keys2_load[] = {0x03, 0x08, 0x4D, 0xA7, 0xC3, 0};
+inline constexpr BlockId keys2_save[] = {0x4D, 0xA7, 0xC3, 0};
 inline constexpr BlockId dss_load[] = {0x03, 0x04, 0x06, 0x08, 0x49, 0x4E, 0x4F, 0xC3, 0};
 inline constexpr BlockId dss_save[] = {0x49, 0x4E, 0x4F, 0xC3, 0};
 inline constexpr BlockId day_night[] = {0x09, 0x15, 0};
@@ -103,7 +105,7 @@ inline constexpr std::array<ScreenBlockLists, kProgrammingScreenCount> kScreenBl
         {P::station_setting_2, l::station2, l::station2},
         {P::station_setting_3, l::station3, l::station3},
         {P::flexible_keys_1, l::keys1_load, l::keys1_save},
-        {P::flexible_keys_2, l::keys2, l::keys2},
+        {P::flexible_keys_2, l::keys2_load, l::keys2_save},
         {P::dss, l::dss_load, l::dss_save},
         {P::day_night, l::day_night, l::day_night},
         {P::class_of_service, l::class_of_service, l::class_of_service},

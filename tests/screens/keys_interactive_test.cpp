@@ -15,10 +15,22 @@ namespace {
 
 constexpr BlockId kKeys1Load[] = {0x03, 0x04, 0x06, 0x08, 0x4C, 0xC3, 0};
 constexpr BlockId kKeys1Save[] = {0x4C, 0xC3, 0};
-constexpr BlockId kKeys2[] = {0x4D, 0xA7, 0xC3, 0};
+constexpr BlockId kKeys2Save[] = {0x4D, 0xA7, 0xC3, 0};
 constexpr BlockId kDssLoad[] = {0x03, 0x04, 0x06, 0x08, 0x49, 0x4E, 0x4F, 0xC3, 0};
 
 using KeysInteractive = SimScreenTest;
+
+// A PBX whose jack 1 has a VTR key on PF12 for jack 2's telephone (factory number 102).
+constexpr std::uint16_t kVtrToJack2 = 0xA002;
+SystemDataImage pbx_with_a_vtr_key() {
+    SystemDataImage data = sim::factory_image();
+    set_word_of(data, 0x4D, 0, 11, kVtrToJack2);
+    return data;
+}
+class KeysInteractiveVtr : public SimScreenTest {
+  protected:
+    KeysInteractiveVtr() : SimScreenTest(pbx_with_a_vtr_key()) {}
+};
 
 TEST_F(KeysInteractive, FlexibleKeys1WritesOnceOnLeavingAfterStores) {
     connect();
@@ -55,7 +67,19 @@ TEST_F(KeysInteractive, AOneTouchNumberArrivesWithItsPoolRecord) {
     char number[kPoolNumberWidth + 1] = {};
     pool_number_to_text(pbx_data(), word, 1, number);  // jack 34 is the slave unit's
     EXPECT_EQ(std::string_view(number), "911             ");
-    for (BlockId id : block_ids(kKeys2)) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : block_ids(kKeys2Save)) EXPECT_TRUE(same_block(id)) << id;
+}
+
+// The VTR key shows the extension number the PBX has for its port, and an F7 on the untouched
+// page stores the key as it was read, although no other screen has read the numbering.
+TEST_F(KeysInteractiveVtr, FlexibleKeys2ShowsAndKeepsAVtrKeyOfTheConnectedPbx) {
+    connect();
+    terminal.type_text("1\r").type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(flexible_keys_2_module), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(15, " PF12(F12) VTR     :EXT[102 ]"));
+    EXPECT_FALSE(terminal.showed(24, "Input error"));
+    EXPECT_EQ(terminal.times_shown(24, "Save completed"), 1);
+    EXPECT_EQ(word_of(pbx_data(), 0x4D, 0, 11), kVtrToJack2);
 }
 
 }  // namespace

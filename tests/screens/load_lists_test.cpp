@@ -1,0 +1,87 @@
+// In INTERACTIVE mode a screen reads only its load list from the PBX; the rest of the image may
+// hold anything (zeros after the start, another site's file). So what a screen shows, what its
+// check says and what it stores into its save list must follow from the blocks of its load list
+// alone: for every listed screen, every page of SITE.DBD and every block outside the load list,
+// that block filled with zeros or with 0xFF changes none of the three.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "listing_fixture.h"
+#include "screens/registry.h"
+#include "sysdata/block_table.h"
+#include "sysdata/screen_block_lists.h"
+
+namespace e7700::testing {
+namespace {
+
+bool listed_in(std::span<const BlockId> list, int id) {
+    const auto ids = block_ids(list);
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// What a page of the screen comes to from an image: its cells, its check's verdict, and the
+// save list's bytes after the page was stored.
+struct PageOutcome {
+    std::vector<std::string> cells;
+    std::optional<int> refused_at;
+    std::vector<std::uint8_t> saved;
+
+    bool operator==(const PageOutcome&) const = default;
+};
+
+// The steps work on `image` (a copy of the caller's, which is left as it was).
+PageOutcome outcome(const ScreenModule& module, SystemDataImage image, int page) {
+    PageOutcome out;
+    TextCells cells(module.screen);
+    const PageRef ref = prepare_page(module, image, page);
+    module.fill_page(image, cells, ref);
+    for (std::size_t i = 0; i < module.screen.fields.size(); ++i)
+        out.cells.emplace_back(cells.text(i));
+    if (module.check_page != nullptr) out.refused_at = module.check_page(image, cells, ref);
+    if (module.check_on_copy != nullptr) {
+        SystemDataImage scratch = image;
+        out.refused_at = module.check_on_copy(image, scratch, cells, ref);
+    }
+    module.store_page(image, cells, ref);
+    for (BlockId id : block_ids(screen_block_lists(module.blocks).save)) {
+        const auto bytes = image.block_bytes(SystemDataImage::block(id));
+        out.saved.insert(out.saved.end(), bytes.begin(), bytes.end());
+    }
+    return out;
+}
+
+// One case per screen module, in registry order.
+class LoadLists : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(LoadLists, TheScreenShowsChecksAndStoresByTheBlocksItReads) {
+    const SystemDataImage site = fixture_image("SITE.DBD");
+    const ScreenModule& module = *screen_modules()[GetParam()];
+    SCOPED_TRACE(std::string(module.screen.items[0].text));
+    const auto load = screen_block_lists(module.blocks).load;
+    const PageRange pages = shown_pages(module, site.configuration());
+    SystemDataImage other = site;
+    for (int page = pages.first; page <= pages.last(); ++page) {
+        const PageOutcome read = outcome(module, site, page);
+        for (const DataBlock& block : kDataBlocks) {
+            if (listed_in(load, block.id)) continue;
+            const auto bytes = other.block_bytes(block);
+            for (const std::uint8_t fill : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
+                std::fill(bytes.begin(), bytes.end(), fill);
+                ASSERT_EQ(outcome(module, other, page), read)
+                    << "page " << page << " depends on block 0x" << std::hex << int(block.id)
+                    << " filled with 0x" << int(fill);
+            }
+            const auto original = site.block_bytes(block);
+            std::copy(original.begin(), original.end(), bytes.begin());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, LoadLists,
+                         ::testing::Range(std::size_t{0}, screen_modules().size()));
+
+}  // namespace
+}  // namespace e7700::testing
