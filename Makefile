@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Two commands: `make run` and `make test`. Everything else is CMake.
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release

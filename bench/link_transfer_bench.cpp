@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-system transfers of the tool's link against the e7700-pbxsim program over loopback
 // TCP, on the real clock:
 //  - paced at 9600 baud (the simulator paces what it sends; the tool's requests are paced here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two figures of the programming screens and their listing, on the real clock:
 //  - the whole ASCII listing of a two-unit site (238 pages, every listed screen) from memory to
 //    a file in a temporary directory (under TMPDIR), as Disk File Management writes it

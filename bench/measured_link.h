@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the link benchmarks share: the tool's port with its bytes counted and its turnaround
 // timed (paced like a wire when asked), and one connection through it to a fresh e7700-pbxsim
 // over loopback TCP, on a console nobody looks at.

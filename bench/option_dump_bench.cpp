@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Option All Dump of both units against the e7700-pbxsim program over loopback TCP, on the
 // real clock:
 //  - paced at 9600 baud: measured time / wire time of every byte exchanged (goal <= 1.01);

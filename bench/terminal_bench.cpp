@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Terminal figures of the real program and backend on a pseudo-terminal:
 //  - time from start to the first painted frame,
 //  - CPU used while the tool waits 10 s for a key,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every benchmark program of the build directory given as $1.
 set -euo pipefail
 build=${1:-build/bench}

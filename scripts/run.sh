@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the tool from the build directory given as $1 with COM1 on a simulated PBX:
 # e7700-pbxsim listens on a free loopback port with its factory data, the tool's COM1 is that
 # port, and the simulator is stopped (only the process started here) when the tool ends.

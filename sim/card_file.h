@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card file of e7700-pbxsim (--cards FILE): a small JSON document describing the cards of
 // each unit, the telephones on the extension ports, failing circuits and fixed replies.
 // docs/simulator.md describes the format; every mistake in a file is reported with where it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cards installed in the simulated PBX's units, as its diagnostic mode reports and tests
 // them: the card in each of the ten slots, the caller ID units on the CO cards, the telephone
 // on each extension port, and the circuits that fail a test. Circuits are numbered as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One line into the simulated PBX: the byte-stream interface that tests and the program drive.
 // A direct line reaches the PBX at once; with a modem the PBX answers only once a call is up.
 //

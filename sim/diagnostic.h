@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PBX's diagnostic mode, entered with "DAG" from the text commands: it stops working as a
 // telephone system and answers one-line commands about its cards, "OK" with hexadecimal
 // values or "ER", until "SA" returns it to normal working.

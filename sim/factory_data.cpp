@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/factory_data.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system data a new PBX leaves the factory with: numbered extensions on every port, the
 // leading-digit table they are built on, feature codes, one operator, released dial-number pool
 // records, S-CO keys for the CO lines, and so on (docs/simulator.md lists it).

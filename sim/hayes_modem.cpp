@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/hayes_modem.h"
 
 #include <algorithm>

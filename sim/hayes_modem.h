@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Hayes-compatible modem in front of the simulated PBX, as the line sees it: AT commands
 // answered "OK" (or "ERROR"), "ATD..." answered after a delay with "CONNECT 1200", "BUSY" or
 // "NO ANSWER"; on line, bytes pass to the PBX; "+++" between two guard times of silence goes

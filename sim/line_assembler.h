@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Collects received bytes into text lines. CR or LF ends a line; an LF right after a CR is
 // part of that CR's line end; NUL, XON and XOFF bytes are dropped. A line keeps at most kMaxLine
 // characters: the rest of a longer line is dropped (and the line marked overlong), so no input can

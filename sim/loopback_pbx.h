@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated PBX on the far end of an in-process loopback line: what the tool's SerialPort
 // sends reaches a Connection, and what the PBX sends arrives at the tool at the time it leaves
 // the simulated wire. The modem-status lines follow the line: DSR while the PBX (or the modem)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The internal tables of a running PBX, as the tool's Option screens show them. Every value is
 // listed in docs/simulator.md ("Memory"); change both together.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/packet_assembler.h"
 
 namespace e7700::sim {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Collects received bytes into packets: the first byte is the length L, then L more bytes
 // (the checksum included). A length byte below 2 cannot start a packet and is dropped. A
 // packet whose next byte does not come within kByteTimeout is dropped, so a peer that stops

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/pbx.h"
 
 namespace e7700::sim {

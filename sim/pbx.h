@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated PBX itself, shared by every line connected to it: the system data tables of
 // both units, the memory of both units, the calendar clock, the versions, and which terminal
 // is logged in. It answers decoded request packets; the line protocol around them (login,

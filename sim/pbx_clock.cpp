@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/pbx_clock.h"
 
 #include <chrono>

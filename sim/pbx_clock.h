@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PBX's calendar clock: set by type 2 packets, read by type 3, running with the time of
 // the simulation. It keeps the weekday it was given (the PBX does not compute it) and moves it
 // on with the days.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The memory of one PBX unit as the memory packets see it: 24-bit byte addresses, words high
 // byte first. Only written (or seeded) pages are kept; the rest reads as zero. The number of
 // kept pages is capped, so a peer cannot make it grow without bound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PBX's side of one connection: the text login, the text commands, the binary packet mode
 // and the faults asked for, as a state machine over received bytes with explicit time.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/reason_codes.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reason codes the simulated PBX puts in byte 3 of a refused reply.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a simulated PBX is told at start: units, password, line ending, modem, faults, pacing.
 #pragma once
 

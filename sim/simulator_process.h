@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // e7700-pbxsim as a child process, for tests and benchmarks that need the real program: its
 // standard output on a pipe (to read the port it listens on), its standard error discarded, the
 // password in its environment. Only this pid is ever signalled.

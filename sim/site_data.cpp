@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/site_data.h"
 
 #include <array>

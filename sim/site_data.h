@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A site's database file (.DBD) as the simulated PBX's data: --load reads one, --save writes
 // the PBX's tables back, so a technician can rehearse on a site's own backup.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What crossed the line, one event per text line, packet or notable happening, for tests and
 // for the --log file (one JSON object per line). Passwords are never recorded: a password line
 // is traced by its length only.

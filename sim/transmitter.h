@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sending side of the simulated line: bytes queued with the earliest time they may go,
 // released as the wire would carry them. With a baud rate each byte takes 10 bit times (start,
 // 8 data, stop); without one, bytes go at once. The queue holds at most kCapacity bytes; what a

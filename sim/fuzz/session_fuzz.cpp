@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: arbitrary bytes, in arbitrary pieces at arbitrary times, into a line of the
 // simulated PBX (direct or through the modem, logged in to the binary mode or not). Built only
 // with clang:  cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DE7700_TESTS=OFF

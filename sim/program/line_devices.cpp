@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/program/line_devices.h"
 
 #include "platform/termios_speed.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ends of the simulated line in the operating system: a TCP listener, a pseudo-terminal,
 // a serial device. Each open function gives a file descriptor (non-blocking) or -1 with the
 // reason in `error`.

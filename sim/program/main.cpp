@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // e7700-pbxsim: serves a simulated PBX over TCP, a pseudo-terminal or a serial device.
 #include <signal.h>
 #include <sys/signalfd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/program/options.h"
 
 #include "sim/reason_codes.h"

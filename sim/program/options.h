@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line of e7700-pbxsim.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's one poll() loop: the lines (TCP clients, a pseudo-terminal or a serial device)
 // and their Connections, waiting in the kernel until bytes arrive, a line can take bytes, the
 // next paced byte or timer is due, or a signal comes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // e7700ctl: the tool's backups, restores and listings from the shell.
 #pragma once
 

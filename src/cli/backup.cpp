@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // backup: the whole system data of the PBX into a .DBD file, as ORVA Management's save and
 // Disk File Management's SAVE would leave it. The file is replaced only once the new one is
 // complete: a failure anywhere leaves an existing backup as it was.

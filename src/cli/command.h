@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands of e7700ctl. Each file of this folder that implements one exports one constant
 // Command; app.cpp lists them all in one table, in the order --help shows them.
 #pragma once

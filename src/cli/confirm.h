@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The question before a command changes the PBX: asked on standard error and answered on
 // standard input when both are terminals; without a terminal the command line must say --yes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/database_input.h"
 
 #include <system_error>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The .DBD files the commands read: loaded into an image through the database file routines,
 // with what info reports about them. Only a complete file is data a command works on: one of
 // at least the 51,502 bytes of the layout whose configuration word is 0, 1 or 2 (a save over a

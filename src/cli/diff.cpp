@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // diff: every field that differs between two .DBD files, one line each, as the screens name
 // it, with diff(1)'s exit statuses: 0 the same data, 1 different, 2 trouble.
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What differs between two sets of system data, in the words of the screens: each field that
 // a registered screen shows differently, and the data blocks whose bytes differ where no
 // registered screen shows the difference (a block no screen edits yet, or bits no field

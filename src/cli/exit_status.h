@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How e7700ctl ends: one exit status for each way a command can end, so that a script or cron
 // can tell a wrong password from a dead line. The README and e7700ctl(1) list them.
 #pragma once

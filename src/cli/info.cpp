@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // info: what a .DBD file holds in its header (comment, configuration) and whether it is a
 // complete database file. The exit status tells too: 0 complete, 9 not (or not readable).
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // JSON on standard output: one document, indented, text that is not UTF-8 replaced rather than
 // refused (file names may be anything).
 #pragma once

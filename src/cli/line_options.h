@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line a command reaches the PBX on and its settings: --line names the port (COM1, COM2,
 // a device path or tcp:HOST:PORT); the settings are those the connect forms would use, that is
 // the built-in defaults, replaced by "E7700COM.DAT" in the current directory when one is there,

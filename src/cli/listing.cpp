@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // listing: a .DBD file as its ASCII listing, byte for byte what Disk File Management's ASCII
 // conversion writes, on standard output or into a file.
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A serial port that tells its owner each time the link waits on it, so that a program without
 // screens can show how a transfer goes on while the link layer waits for the PBX.
 #pragma once

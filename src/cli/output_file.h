@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text output that appears whole or not at all: it is written to a temporary file, which
 // then replaces the named file (renamed over it) or is copied to standard output. A failure,
 // leaving without commit(), or a signal that ends the program removes the temporary and leaves

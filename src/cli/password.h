@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PBX's system password, which never appears on the command line (every user can read
 // that in the process list): from a file only its owner may read, from E7700_PASSWORD, or
 // typed on the terminal without echo. It is kept in one buffer, wiped when it goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/pbx_command.h"
 
 #include <CLI/CLI.hpp>

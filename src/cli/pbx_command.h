@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the commands that talk to the PBX (backup, restore) share: the line options, where the
 // password and the trace come from, connecting and logging in, and how a failed transfer is
 // told.

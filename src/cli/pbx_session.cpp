@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/pbx_session.h"
 
 #include "cli/observed_port.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One connection to the PBX without the screens: the tool's link layer on a console nobody
 // sees. The layers report as they do in the tool, on the console's message row, which the
 // Reporter reads at every present; the progress of a whole transfer is drawn whenever the link

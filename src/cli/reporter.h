@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What e7700ctl tells its user, all on standard error (standard output carries data only): its
 // own messages; with --verbose, each message the tool's layers show on their (unseen) message
 // row as it appears; and, when standard error is a terminal, a progress bar for transfers.

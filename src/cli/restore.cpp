@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // restore: a .DBD file into the PBX, as ORVA Management's load does: every block the file's
 // configuration selects, then the written-data notice. It replaces the PBX's system data, so it
 // is confirmed first: on the terminal, or by --yes.

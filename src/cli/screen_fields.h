@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The programming screens' fields as their screens show them, computed from the registered
 // screen modules: each page filled from the image by the module's own fill step, each field
 // drawn as the display draws it (option texts, "EXT[101 ]", dashes for a unit the data does not

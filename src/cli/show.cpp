@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // show: the field texts of every programming screen (or one) as the screens show them for a
 // .DBD file, one line each.
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ctrl+C, SIGTERM and a hang-up ask a running command to stop rather than kill it, so that the
 // PBX is logged out and no file is left half-written: each request becomes an F8 for the link
 // layer (a login or a whole read gives up at its next step, as the tool does on F8). A second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/clock_services.h"
 
 #include <ctime>

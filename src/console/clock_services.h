@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Waiting by the PC's timer tick (18.2 a second) and the seconds value of the clock.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console: the screen, the keyboard and the clock of one run of the tool, and the state
 // the key reader keeps. One object per run (and per test), handed down by reference.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading keys: the central reader behind every editor, menu and question, with its hot keys
 // (Alt+P print, Alt+V version), the hidden engineering sequence and the link watch.
 #pragma once

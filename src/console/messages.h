@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's messages: errors and operation messages on row 24, the yes/no questions, the status
 // text of the link, blinking key labels, the progress bar and the version screen.
 #pragma once

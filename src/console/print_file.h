@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The print file "P7700.PRT" in the working directory: screen images and dump texts, appended.
 #pragma once
 

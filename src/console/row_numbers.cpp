@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/row_numbers.h"
 
 #include <cstdio>

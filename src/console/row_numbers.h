@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running numbers beside the rows of a page (CO lines, jacks, entries), written alike on the
 // display and into a page of the ASCII listing: one text per number, from a column and row
 // downwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 80x25 text screen: cells of a CP437 character and an attribute, the cursor, and the
 // drawing primitives every screen is made of. Coordinates are 1-based, column first; cells
 // outside the screen are never drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/database_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The database file (".DBD"): one complete set of system data as it lies in the image,
 // behind a comment. Layout, 16-bit values little-endian, 51,502 bytes:
 //   0   30      the comment, blank padded, no terminator

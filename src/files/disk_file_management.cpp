@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/disk_file_management.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Disk File Management screen (main-menu item 3): lists the database files (".DBD") and
 // ASCII listings (".DBA") of a directory with their comments and dates, loads a database file
 // into the image (F1 LOAD), writes the image as an ASCII listing (F2 ASCII), deletes a file

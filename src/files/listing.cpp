@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/listing.h"
 
 #include <algorithm>

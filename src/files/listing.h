@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ASCII listing (".DBA"): the programming screens rendered from the system data as plain
 // text, page after page. Every page has exactly the page length in lines of at most 80
 // characters, trailing blanks removed, each ending in CR LF; rows 1-25 carry the screen and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/listing_progress.h"
 
 #include "console/messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress bar of an ASCII listing on the Disk File Management screen. A listing of memory
 // to a local disk is done in the blink of an eye and shows only its messages; one that takes
 // longer (a slow disk, a network share) shows the bar of the whole-system transfers over the

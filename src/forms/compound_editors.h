@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editors of fields that hold several values in one cell: an option with a number
 // (types 5, 15) or a jack (type 9), a time of day (10), an hour (11) and a flexible key
 // (6, 7, 8). Each walks its sub-fields with the line editor in sub-field mode, returns the

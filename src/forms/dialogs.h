@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-line dialogs on row 24: the range dialog behind COPY, the jack and DSS number
 // prompts, the file-name dialogs and the address dialog.
 #pragma once

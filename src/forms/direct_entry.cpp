@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Direct entry and the line editor: typed text fields over the shared edit buffer.
 #include "console/keyboard.h"
 #include "forms/detail/entry_buffer.h"

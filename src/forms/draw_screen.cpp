@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/draw_screen.h"
 
 #include <string>

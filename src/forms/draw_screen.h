@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing a screen from its table: static texts, boxes and lines, the fields from their text
 // cells, and the key strip, which also sets the current key set.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field editors: direct entry for typed text fields (types 1 and 4, menu entries), the
 // selector for option indexes (types 2, 13, 14) and the line editor for sub-fields and
 // one-line dialogs. Each returns the key that ended the edit and leaves the cursor hidden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flexible-key editor (types 6, 7, 8): the key kind chosen with Space and Backspace,
 // then the kind's sub-fields.
 #include <cstdio>

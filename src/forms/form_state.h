@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form engine's share of the process state, kept by the tool and handed to every screen:
 // the key set of the screen shown and whether the page being edited was changed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builders for regular screen tables: the fields of a grid of lines made from the fields of
 // one line, each line moved on by a fixed step.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help viewer: draws one page of the book at a time, marks the item asked for and pages
 // through the whole book until F8.
 #include "forms/help.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The F4 help book: a full-screen viewer over the fixed book of help pages. Every field names
 // where to open it (help page id and help item); the user pages through the whole book and F8
 // brings back the screen and cursor exactly as they were.

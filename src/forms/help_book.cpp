@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help book put together from its parts, one table file per group of screens, in the
 // fixed paging order.
 #include "forms/help_book.h"

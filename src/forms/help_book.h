@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help book as data: the titles by help page id and the pages in their paging order.
 #pragma once
 

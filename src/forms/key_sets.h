@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 18 key sets: which function keys end the page loop on a screen, and their strips.
 #pragma once
 

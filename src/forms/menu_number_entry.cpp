@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/menu_number_entry.h"
 
 #include "console/messages.h"

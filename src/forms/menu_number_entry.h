@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number entry shared by every menu: "Select the number: [ ]" edited by direct entry,
 // the number checked against the menu's items.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option-with-number editor (types 5, 15) and its jack form (type 9).
 #include "console/keyboard.h"
 #include "forms/compound_editors.h"

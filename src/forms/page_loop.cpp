@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/page_loop.h"
 
 #include "console/keyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page loop: moves the user from field to field of a page laid out as a grid of
 // lines x fields_per_line, hands each field to its editor and returns on a key of the
 // current key set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen tables: every menu, form and dialog screen is a constant ScreenDef listing its
 // static texts, boxes and lines, its fields and its function-key strip. The engine draws and
 // edits screens only from these tables; screen modules fill and read the text cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number of every screen, 0-65: the one list of them. A screen's table, its module, the
 // menus and the help book all name screens by these.
 #pragma once

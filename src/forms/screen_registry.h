@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every screen definition by its number 0-65. Screens whose module is not built yet are
 // absent.
 #pragma once

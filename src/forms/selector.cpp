@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selector: Space and Backspace step through a field's options.
 #include <algorithm>
 #include <string>

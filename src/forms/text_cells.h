@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text cells of a screen: cell i holds the text form of field i, zero-terminated, in
 // `stride` bytes. Screen modules own the storage (TextCells) and hand the engine a view
 // (ScreenTextBuffer); screens without cells pass an empty view.

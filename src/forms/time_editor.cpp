@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The time-of-day (type 10) and hour (type 11) editors: an enable choice, then hours,
 // minutes and AM/PM as sub-positions.
 #include "console/keyboard.h"

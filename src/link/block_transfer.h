@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moving the image's data blocks to and from the PBX in chunks of records: one block, a
 // programming screen's list of blocks, and the whole system data with the progress bar.
 // Failures are shown here (error 12 or 16); a dead link leaves through LinkLost. A transfer

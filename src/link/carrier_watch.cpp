@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/carrier_watch.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The port of a modem link as every reader of the link sees it. Each received byte is looked
 // at as soon as it has arrived, before any reader takes it and also when a flush would throw
 // it away. The modem's own "NO CARRIER" result is taken out of the data: what came before it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The communication settings of the two connect forms as the settings file "E7700COM.DAT"
 // keeps them (84 bytes of text, no line ends, never a password), and the line parameters the
 // forms' option indexes stand for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One-line text commands to the PBX on the active link (the logout and the test mode), each
 // answered by one line into link.response_buffer. A dead link, or a reply "NO CARRIER", goes
 // through Link::link_lost and never returns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The RS-232C and MODEM Connect forms and the Disconnect screen.
 #include "link/connect_screens.h"
 

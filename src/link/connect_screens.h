@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ORVA Connect/Disconnect screens: the RS-232C and MODEM Connect forms with their F7
 // (connect), Alt+F7 (Communication Mode) and F8, the settings file that keeps the forms'
 // values, and the Disconnect screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The password editor of the connect forms: direct entry whose screen and cell show a mask.
 #include <string.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The connect forms' cells and the settings record: which cell holds which entry, and the
 // checks that keep a foreign or damaged record from putting an impossible value in a field.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Making and ending a connection with the PBX: the text login and logout, and the connect and
 // release sequences over a direct line and through a dialling modem.
 #pragma once

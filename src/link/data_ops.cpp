@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/data_ops.h"
 
 #include <algorithm>

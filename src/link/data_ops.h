@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PBX's data tables, unit probe, clock and memory as request/reply pairs on the active link.
 // Each reads or writes one range with the three attempts of packet_transact; the data of an
 // accepted reply is read in place from link.response_buffer with reply_words() / reply_bytes()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The serial line: opening and closing a COM port, bytes and text lines with time-outs, the
 // modem-status tests. Ports are COM port indexes (0 = COM1). An index without a port behaves as
 // a port that cannot be opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PBX link of one run: the console it reports on, the COM ports, the connection in use and
 // the link's buffers. Created once by the shell (and by each test) and handed down by
 // reference; it watches the line for the key reader while a connection is up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The way back to the main menu when the PBX link dies: thrown by Link::link_lost after the
 // loss has been shown and the line released, caught only by the main menu loop.
 #pragma once

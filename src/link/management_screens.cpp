@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/management_screens.h"
 
 #include "console/keyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ORVA Management screens: System Data Save (the PBX's data read into the image) and
 // System Data Load (the image written into the PBX), each with the progress bar, and the
 // menu items that lead to them.

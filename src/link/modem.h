@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Hayes dialogue with a modem on a COM port: initialisation, dialling, the wait for
 // "CONNECT", escape and hang-up, reset. F8 ends any wait for the modem.
 #pragma once

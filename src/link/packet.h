@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Packets of the PBX link, pure functions over bytes (no I/O).
 //
 // A packet is L + 1 bytes: byte 0 is the length L (the bytes before the checksum, so L >= 2),

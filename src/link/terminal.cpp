@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/terminal.h"
 
 #include "console/keyboard.h"

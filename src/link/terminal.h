@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Communication Mode: the user types straight to the PBX and sees what it sends, in a window of
 // rows 3-24 that scrolls like a teletype. There is no local echo.
 //

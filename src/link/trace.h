@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The link trace for field diagnosis: with E7700_TRACE=FILE every text line and packet the tool
 // sends and receives is appended to FILE with a time stamp. Passwords are never written: not
 // the login's, nor the system password the data of block 0x14 holds (a record write to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Request packets and their replies on the active link. Requests are sent as they are; the
 // reply lands in link.response_buffer, the one reply buffer of every packet exchange. Every
 // operation looks at the line first: a dead link goes through Link::link_lost and never returns.

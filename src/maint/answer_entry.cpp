@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maint/detail/answer_entry.h"
 
 #include "console/keyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Caller ID Test (63): the loop back of the caller ID units of CO1 (column 34) and CO2
 // (column 48), lines 1-4 on unit port 0 and 5-8 on port 1.
 #include "console/messages.h"

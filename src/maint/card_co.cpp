@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CO card Test (60): the path and the five line tests of CO1 (eight lines) and CO2 (four
 // lines; its rows 14-17 stay "--").
 #include "maint/card_tests.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DISA card Test (61): the four DISA circuits 1-1, 1-2, 2-1, 2-2 on rows 10-13.
 #include "maint/card_tests.h"
 #include "maint/detail/card_slots.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DPH,RMT,CONF Test (62): the DPH ports, the RMT loop backs and the six conference trunks,
 // their marks at column 53.
 #include "console/messages.h"

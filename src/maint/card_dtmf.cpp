@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DTMF G/R Test (58): the four DTMF receiver paths of EXT1 or EXT2, rows 11-14.
 #include "maint/card_tests.h"
 #include "maint/detail/card_slots.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Test Menu's items: the screen of each test, and the loop that takes a card number (or
 // Enter) and runs the test on it, until F8.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // EXT card Test (59): the digital and data paths of the eight ports of EXT1-EXT4.
 #include "maint/card_tests.h"
 #include "maint/detail/card_slots.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PT Test (65): the normal and OHCA paths of the telephone on each port of EXT1-EXT4. Each
 // port is asked for the first telephone model ("MD") and, if that is refused, the second
 // ("ME"); a port without an answer, or whose telephone is not to be tested, shows "--".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SIC Test (64): the paths of channels 1-15 (row 12) and 17-31 (row 16); bits 0 and 16 of
 // the value stand for no channel shown.
 #include "maint/card_tests.h"

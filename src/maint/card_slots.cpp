@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maint/detail/card_slots.h"
 
 #include "console/messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eight card tests of the Test Menu. Each paints "OK", "NG" and "--" marks, one per
 // circuit, from the hexadecimal values of the PBX's replies onto its screen; a card that the
 // configuration scan did not find gives "Card not installed" and nothing is sent.

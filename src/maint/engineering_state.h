@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the engineering tools keep for the rest of the run: the last address typed for Memory
 // Read/Write, which units answer and which is the master, and the PBX's address table that the
 // Option screens read from.

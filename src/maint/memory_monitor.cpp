@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maint/memory_monitor.h"
 
 #include <array>

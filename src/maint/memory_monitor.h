@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory Online Monitor (screen 47): four windows, each showing 32 words of PBX memory from an
 // address of its own, read again every few seconds.
 #pragma once

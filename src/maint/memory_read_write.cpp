@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maint/memory_read_write.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory Read/Write (screen 46): a page of 256 bytes of PBX memory shown as 16 rows of 8 words
 // and edited nibble by nibble; nothing reaches the PBX until WRITE (F4).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PBX's memory as the engineering tools address it: 24-bit even byte addresses, words of
 // 16 bits, and what the tools share around a reading.
 #pragma once

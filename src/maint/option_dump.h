@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Option All Dump (Other Function item 4): every Option screen, every page, of each unit
 // that answers, read once and appended to the print file with its heading.
 #pragma once

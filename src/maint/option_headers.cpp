@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headers of the Option screens: five come from the screen tables and are completed with
 // their row numbers, four are drawn by code for the unit and page read. Numbers and names are
 // reverse video.

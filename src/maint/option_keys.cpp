@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key handler of the Option screens: STOP, the unit (F2), CLEAR, NEXT, CONT, READ, EXIT and
 // the wait digits, taken while a screen waits and between the blocks of a reading.
 #include "console/keyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Layout tables, by the screens they fill. The regular ones are built by small functions so
 // that each reads as its pattern: columns in the order the words come, rows going down.
 #include "maint/option_layouts.h"

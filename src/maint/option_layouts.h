@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout tables of the Option screens: each entry takes the next `words` words of a reading
 // and paints them at its place in the way its cell type says.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maint/option_menu.h"
 
 #include "console/messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry to the Option screens: the unit query and the address table before the menu is
 // shown, and Address Setting (screen 49), which edits the table the screens read from.
 #pragma once

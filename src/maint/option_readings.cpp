@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parts of the Option screens' readings beside their layouts: the extension records of
 // connection memory, the resource counts and peak reset of TSW,RESOURCE, the MAJOR ALARM
 // status line and the database error count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout-driven renderer of the Option screens and the memory requests they share.
 #include <algorithm>
 #include <cstdio>

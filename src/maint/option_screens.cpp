@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nine Option screens as one family: their descriptions, the monitor loop that shows one,
 // and the reading that walks a description.
 #include "maint/option_screens.h"

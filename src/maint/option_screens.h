@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Option screens (items 2-10 of the Option menu): nine views of the PBX's internal tables,
 // read from the start addresses of the address table, shown once (READ) or again after every
 // wait (CONT). Three of them clear their area in the PBX (CLEAR), and TSW,RESOURCE starts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maint/option_units.h"
 
 #include <cstdio>

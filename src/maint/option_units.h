@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which units answer and which is the master (the type 9 query and the unit probes), the
 // PBX's address table of its internal tables, and the role of a unit as the Option screens
 // show it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maint/detail/test_commands.h"
 
 #include "link/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test Entry (55): the warning, and the switch of the PBX from its programming mode to its
 // diagnostic mode ("DAG") with the unit and circuit it reports.
 #include <cstdint>

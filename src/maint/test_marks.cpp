@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maint/test_marks.h"
 
 namespace e7700 {

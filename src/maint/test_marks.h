@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result marks of the card tests, two characters each in the normal attribute: "OK" for a
 // clear bit, "NG" for a set one, "--" for a circuit that is not tested. Rows count downwards.
 #pragma once

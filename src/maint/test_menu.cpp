@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test Menu (57): the scan of the selected unit, its cards in the Configuration box, and the
 // eight tests.
 #include <array>

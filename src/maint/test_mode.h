@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The test mode (ORVA Management item 3): the connected PBX leaves its programming mode for its
 // diagnostic mode, the user selects the master or the slave unit, sees its cards in the Test
 // Menu and runs the eight card tests; the End of Test puts the PBX back to work and drops the

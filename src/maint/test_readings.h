@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the values of a diagnostic reply ("OK 0A,03,..."): hexadecimal digits from a
 // position up to the first other character, taken as 8, 16 or 32 bits. A reply's values start
 // at its fourth character (kFirstValue), after "OK" and a blank.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The configuration scan: one command a slot, each accepted reply naming the card found.
 #include <array>
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // System Selection (56): the master or the slave unit under test, and the End of Test, which
 // puts the PBX back to work ("SA") and gives up the link.
 #include "console/messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time for the whole program: a monotonic clock, the wall clock, and every wait in the kernel.
 // The PC's 18.2 Hz timer tick is derived from the monotonic time.
 #pragma once

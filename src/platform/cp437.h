@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code page 437, the PC's character set: every byte the screen can hold has one Unicode glyph.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The process environment as a lookup: subsystems that read settings from it (the COM ports,
 // the trace, the drive letters) take one as a parameter, so that tests hand in their own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A serial port that passes everything to another one: the base of wrappers that watch or
 // shape a port's traffic (a progress display, a measurement) by overriding only what they need.
 #pragma once

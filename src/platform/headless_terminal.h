@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A terminal nobody sees, for programs that run the tool's layers without its screens: the
 // console draws into its cells as ever, and the program looks at them when it wants to (a hook
 // runs at every present); no bell; the only keys are those a key source hands out (an F8 when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BIOS key words the whole program compares against: scan code in the high byte,
 // character in the low byte (0 for function, cursor and Alt keys).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the bytes a terminal sends for a key press into the PC's BIOS key word.
 // A pure function: the terminal backend feeds it its input buffer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real display and keyboard: a terminal driven through ncursesw, read byte by byte.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/open_with_mode.h"
 
 #include <fcntl.h>

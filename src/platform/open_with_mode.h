@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening the tool's files by a one- or two-letter mode, as every file it writes or reads is
 // opened:
 //   first letter (either case)  R read only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files that exist only while the tool writes them (the temporary file of a save): each is
 // removed on every way out unless it was put in place, also when a signal ends the process.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PC's COM ports: port index 0 is COM1, 1 is COM2. Each is a device path or
 // "tcp:HOST:PORT", from E7700_COM1 / E7700_COM2, else /dev/ttyS0 and /dev/ttyS1.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A local serial device (/dev/ttyS0, /dev/ttyUSB0, ...) through libserialport. Devices the
 // library does not list (pseudo-terminals, for a simulator behind a pty) are driven through
 // termios directly. The port is opened exclusively: a device another program holds open counts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An in-process serial line for tests and demos: the tool's end is a SerialPort, the other end
 // is driven by a peer object (a scripted test peer, the PBX simulator) on the same thread.
 //

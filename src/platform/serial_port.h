@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The serial kit: one PC serial port as the tool sees it, whatever carries it (a local device,
 // a TCP connection to a terminal server, an in-process loopback). Buffered, non-blocking I/O,
 // software flow control, the modem-control and modem-status lines, and break.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A serial port reached over TCP ("tcp:HOST:PORT"): a terminal server's raw port, or the PBX
 // simulator. DSR and DCD are present while the connection stands; a connection the other side
 // closed counts as a dead line. XON/XOFF is handled here when switched on; RTS, DTR and break

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stand-in for the PC's text display and keyboard: shows an 80x25 grid of CP437 cells and
 // delivers key presses as BIOS key words.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The process's signals. Every signal whose default action ends the process (SIGTERM, SIGHUP,
 // SIGINT from outside, SIGUSR1, SIGALRM, SIGXCPU, a crash, ...) first puts the terminal back and
 // removes the pending temporary files, so that the user's shell is never left raw and in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/termios_speed.h"
 
 namespace e7700 {

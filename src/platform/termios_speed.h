@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The termios speed constant of a line speed in bit/s: one table for every serial device the
 // tool and the simulator open.
 #pragma once

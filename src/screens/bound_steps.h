@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pages whose rows are all one table of column bindings: row r of page p shows line
 // p x lines + r, so a module's fill and store steps are one call each.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/column_bindings.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Column bindings: a screen's columns as a table of "this column of a line is this value of
 // the image", with one generic fill and store for all of them. A binding names where the value
 // lives for the line a row shows (a record of a block, or an image offset moved on per line),

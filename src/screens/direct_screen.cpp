@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The driver of the direct screens.
 #include "screens/direct_screen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Direct screens (System Time, Version): screens of the programming menus that talk to the
 // connected PBX with single commands instead of editing the image. A direct screen is one
 // constant DirectScreen: its table and shape, an entry action that fills the cells from the PBX,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/field_names.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a screen's fields are named outside the screen (e7700ctl's show and diff): by the object
 // a field belongs to, as the screen numbers it ("CO line 7", "jack 05-1", "SUN", "Ex-Pager1"),
 // and by its setting, as the column heading or the label beside it says ("DIAL", "Hold Recall

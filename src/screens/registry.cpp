@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/registry.h"
 
 #include <algorithm>

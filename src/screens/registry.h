@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every programming screen, in menu order: the one list from which the programming menus, the
 // ASCII listing and the help checks are derived. Each screen is registered with its module or
 // its direct screen (one line in registry.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for the steps of a screen module: the cells of one row of a page by named column,
 // and a copy of some cells that is put back when it goes out of scope (for steps that borrow
 // cells as a buffer).

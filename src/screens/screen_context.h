@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a programming screen works with: the console it draws on and reads keys from, the form
 // engine's state, the system data image, the PBX link and the programming mode. The shell
 // makes one from its Tool; screens never see the Tool.

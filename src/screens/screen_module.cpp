@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The driver of every programming screen and the print step of every listed screen.
 #include "screens/screen_module.h"
 

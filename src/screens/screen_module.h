@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The programming screen pattern. A screen module is one constant ScreenModule: its table and
 // shape, its pages and how they belong to the units, its block lists, the steps that move a
 // page between the image and the text cells, how COPY asks its range, and how it saves. One

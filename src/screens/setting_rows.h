@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screens of single settings (the Aux. Ports screens): each line of the grid holds one setting,
 // or a few that go together, with column bindings of its own. A line names its bindings and
 // the line number they see (the pager, the user, the port), so that lines of one kind share a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu: display set-up, the return point for a lost PBX link, the five functions and
 // the way out.
 #pragma once

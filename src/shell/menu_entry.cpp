@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/menu_entry.h"
 
 namespace e7700 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number entry shared by every menu: "Select the number: [ ]", on the tool's text scratch.
 #pragma once
 

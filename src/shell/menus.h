@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu tree below the main menu: each menu is its screen and a table of what its items open.
 #pragma once
 

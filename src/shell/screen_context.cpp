@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/screen_context.h"
 
 namespace e7700 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The programming screens' view of the tool.
 #pragma once
 

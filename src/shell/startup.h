@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and shutdown: the banner, the option check, the terminal check, the run between.
 #pragma once
 

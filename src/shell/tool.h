@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of one run of the tool: everything the subsystems share, created by main (or by a
 // test) and handed down by reference.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/aux_port_codes.h"
 
 #include <numeric>

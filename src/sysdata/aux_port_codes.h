@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings of the auxiliary ports as the PBX stores them, and the rules they obey: the
 // RS-232C port words (block 0x41), the SMDR log byte and page format (block 0x14), the music
 // sources (block 0x15) and DISA's user codes (block 0x1F) and recording times (block 0x13).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bit fields of 16-bit words.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs of words read as one set of bits, member n in bit n % 16 of word n / 16: the member
 // masks of trunk and extension groups, doorphone answering, outgoing CO lines, XDP jacks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 58 data blocks of the PBX's system data: their ids, shapes and places in the image.
 // The row order is the order of database files and of whole-system transfers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/caller_id.h"
 
 #include <algorithm>

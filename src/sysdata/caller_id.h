@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Caller ID entries: the 500 caller numbers of block 0x24 (a packed digit field of 3 words per
 // entry, digits of " 1234567890     ") and their names in block 0x25 (16 bytes per entry).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every conversion between stored values and screen texts, in one include.
 #pragma once
 

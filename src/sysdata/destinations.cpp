@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/destinations.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Destination words (DIL 1:1 and intercept destinations) and jack words (DSS console,
 // operator and manager jacks), with their text cells.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/dial_pool.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dial-number pool (block 0xC3): 1600 records of 10 bytes, the first 800 for the keys of
 // the master unit, the next 800 for the slave unit. Record: byte 0 bit 7 in use, bits 0-4 the
 // number of digits (0-16), bits 5-6 kept; byte 1 unused; bytes 2-9 up to 16 digit codes, two

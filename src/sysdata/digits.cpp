@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/digits.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dial digits as 4-bit codes: the four symbol tables and the packed and counted digit strings.
 //
 // Packed: four codes to a word, the first in bits 12-15, then 8-11, 4-7, 0-3, continuing in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extension numbers: the extension number word, the leading-digit table (first 16 words of
 // block 0x08), the extension-number table of the ports (block 0x03), the floating numbers
 // (block 0x04) and port codes.

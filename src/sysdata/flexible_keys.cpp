@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/flexible_keys.h"
 
 #include <array>

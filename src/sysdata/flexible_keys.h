@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flexible-key word and its text cell.
 //
 // Bits 12-15 are the key type; the cell begins with the type in two digits and "/":

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/floating_numbers.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating extension numbers of block 0x04: the numbers of the devices that are not ports
 // (the external pagers, the DISA messages, the modem), and the rule every screen that gives
 // one a number applies before it is stored.

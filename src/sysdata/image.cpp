@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/image.h"
 
 #include <cstdlib>

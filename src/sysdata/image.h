@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SystemDataImage: one 53,216-byte area holding the 58 data blocks at their offsets, the
 // word system_configuration and the work variables in the gaps between blocks. Words are
 // little-endian. Accessors stop the program on an offset outside the image: that is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DIL 1:N ringing (blocks 0x46 and 0x47): how a port rings for an incoming call of a trunk
 // group, one nibble per group, four groups to a word (group t in word t / 4, the first of each
 // word in bits 12-15, as packed digit codes are).

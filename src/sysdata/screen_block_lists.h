@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Per programming screen: the blocks read from the PBX before the screen is shown in
 // INTERACTIVE mode (load list) and the blocks written back on save (save list).
 // Each list is a sequence of block ids ending with 0. Load lists add the reference blocks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/swapped_pairs.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts the PBX reads as 16-bit words (speed-dial and station names, absent messages, caller
 // names): two characters to a word, the first in its high byte, so in the little-endian image
 // the two characters of each pair stand exchanged (characters 1 and 2 at offsets +1 and +0,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/text_routines.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small text routines used by the codecs and by the screens' checks.
 // Texts are taken as string_view; a zero byte ends a text early, as in the cells. Outputs are
 // spans, and nothing is written past a span's end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/time_of_day.h"
 
 #include "sysdata/bit_fields.h"

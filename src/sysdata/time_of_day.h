@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The time-of-day word: bit 15 enabled, bit 14 PM, bits 12-13 tens and 8-11 units of the
 // hour, bits 4-6 tens and 0-3 units of the minute.
 // Cell: "E/HH:MM/P" (9 characters), or "E/HH/P" (6 characters) where only the

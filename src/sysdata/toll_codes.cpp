@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/toll_codes.h"
 
 #include "sysdata/detail/cell_writer.h"

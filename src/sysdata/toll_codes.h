@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Toll restriction code entries (TRS Deny, TRS Exception): two words holding 7 codes of
 // kDigitsAndStar, the first three in bits 8-11, 4-7 and 0-3 of the first word and the other
 // four in the second word from bits 12-15 down. Bits 12-15 of the first word are always 0xF;

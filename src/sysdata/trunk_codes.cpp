@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/trunk_codes.h"
 
 #include <algorithm>

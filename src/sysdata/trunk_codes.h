@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The codes of a trunk group's times and host-PBX access codes (blocks 0x1A and 0x1B).
 //
 // Flash time: a 7-bit code, about the flash time in units of 16 ms, one per option of the

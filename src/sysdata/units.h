@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The units of the PBX, a master and an optional slave: which of them the system data covers
 // (the image word system_configuration) and which unit's rows a page shows (current_unit). The
 // rules that follow from them (which conditional fields are dashed, which pages a screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Views of little-endian 16-bit words over bytes: how codecs see runs of image words without
 // being able to reach past them.
 #pragma once

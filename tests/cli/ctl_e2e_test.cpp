@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built e7700ctl against the built e7700-pbxsim over TCP, as a technician's script runs
 // them: a backup and a restore through the simulator's tables, each way a connection or a
 // transfer fails with its exit status and the old backup untouched, the password file's

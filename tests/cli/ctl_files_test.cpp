@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file commands of the built e7700ctl, as scripts run them: listing against the tool's own
 // ASCII conversion, info, and diff and show in the words of the screens.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built e7700ctl as a child process: its arguments, its environment (nothing inherited, so
 // that no E7700_PASSWORD of the test runner leaks in), its working directory; standard output
 // and standard error into files of that directory, standard input from /dev/null.

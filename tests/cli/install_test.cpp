@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // make install's rules: the three programs and their manual pages under the prefix, staged in
 // DESTDIR; the pages are roff that groff reads without a warning.
 #include <gtest/gtest.h>

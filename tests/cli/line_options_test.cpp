@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which line and settings a command connects with: the forms' defaults, the settings file, the
 // command line last; and the settings the tool refuses.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the password comes from and which passwords are sent.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless console's messages as the reporter takes them from the message row, and the
 // progress bar.
 #include <gtest/gtest.h>

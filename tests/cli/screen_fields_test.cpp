@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How diff and show name a field: the parts of a name as a page writes them, and every
 // registered screen naming every field it shows, once, by its own table of names.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/print_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random, short and huge files fed to the loader and the comment reader: only a whole file
 // loads, and then only into the configuration word, the blocks and system_data_present; the
 // comment stays within its 31 characters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/database_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Disk File Management reached from item 3 of the main menu: a loaded file opens BATCH
 // programming, and the directory typed stays for the next visit.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The database file layout written down from the file format, independent of the
 // block table: block id, image offset, length, file offset. Tests build files from it by hand.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How far a listing has got: the page count it announces and every page appended, and the
 // progress bar of Disk File Management, which a listing shows only when it takes longer than
 // a blink.

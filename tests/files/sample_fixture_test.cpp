@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The committed sample site (tests/fixtures/SAMPLE.DBD, written by make_sample_dbd.py from the
 // file layout) loads and reads back through the codecs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tables of Flexible Keys 1, Flexible Keys 2 and DSS: grids, key sets and strides, where
 // the fields stand with their types and help items, and the screens drawn from cells as the
 // layouts give them.

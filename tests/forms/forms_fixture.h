@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A console on the fake terminal with the form engine's state.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tables of CO Line Groups and Station Setting 1-3: grids, key sets and strides, where the
 // fields stand with their help items, and the screens drawn from cells as the layouts give
 // them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random keys against every screen table of the form engine and a page of every field type:
 // refused keys beep and change nothing else, no cell takes a character outside its field's
 // set, the cursor never leaves the field, nothing overruns a cell (the sanitizers watch).

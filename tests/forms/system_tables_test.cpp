@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tables of the System, Toll Restriction, ARS and Aux. Ports menus' screens, Additional
 // Function and Caller ID: each screen's number, key set, field count and cell
 // stride as the screen list gives them, fields that stand apart from each other and from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Block transfers between the image and the simulated PBX: whole system, screen lists, the
 // unit rules, the progress bar, F8, failures and the loss of the link.
 #include "link/block_transfer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A modem link whose carrier goes is a lost link wherever the tool notices it: the modem's
 // "NO CARRIER" read as part of a reply, in place of one or among bytes a flush throws away, and
 // carrier detect dropped while the tool waits on the line. Against a scripted PBX on the

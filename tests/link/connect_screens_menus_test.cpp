@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The connect and management screens reached through the tool's own menus, against the
 // simulated PBX on the loopback line: a line that drops in the middle of a whole-system read
 // brings back the main menu, Off-line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The connect forms and the Disconnect screen on the fake terminal, against the simulated PBX
 // on the loopback line: connections direct and through the modem, their failures, the settings
 // file, the masked password, and the release.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built e7700 in a real terminal (tmux) against a real e7700-pbxsim process over TCP:
 // connect with F7, save the whole system data, disconnect, quit. And `make run`'s script,
 // which starts the simulator itself and stops it when the tool ends.

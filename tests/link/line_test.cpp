@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The serial line over the loopback: opening, text lines, the modem-status tests.
 #include "link/line.h"
 

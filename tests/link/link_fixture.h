@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A link on a loopback line as COM1, on the console fixture's virtual clock.
 #pragma once
 

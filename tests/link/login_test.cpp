@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The login dialogue and the connect sequences against a scripted PBX.
 #include <gtest/gtest.h>
 

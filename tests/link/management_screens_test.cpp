@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // System Data Save and Load on the fake terminal against the simulated PBX: what the PBX holds
 // afterwards, the progress bar, F8, the question before old data is cleared, failures and a
 // line that drops in the middle.

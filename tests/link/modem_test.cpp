@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Hayes dialogue against a scripted modem.
 #include "link/modem.h"
 

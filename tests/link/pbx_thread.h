@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated PBX serving one file descriptor (an accepted socket, a pty master) in a thread
 // of its own on the real clock, as e7700-pbxsim would; the tool under test runs on its own.
 #pragma once

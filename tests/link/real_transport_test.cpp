@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole connections over the real transports: TCP to a socket the test listens on, and a
 // serial device played by a pseudo-terminal. The simulated PBX serves the far end in a thread
 // on the real clock; the tool runs on its virtual clock as always.

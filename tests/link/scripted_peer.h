@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A PBX stand-in at the far end of a loopback line that answers by script: the test says what
 // each line or packet gets, and the peer can delay, corrupt, drop or hang up on cue.
 #pragma once

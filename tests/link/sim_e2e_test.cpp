@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The link against the simulated PBX over the loopback line, on the virtual clock.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A link on the loopback line with the simulated PBX at its far end.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated PBX at the far end of a loopback line: its byte-stream connection is fed what
 // the tool sends and its output is delivered to the tool; DCD follows the simulated modem's
 // call, and a line the PBX dropped is hung up.

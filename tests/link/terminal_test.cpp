@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Communication Mode against a scripted PBX: what arrives is shown as a teletype would, keys go
 // out as bytes, F8 and the break key end the mode.
 #include "link/terminal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Packets and text commands on the active link against a scripted PBX: retries, refusals,
 // time-outs and the loss of the link.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-system transfers against a simulated PBX that answers wrongly: late, short, foreign,
 // corrupted, missing or dripping replies in the middle of the transfer, on a line paced at
 // 9600 baud. A save either fails with its messages or leaves a database file equal to the

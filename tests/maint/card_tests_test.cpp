@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eight card tests against the simulated PBX: which commands go to which slot, and the
 // marks their answers paint.
 #include <gtest/gtest.h>

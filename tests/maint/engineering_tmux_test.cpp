@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built e7700 in a real terminal (tmux) against a real e7700-pbxsim process over TCP: the
 // hidden sequence typed as Alt keys opens Other Function, a word written with Memory
 // Read/Write reads back, and the Option All Dump fills the print file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An engineering screen against the simulated PBX on the loopback line, connected over RS-232C,
 // paced like a 9600 baud wire on the console fixture's virtual clock. The requests the PBX received
 // are in its trace.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Memory Online Monitor against the simulated PBX: windows set up, refreshed every cycle,
 // switched off, the wait between cycles, and failures inside a window.
 #include "maint/memory_monitor.h"

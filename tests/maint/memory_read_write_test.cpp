@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory Read/Write against the simulated PBX: the address dialog, the page at the ends of the
 // 24-bit space, the nibble editor and WRITE.
 #include "maint/memory_read_write.h"

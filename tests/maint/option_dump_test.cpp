@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Option All Dump against the simulated PBX: the print file against a golden text written
 // from the simulator's documented memory (docs/simulator.md), one unit, F8 and a print file
 // that cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Option menu's preparation against the simulated PBX (master unit, unit probes, address
 // table), the unit role in the strip and Address Setting.
 #include "maint/option_menu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Option screens against the simulated PBX: the monitor loop and its keys (STOP, unit,
 // CLEAR, NEXT, CONT, READ, the wait), the peak reset of TSW,RESOURCE and the cell types of the
 // layout renderer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The test mode on the fake terminal against the simulated PBX on the loopback line, connected
 // over RS-232C or dialled through the simulated modem, on the virtual clock. The PBX's cards
 // are set before connecting; the session reads `settings` live, so faults can be planned after.

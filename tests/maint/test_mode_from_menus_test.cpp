@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The test mode reached through ORVA Management item 3 of the tool's own menus: however it
 // ends, the main menu comes back, Off-line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The test mode's screens as drawn: titles, strips, and the one-character answers standing
 // inside the brackets of their questions.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The way into and out of the test mode, the unit selection and the configuration scan,
 // against the simulated PBX.
 #include <gtest/gtest.h>

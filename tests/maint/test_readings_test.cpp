@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The readings of a diagnostic reply and the painting of result marks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test program: shows each key word the real terminal backend delivers, as "KEY xxxx" on the
 // last rows; Ctrl+X three times in a row ends it. Used by the tmux tests.
 #include <unistd.h>

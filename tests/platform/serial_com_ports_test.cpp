@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/serial_com_ports.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kit's line reader: terminators, the idle budget, and no overrun on any input.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/serial_loopback.h"
 
 #include <gtest/gtest.h>

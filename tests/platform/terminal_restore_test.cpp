@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The signal table: a child on a pseudo-terminal, raw as the tool leaves it, gets each signal.
 // Every signal whose default action ends the process must end it with the terminal back as it
 // was and the pending temporary file removed; SIGPIPE and SIGXFSZ must not end it.

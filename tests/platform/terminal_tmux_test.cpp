@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real terminal path: tmux sends the sequences of real keys, the backend must deliver
 // the PC's key words.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Aux. Ports Menu's items 1-3 and the System Data Programming Main Menu's items 7 and 8
 // open their screens in BATCH mode, and F8 comes back to the menu they were opened from.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Aux. Ports screens and Caller ID in INTERACTIVE mode against the simulated PBX: an
 // immediate save writes its save list with the other screens' bits kept, and Caller ID writes
 // its three blocks once, on leaving, only after F7 or COPY stored something.

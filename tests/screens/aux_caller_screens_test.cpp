@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Aux. Ports screens, Additional Function and Caller ID on the fake terminal in BATCH mode:
 // refusals with the cursor on the field at fault, the ports a configuration dashes, the
 // switches, and Caller ID's paging, saving and COPY.

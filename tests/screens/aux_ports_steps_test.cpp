@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Music & Paging, Administration & SMDR & MODEM and DISA through their modules' steps: what each
 // field stores and shows, and the checks with the field they name, on the AUX_CALLER.DBD site.
 #include <gtest/gtest.h>

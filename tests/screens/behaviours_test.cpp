@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The driver's named behaviours on a small module made for the test: four lines of one digit
 // (1-8) over bits 0-2 of the first four class-of-service words (block 0x1E, stored less one), a
 // check that refuses a 0, and a COPY of the cursor's line over a range. Variants of it start the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CO Line Setting's steps on the fixture image: each column's encoding both ways, the check,
 // and COPY's unit rules, through the module's own fill, store, check and copy steps.
 #include <gtest/gtest.h>

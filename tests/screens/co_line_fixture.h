@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small site for the CO Line Setting tests: leading digits 1, 2 and 9; the telephone of jack
 // n (1-64) has number 100 + n - 1 (jack 1: 100), extra device ports have none, except that the
 // telephone of jack 5 has none either; floating numbers: external pager 1 "91", MODEM "99".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line and station screens opened from the Line and Station Menus of a tool in BATCH mode,
 // and back.
 #include <gtest/gtest.h>

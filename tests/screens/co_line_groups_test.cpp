@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CO Line Groups: each column's encoding both ways, the intercept check (the MODEM is no
 // intercept), COPY of whole groups, and the screen on the fake terminal.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CO Line Setting in INTERACTIVE mode against the simulated PBX on the loopback line: the
 // entry read of the load list, a change saved with F7 arriving in the PBX's tables, a write that
 // fails and a read that fails.

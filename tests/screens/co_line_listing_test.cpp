@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ASCII listing of the line and station screens from database files: each screen's pages
 // against a golden text written from its layout.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CO Line Setting on the fake terminal in BATCH mode: the page as drawn, F7 with the check,
 // COPY, paging and leaving with and without changes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Account Code/Special Carrier, Timer and Voice Mail through their modules' steps: where each
 // value is kept, what is stored and shown, and the timers' range check.
 #include <gtest/gtest.h>

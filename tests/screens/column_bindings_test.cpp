@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generic fill and store of column bindings: each kind of binding and each text codec
 // both ways, on the CO Line fixture's numbering plan, with the bits a binding does not name
 // left as they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole ASCII listing of a site with every listed screen filled in, as Disk File Management
 // writes it through the registry: against a golden text (written once with the regenerate
 // switch and read page by page against the layouts), and the pages of every screen in listing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Day/Night and Class of Service through their modules' steps: what each field stores and
 // shows, the checks with the field they name, and COPY of a class of service.
 #include <gtest/gtest.h>

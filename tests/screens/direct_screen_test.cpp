@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The direct-screen driver on two small screens made for the test, whose actions talk to a
 // stand-in PBX (a value and an outcome the test sets) instead of the link: one with two
 // two-digit fields and SAVE, one without fields that hides the cursor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DSS: the console's jacks both ways and their rules, DSS keys of one extension, the key check
 // row by row, and COPY of the keys without the jacks.
 #include <gtest/gtest.h>

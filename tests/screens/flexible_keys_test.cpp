@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flexible Keys 1 and 2: the keys of every kind both ways, one-touch numbers as pool records of
 // the jack's unit, names, the checks and their order, and COPY giving every target its own
 // pool records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Additional Function and Caller ID through their modules' steps: a switch is one bit of its
 // word, a caller's code and name records both ways, and COPY of an entry onto a range.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checks of the key screens: one key by its kind, keys that may not repeat on a page, and
 // dial numbers that found no pool record.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key screens' steps on the station fixture (jack n's telephone 100 + n - 1, its extra
 // device port 200 + n - 1, the dial-number pool all released; every key a one-touch key
 // without a number, no DSS console in use), with the pool read record by

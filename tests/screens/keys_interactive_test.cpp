@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key screens in INTERACTIVE mode against the simulated PBX on the loopback line: the
 // blocks written once on leaving, only after something was stored, and a one-touch number
 // arriving with its pool record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ASCII listing of Flexible Keys 1, Flexible Keys 2 and DSS from a master-only database
 // file: a page for each of jacks 1-32 and consoles 1-4, each with its number as the screen
 // writes it, and some of the pages against a golden text written from the layouts.

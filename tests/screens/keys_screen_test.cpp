@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key screens on the fake terminal in BATCH mode: the number prompts and the jacks and
 // consoles they allow, the object's number on its page, F7 storing or refusing the page, and
 // COPY through the range dialog within the covered unit.

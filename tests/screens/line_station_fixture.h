@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small site for the trunk group and station screen tests: leading digits 1, 2 and 9; the
 // telephone of jack n (1-64) has 100 + n - 1 and its extra device port 200 + n - 1 (jack 1:
 // 100 and 200); floating numbers: external pager 1 "91", MODEM "99". Every port is in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Listing pages of a few screens from a fixture database file, for comparison with a golden
 // text written from the layouts: the listing is written by write_ascii_listing with only the
 // print steps given, and read back.

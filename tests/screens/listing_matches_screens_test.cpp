@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing shows what the screens show: every page of every listed screen of a site with
 // every screen filled in, under each configuration, as the screen draws it on the terminal (paged
 // to with F6, an object's page reached through its number prompt), against its page of the ASCII

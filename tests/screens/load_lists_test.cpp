@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In INTERACTIVE mode a screen reads only its load list from the PBX; the rest of the image may
 // hold anything (zeros after the start, another site's file). So what a screen shows, what its
 // check says and what it stores into its save list must follow from the blocks of its load list

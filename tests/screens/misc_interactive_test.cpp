@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Miscellaneous in INTERACTIVE mode against the simulated PBX: the DSS consoles' jacks are read
 // with the screen's blocks, so the Manager is judged against the PBX's consoles, and a saved
 // password arrives in the PBX.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Miscellaneous (System Menu 9), the Toll Restriction Menu's and the ARS Menu's items open
 // their screens in BATCH mode and F8 comes back to the menu; System Time and Version (System
 // Menu 10, 11) refuse BATCH.

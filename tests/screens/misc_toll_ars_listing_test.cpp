@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ASCII listing of Miscellaneous, TRS Deny, TRS Exception and the three ARS screens from
 // a database file, against a golden text written from their layouts; the card types of a
 // unit the data does not cover list as dashes.

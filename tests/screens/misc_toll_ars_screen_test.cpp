@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Miscellaneous and ARS Mode/Time/Modify Data on the fake terminal in BATCH mode, on the
 // MISC_TOLL_ARS.DBD site: the card type of the absent unit dashed and passed over, refusals
 // with the cursor on the field at fault, and a save.

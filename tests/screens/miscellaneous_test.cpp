@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Miscellaneous through its own steps on the MISC_TOLL_ARS.DBD site: each setting both ways
 // with the bits the screen does not show kept, the check in its order, the local access
 // priorities filled forward, and the card types by configuration.

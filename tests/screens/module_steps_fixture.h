@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A screen module's own steps on an image, without a screen: fill a page into the cells,
 // change cells as the editors would, check and store.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed Dial, Absent Message and Flexible Numbering through their modules' steps: where each
 // entry is kept, what is stored and shown, and the checks with the field they name.
 #include <gtest/gtest.h>

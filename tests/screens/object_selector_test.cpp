@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The object selector on a small module made for the test: one DSS console a page (8 pages,
 // consoles 1-4 the master unit's), one Y/N field over bit 0 of word 0 of the console's record
 // of block 0x4F, the console number at column 9 of row 3, and a COPY of the console onto a

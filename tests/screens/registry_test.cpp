@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registry against the system's own lists: the listing order of the ASCII listing, and
 // for every built screen its table, its shape and its help. New modules are checked here as
 // soon as they are registered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A programming screen on the console fixture in BATCH mode: the form state, an image and a
 // link without ports (BATCH never uses it).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The driver on a small module made for the test: one Y/N field a page over bit 0 of word 0 of
 // the first port of the page in block 0x51, four pages (two a unit, only the covered units'
 // shown and listed), saved on exit with the save lists of Station Setting 3 (0x51, 0x52). Each

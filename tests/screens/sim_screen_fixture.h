@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A programming screen against the simulated PBX on the loopback line, connected over RS-232C,
 // on the console fixture's virtual clock. The PBX session reads `settings` live, so faults can
 // be planned after the connection is made.

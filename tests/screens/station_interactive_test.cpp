@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Station Setting 1 and 2 in INTERACTIVE mode against the simulated PBX on the loopback line:
 // a change saved with F7 arriving with only its bits changed, and the on-exit write of Station
 // Setting 2, made once and only when something was stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Station Setting 1: each column's encoding both ways, the extension number check, COPY jack by
 // jack, and the screen on the fake terminal (the XDP rows, paging over all eight pages).
 #include <gtest/gtest.h>

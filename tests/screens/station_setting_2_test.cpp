@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Station Setting 2: each column's encoding both ways, mailbox IDs as pool records of the
 // port's unit, the check of the class of service and of the room in the pool, and COPY (class
 // of service and ringing; mailbox IDs stay each port's own).

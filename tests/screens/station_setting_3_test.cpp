@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Station Setting 3: the 48 bits of a port both ways and COPY jack by jack.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The System Menu's items 1-8 open their screens in BATCH mode, and F8 comes back to the menu.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The System menu's first screens in INTERACTIVE mode against the simulated PBX: the entry
 // read of each load list, the blocks a save writes (Flexible Numbering writes only its own
 // block), and Day/Night's notice to the PBX after its data was written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing pages of the System menu's first eight screens from a database file, through the
 // print steps the registry lists for them in menu order, against a text written from their
 // layouts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The System menu's first screens on the fake terminal in BATCH mode: refusals with the cursor
 // on the field at fault, COPY of a class of service, paging Speed Dial, and saving.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The steps of one screen module on a fresh image and the screen's own cells, for the tests of
 // what each column stores and shows and of the checks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // System Time and Version against the simulated PBX, opened as the System Menu opens them:
 // the clock read and set with single packets, a refused time, a failed read, and the units'
 // version texts with a blank one for an absent slave.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TRS Deny, TRS Exception and the three ARS screens through their own steps on the
 // MISC_TOLL_ARS.DBD site: where each entry lives, the stored forms, and the checks.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the user types, the terminal's cursor stands and is shown; selectors and screens that
 // take no typing hide it. The built e7700 in tmux, along paths that once left the cursor hidden
 // for good (an error, the version screen, help, a selector passed on the way), against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built e7700 in a real terminal (tmux): the frame, the hot keys, the break trap, the way
 // out, and the terminal left clean after every end.
 #include <gtest/gtest.h>

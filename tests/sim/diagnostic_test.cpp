@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The diagnostic mode as the tool drives it: "DAG" after the binary mode, the unit and card
 // commands, failing circuits from the installation, and "SA" dropping the line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The factory configuration, read back through the tool's own codecs.
 #include "sim/factory_data.h"
 

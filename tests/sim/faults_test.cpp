@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults on request, reply delay and pacing by the baud rate.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text login and the text commands, as the tool drives them.
 #include <gtest/gtest.h>
 

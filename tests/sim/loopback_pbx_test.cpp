@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated PBX behind the in-process loopback line, seen through the tool's SerialPort.
 #include "sim/loopback_pbx.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Hayes modem in front of the PBX, driven as the tool's modem routines drive it.
 #include <gtest/gtest.h>
 

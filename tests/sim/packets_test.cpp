@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binary packets: tables, units, clock, memory, versions, refusals.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real e7700-pbxsim program, started as a child process: over TCP and over a pty.
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bad input from the peer: garbage, truncated packets, absurd lengths, very long lines, a
 // peer that vanishes or never reads. The PBX answers or ignores as documented, never crashes
 // and never grows without bound.

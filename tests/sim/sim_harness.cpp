@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/sim_harness.h"
 
 namespace e7700::sim::testing {

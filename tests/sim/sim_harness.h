@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A minimal client of the simulated PBX: drives a Connection through its byte-stream interface
 // with a virtual clock, collects what it sends, and reads lines and packets as the tool would.
 #pragma once

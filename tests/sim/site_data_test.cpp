@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading a site's database file into the simulated PBX and saving it back.
 #include "sim/site_data.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A console on a fake terminal and a virtual clock, in a temporary working directory.
 #pragma once
 

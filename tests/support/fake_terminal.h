@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A terminal for tests: keys come from a script in virtual time, the screen is kept for
 // assertions, beeps are counted. Waiting costs no real time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Golden screens: the 80x25 screen against a small text file in tests/golden, reviewed by hand.
 // The file holds the 25 rows of text (code page 437 shown as UTF-8, trailing blanks cut), a
 // line "--- attributes", and the 25 rows of attributes, one letter a cell: '.' normal, 'R'

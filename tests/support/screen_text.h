@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the screen in tests: text of rows and spans, attributes.
 #pragma once
 

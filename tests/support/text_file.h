@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a written text file whole, and its lines with CR LF made LF, for comparing listings
 // and print files with golden texts.
 #pragma once

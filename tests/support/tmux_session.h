@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a program in a private tmux server (80x25 unless told otherwise), sends it keys by tmux
 // key name, captures the screen and its exit status. For tests of the real terminal path.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tests that run this build's programs in tmux share: the programs' paths, a fixture
 // that skips without tmux, and choosing a menu item once its menu is on the screen.
 #pragma once

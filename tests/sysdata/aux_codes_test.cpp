@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating number rule, the settings of the auxiliary ports and the caller names.
 #include <gtest/gtest.h>
 

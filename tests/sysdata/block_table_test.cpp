@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/block_table.h"
 
 #include <gtest/gtest.h>

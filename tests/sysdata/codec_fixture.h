@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An image with a small numbering plan for the codec tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random words and random image contents fed to every decoder and encoder: nothing may be
 // written outside the cell it was given (guard bytes around each cell), and the sanitizers
 // watch every access.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Packed digit fields, counted digit records, toll restriction codes and pair-swapped texts: the
 // stored words and bytes against the texts the screens show.
 #include <gtest/gtest.h>

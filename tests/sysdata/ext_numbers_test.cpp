@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sysdata/ext_numbers.h"
 
 #include <gtest/gtest.h>

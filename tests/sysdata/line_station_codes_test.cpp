@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The codecs of the trunk group and station columns: the extension number clash rule, flash
 // and access codes, and pool records.
 #include <gtest/gtest.h>

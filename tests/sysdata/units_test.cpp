@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit rules: the configuration a stored word names, which pages belong to the units the
 // data covers, and the unit of a page.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/detail/dos_paths.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DOS-style paths of Disk File Management on a Linux file system. A drive letter stands for a
 // directory: A: is the tool's working directory, another letter X: the directory named by the
 // environment variable E7700_DRIVE_X; an unmapped letter, or one whose directory does not

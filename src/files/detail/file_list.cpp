@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/detail/file_list.h"
 
 #include <sys/stat.h>

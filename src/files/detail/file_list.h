@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file list of Disk File Management: the "*.DB?" entries of one directory with their dates
 // and comments, and how a list row shows them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the parts of a compound cell by position: the codecs place sub-fields at fixed
 // offsets (the editors put them back in place), and a part may end early at a zero.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the compound editors share: the row-24 prompt and the option area.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/detail/entry_buffer.h"
 
 #include <algorithm>

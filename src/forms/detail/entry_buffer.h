@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The edit buffer of the direct-entry and line editors: a zero-filled work area holding the
 // text of one field, its cursor position and the operations both editors share.
 #pragma once

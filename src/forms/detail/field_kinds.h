@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the parts of the compound fields stand: in the cell (position) and on screen (offset
 // from the field's option position). Shared by the drawing and the compound editors.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Additional Function layout: the FNC heading at column 14 of row 3, the line labels at column
 // 14 of rows 4-23, and the sixteen "0"/"1" switches of a line under the units digits of the
 // heading's numbers (columns 22, 25, ... 67). Help page 35: the item of a switch is its FNC

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Additional Function (35): a grid of feature switches, one line per word of 16 switches
 // (SYS1-SYS4, COS1-COS8, TRG1-TRG8), FNC 16 on the left down to FNC 1 on the right.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ARS Mode/Time/Modify Data layout: the labels at column 27, the mode at 34 (row 4), the four
 // hours at 36 (rows 6-9), and each rule's Remove digit at 41 and Add digits at 48 (rows
 // 11-18, "Add" at 44). Help page 28: item 1 the mode, 2 the times, 3 the rules.

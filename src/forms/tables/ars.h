@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three screens of automatic route selection: ARS Mode/Time/Modify Data (28), ARS Routing
 // Plan (29) and ARS Leading Digit (30).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Music & Paging layout: the three settings right of their labels at column 32 (rows 6, 7 and
 // 9), the pagers' numbers inside "EXT[    ]" (column 42) and their BGM switch at 52 on rows
 // 12-15. Help page 32: item 1 hold music, 2 BGM, 3 pager tone, 4 pager numbers, 5 pager BGM.

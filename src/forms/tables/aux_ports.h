@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three screens of the Aux. Ports menu: Music & Paging (32), Administration & SMDR & MODEM
 // (33) and DISA (34). Each is a grid of two fields a line; a line that holds one setting has a
 // hidden field beside it.

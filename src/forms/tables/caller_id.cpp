@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Caller ID layout: the headings on row 7 ("Entry" at column 10, the code's at 23, the name's
 // at 43), the entry numbers "%3d" at column 10 of rows 8-17 (written by the screen module),
 // and per row the code (11 digits) at 23 and the name (15 characters) at 43. Help page 36:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Caller ID (36): the table of 500 caller numbers and the names the PBX shows for them, ten
 // entries a page (50 pages), one line per entry: its code, its name.
 #pragma once

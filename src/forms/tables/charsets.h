@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character sets of the entry fields and the prompts written on row 24 while a field is
 // edited, shared by every screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CO Line Groups layout: three heading rows over columns 8-71, the trunk group numbers "%3d" at
 // column 6 of rows 8-15 (written by the screen module), and per row the intercept destinations
 // day (10) and night (20), the flash (31), pause (40) and DSC (48) times and the four host-PBX

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CO Line Groups (TRG) (4): one row per trunk group 1-8 (rows 8-15), nine settings a row.
 #pragma once
 

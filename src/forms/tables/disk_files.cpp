@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Disk File Management layout: "Directory" with its text on row 3, a box from (6, 4) to
 // (73, 22) with a rule on row 6 and column rules at 21 and 58 above it, and the headings on
 // row 5.

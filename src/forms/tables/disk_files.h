@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Disk File Management screen (37): the directory text above a framed file list with the
 // columns File Name, Comment and Date.
 #pragma once

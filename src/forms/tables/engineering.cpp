@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engineering screen layouts. Memory Read/Write shows a page of 16 rows between two rules; the
 // monitor frames its four windows in the quarters of rows 3-22.
 #include "forms/tables/engineering.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engineering screens: Memory Read/Write (46), Memory Online Monitor (47), Address Setting
 // (49) and the Option screens drawn from tables (50-54). The menus 45 and 48 are menu tables
 // (menu_screens.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small constructors of field definitions and screens, so that a screen table reads as its
 // layout: where a field stands, what it holds and which help item explains it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flexible Keys 1, Flexible Keys 2 and DSS layouts. The object's number (the jack's "%02d" at
 // column 10, the console's "%01d" at column 9, on row 3) is written by the screen modules.
 //

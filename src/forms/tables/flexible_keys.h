@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flexible Keys 1 (9), Flexible Keys 2 (10) and DSS (11): one jack or DSS console a page, its
 // number beside "Jack No." or "DSS No." on row 3. Every key is a flexible-key cell.
 //

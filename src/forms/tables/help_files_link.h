@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help pages 20-37: Disk File Management (id 37), the ORVA Management menu (id 38), the ORVA
 // Connect/Disconnect menu (id 41) and the two connection forms (ids 42 and 43).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help pages 82-92: Additional Function (id 35; items 1-16 are the switches FNC 1-16, the
 // later items explain the rows and the handling of the screen) and Caller ID (id 36).
 #pragma once

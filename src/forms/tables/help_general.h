@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help pages 0-8 (help page id 0): what the tool does, its main-menu items and the keys every
 // screen shares.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small builder for help pages: the text is written as a list of headings and text lines and
 // laid out from row 3 downwards, headings at column 3 (column 1 of their row takes the item
 // marker), text indented below them. A heading after the first line, and a line marked as a

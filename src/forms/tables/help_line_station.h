@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help pages 38-49: the Line and Station screens (CO Line Setting, CO Line Groups, Station
 // Setting 1-3, Flexible Keys 1-2, DSS).
 #pragma once

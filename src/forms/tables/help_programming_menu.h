@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help pages 9-19 (help page id 1): the System Data Programming Main Menu and the menus below
 // it (Line, Station, System, Toll Restriction, ARS, Aux. Ports), item by item.
 #pragma once

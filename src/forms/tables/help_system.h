@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help pages 50-70: the screens of the System menu (Day/Night to Version, ids 13-23).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The titles of the help pages, by help page id. Ids 0-49 are the screen numbers (the menus
 // carry their branch names); 50-61 are the test screens.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help pages 71-81: TRS Deny and TRS Exception (ids 25, 26), the ARS screens (ids 28-30) and
 // the Aux. Ports screens (ids 32-34).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CO Line Setting layout: the three heading rows over columns 16-68, the CO line numbers in
 // column 16 of rows 9-20 (written by the screen module), and per row the fields CON (19), TRG
 // (21), DIAL (23), DTMF (25), PPS (29), CID (32), CPC mode (34), CPC out (42), DIL 1:1 day (50)

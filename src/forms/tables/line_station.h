@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line and station programming screens. CO Line Setting (3): 12 CO lines a page, ten
 // fields a line (CON, TRG, DIAL, DTMF, PPS, CID, CPC mode, CPC out, DIL day, DIL night).
 #pragma once

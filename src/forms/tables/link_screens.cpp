@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Link screen layouts. The connect forms put their labels at column 28, typed entries in
 // brackets from column 46 and chosen options at column 45.
 #include "forms/tables/link_screens.h"

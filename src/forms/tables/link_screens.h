@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens of the PBX link: the ORVA Management transfer screens (39, 40), the two connect
 // forms (42 RS-232C, 43 MODEM) and the Disconnect screen (44). The menus 38 and 41 are menu
 // tables (menu_screens.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu layouts. The main menu has its framed program name; the other menus list their items
 // from a list position (row step 2, 1 in the System and Option menus) above the number entry
 // at column 30 of row 21 (row 22 in the Option menu).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu screens: a title, the numbered items and the number entry "Select the number: [ ]"
 // as one static-list field, with the key strip of a menu.
 #pragma once

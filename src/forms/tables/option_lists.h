@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option lists several screens share, in index order; the value of a selecting field is
 // the index of its option.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Station Setting 1-3 layouts. Every page holds eight jacks of two rows (DPT on rows 7, 9, ...
 // 21, XDP below it); the jack labels "%02d-%1d" are written by the screen modules.
 //

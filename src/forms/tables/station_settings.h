@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Station Setting 1, 2, 3 (6, 7, 8): eight jacks a page, two rows each (the DPT port on rows 7,
 // 9, ... 21, its XDP port on the row below), the jack labels "%02d-%1d" beside them.
 #pragma once

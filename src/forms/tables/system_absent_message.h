@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Absent Message (16): the nine messages, one a row on rows 8-16.
 #pragma once
 

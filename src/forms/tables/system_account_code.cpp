@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Account Code/Special Carrier layout: the headings "LOC  Account Code" (18) and "LOC  Special
 // Carrier" (45) on row 3; per row the LOC numbers "%02d" at columns 19 and 46 (written by the
 // screen module), the account code at 24 and the special carrier at 51. Help page 18: item 1

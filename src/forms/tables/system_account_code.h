@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Account Code/Special Carrier (18): the 20 account codes and the 20 special-carrier codes,
 // one of each a row on rows 4-23.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Class of Service layout: three heading rows over columns 4-75, the class numbers "%3d" at
 // column 2 of rows 8-15 (written by the screen module), and per row the TRS levels day (7) and
 // night (13), the six switches (18, 26, 34, 42, 50, 58) and the account code rule (67).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Class of Service (14): one row per class of service 1-8 (rows 8-15), nine settings a row.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Day/Night (13): the mode on row 8 (field 0, with a hidden field 1 beside it) and, for SUN to
 // SAT on rows 11-17, the start times of day and of night mode.
 #pragma once

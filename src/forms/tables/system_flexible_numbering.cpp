@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flexible Numbering layout: three columns headed "No (Feature)    Dial" at columns 7, 31 and 55
 // of row 3, the feature labels below them on rows 4-23 and the dial fields at columns 24
 // (extension blocks, two digits), 23 (features 17-20), 47 and 71 (three characters). Help page

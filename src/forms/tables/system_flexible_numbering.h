@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flexible Numbering (17): the leading digits of the 16 extension blocks and the access codes
 // of features 17-53, in three columns of 20 rows (rows 4-23). The grid is read row by row:
 // field 3r + c holds feature 20c + r + 1; the last seven cells of the third column (features

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Miscellaneous layout: the labels at column 1 (the slave's card type label at 21), each
 // setting right of its "=>": the card types at column 33 of rows 3 and 4, the password at 14
 // of row 5, the operator and manager jacks at 15 of rows 7-9, the local access priorities and

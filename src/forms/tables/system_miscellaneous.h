@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Miscellaneous (21): single settings of the whole system on a grid of 11 lines of 8 fields,
 // one setting (or one row of eight) a line; the places a line does not use are hidden fields.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed Dial (15): the 100 system speed-dial entries, 20 a page on rows 4-23, a name and a
 // number each.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // System Time layout: the template "'  .   .         :  " at column 30 of row 12 with the year
 // (31), month (34), day (38), weekday (41), hour (45) and minute (48) in its gaps and AM/PM
 // after it (51). Version layout: "Master = [" and "Slave  = [" at column 25 of rows 12 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // System Time (22) and Version (23): the two System menu screens that talk to the PBX
 // directly. System Time shows the PBX's clock as seven fields in the gaps of one template on
 // row 12; Version shows the two units' version texts between brackets on rows 12 and 14.

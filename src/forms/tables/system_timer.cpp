@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timer layout: "Name (Range)" (25) and "Data" (63) on row 5, the timer labels at column 10 of
 // rows 7-21 and each timer's digits where kTimerRows puts them: the fields close at column 68,
 // except the two whose label ends in the digits that complete their number ("]0" for tens of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timer (19): the 15 system timers, one a row on rows 7-21, each a number typed in digits and
 // checked against its range.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Voice Mail layout: "Extension Status" at column 15 of row 4 with its ten labels at column 18
 // of rows 6-15, "Voice Mail Command" at column 15 of row 17 with its four labels at column 18
 // of rows 19-22; every field at column 50. Help page 20: item 1 the status tones, 2 the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Voice Mail (20): the ten extension status tones (rows 6-15) and the four voice-mail commands
 // (rows 19-22), one field a row.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test mode layouts. The card-test screens frame their result grids with a box, a rule under
 // the headings and a line between the cards; the results themselves are painted by the tests
 // (src/maint) at the columns under their headings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens of the test mode: Test Entry (55), System Selection (56) and the eight card-test
 // screens (58-65) with their frames, headings, row labels and card-number prompts. The Test
 // Menu (57) is a menu table (menu_screens.h). None has fields: the test mode takes its one-

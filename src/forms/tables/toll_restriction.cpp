@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TRS Deny and TRS Exception layout: the headings "LOC" (14) and "LVL2" to "LVL6" (20, 30, 40,
 // 50, 60) on row 3, the entry numbers "%02d" at column 14 (written by the screen module) and a
 // code of each level at columns 19, 29, 39, 49 and 59, from row 4 down (20 rows of deny codes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TRS Deny (25) and TRS Exception (26): the dialled-number codes of toll restriction levels
 // 2-6, one column per level and one row per entry (20 deny codes, 5 exception codes).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The test mode's one-character answers: typed with the line editor into the brackets of a
 // question, taken when Enter is pressed on a character.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the cards of the tests are: the slot of an extension or CO card by its number (the
 // highest slot that qualifies), the sub-index of the "M1" and "M3" commands, and the messages
 // shared by the tests.

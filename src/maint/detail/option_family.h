@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the Option screens share: the monitor state of a screen being shown, its key handler,
 // the layout renderer, the screen descriptions and their headers and readings.
 #pragma once

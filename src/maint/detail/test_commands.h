@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text of a diagnostic command, and sending it the way every test-mode command is sent:
 // the reply is accepted when it starts "OK" and refused when it starts "ER".
 #pragma once

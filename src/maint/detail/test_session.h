@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the test mode knows while it lasts: the unit chosen and the home unit, the circuit of
 // the tool's own modem call, and the cards the configuration scan found.
 #pragma once

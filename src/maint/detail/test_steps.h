@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The steps of the test mode below the Test Entry, each working on the session.
 #pragma once
 

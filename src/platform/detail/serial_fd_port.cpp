@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/detail/serial_fd_port.h"
 
 #include <fcntl.h>

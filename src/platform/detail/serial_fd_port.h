@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The part of a serial port that both real transports share: a file descriptor in non-blocking
 // mode with a receive and a transmit buffer in user space, and waits by poll() for the remaining
 // budget. A virtual clock is moved on to the deadline after a wait that timed out, so a real

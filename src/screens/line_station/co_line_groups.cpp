@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CO Line Groups: the bindings of its nine columns, its check of the intercept destinations and
 // its COPY of whole groups.
 #include "screens/line_station/co_line_groups.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CO Line Setting: the bindings of its ten columns, its check and its COPY.
 #include "screens/line_station/co_line_setting.h"
 

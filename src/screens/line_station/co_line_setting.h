@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CO Line Setting (screen 3, Line Menu item 1): the features of the 24 CO lines, twelve a page
 // (page 0 the master unit's lines 1-12, page 1 the slave unit's lines 13-24). Saves at once.
 //

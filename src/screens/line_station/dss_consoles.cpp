@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DSS: a DSS console's jacks and keys, one console a page; the check of the console's jacks,
 // of DSS keys that may not repeat and of each key, and the COPY of the keys (not the jacks) to
 // a range of consoles.

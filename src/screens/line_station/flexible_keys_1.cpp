@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flexible Keys 1: the 24 CO keys of a jack's telephone, one jack a page; the check of keys
 // that may not repeat and of each key, and the COPY of all 24 keys to a range of jacks.
 #include "screens/line_station/flexible_keys_1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flexible Keys 2: the PF keys, key names and one-touch numbers of a jack, one jack a page; the
 // check of the PF keys and of the numbers' secret marks and pool records, and the COPY of all
 // of them to a range of jacks.

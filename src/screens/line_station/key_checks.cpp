@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/line_station/key_checks.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checks the three key screens share: whether one key cell may be stored (by its kind, a
 // table), which keys of a page may not repeat each other, and whether a dial number found a
 // record of the dial-number pool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key screens show one object a page (a jack, a DSS console): page p is object p + 1, the
 // first half of the objects the master unit's and the second half the slave unit's. A key's
 // one-touch number lives in the dial-number pool of its object's unit.

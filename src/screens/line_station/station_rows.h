@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rows of the station screens: eight jacks a page, the DPT row of each jack above its XDP
 // row, so that row r of page p is port index p x 16 + r (unit x 64 + jack x 2 + port).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Station Setting 1: the bindings of its twelve columns, the XDP column of a jack's two rows,
 // the extension number check over the page's new numbers and all other ports, and the COPY of
 // XDP, extension group and doorphones jack by jack.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Station Setting 2: the bindings of its eighteen columns, the check of the class of service
 // and of the room in the dial-number pool, and the COPY of class of service and ringing.
 #include "screens/line_station/station_setting_2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Station Setting 3: one cell per CO line and mode, bound to the bits of the port's two line
 // masks, and the COPY of all 48 jack by jack.
 #include "screens/line_station/station_setting_3.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Station Setting 3 (screen 8, Station Menu item 3): per port and CO line 1-24 whether the
 // port may seize the line for outgoing calls, by day (block 0x51) and by night (0x52). Eight
 // jacks a page, the jacks of the units the data covers; saves at once.

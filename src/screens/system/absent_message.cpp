@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Absent Message: the texts of the nine messages, their "%" counts and the check of them.
 #include "screens/system/absent_message.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Account Code/Special Carrier: two tables of packed digit fields, without a check.
 #include "screens/system/account_code.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Additional Function: every switch is one bit of its line's word, FNC k bit k - 1.
 #include "screens/system/additional_function.h"
 

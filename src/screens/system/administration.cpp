@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Administration & SMDR & MODEM: the modem, the two ports' words and the SMDR settings, and the
 // check of the modem's number, the ports' formats and the page format.
 #include "screens/system/administration.h"

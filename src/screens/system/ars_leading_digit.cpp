@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ARS Leading Digit: entry e (1-50) of plan p (1-8) is a packed digit field of two words at
 // image 0x3DEE + 200 (p - 1) + 4 (e - 1), its digits coded as on TRS Deny; page n shows the
 // plans 2n + 1 and 2n + 2 (from 0).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ARS Leading Digit (screen 30, ARS Menu item 3): the leading digits that select each of the
 // eight routing plans, 50 entries a plan, two plans a page over four pages (block 0x10). No
 // check; saves at once.

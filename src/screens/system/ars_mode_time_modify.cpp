@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ARS Mode/Time/Modify Data: the mode in bit 15 of the word at image 0x2ABA, the hours as
 // hour-only time-of-day words at 0xBA64-0xBA6A (their minute bits stay), and rule m (1-8) as
 // the 12-byte record m - 1 of block 0x12: bits 12-15 of its first word the digits to remove,

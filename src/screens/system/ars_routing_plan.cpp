@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ARS Routing Plan: plan p (1-8), period t (1-4) is the pair of words at image
 // 0x89E8 + 16 (p - 1) + 4 (t - 1). Priority 1 is the low byte of the first word, priority 2
 // its high byte, priority 3 the low byte of the second: in each, bit 7 in use, bits 4-6 the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ARS Routing Plan (screen 29, ARS Menu item 2): for each of the 8 routing plans and the 4
 // time periods up to three trunk groups in priority order, each with its modification rule
 // (block 0x11). Saves at once, after its check that the priorities in use are complete and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Caller ID: an entry's code as a packed digit field and its name as a pair-swapped record,
 // and COPY of one entry's code and name onto a range of entries.
 #include "screens/system/caller_id.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Class of Service: the bits of the class words, the check of the TRS levels and COPY.
 #include "screens/system/class_of_service.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Day/Night: the mode bit and the fourteen start times, and the check of the times in use.
 #include "screens/system/day_night.h"
 

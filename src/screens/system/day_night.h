@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Day/Night (screen 13, System Menu item 1): whether the PBX changes between day and night mode
 // by itself (mode, bit 6 of image byte 0x2ABA in block 0x15), and the times at which day and
 // night mode begin on each day of the week (14 time-of-day words from image 0xBA48 in block

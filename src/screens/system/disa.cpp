@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DISA: the messages' numbers, the modes, the user codes and the recording times, and the
 // check of numbers, codes and the recording budget.
 #include "screens/system/disa.h"

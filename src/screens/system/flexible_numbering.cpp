@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flexible Numbering: the feature words, and the check that no number hides another and that no
 // extension block that numbers are built on is emptied.
 #include "screens/system/flexible_numbering.h"

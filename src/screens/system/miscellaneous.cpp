@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Miscellaneous: where each setting lives.
 //   card types      bits 0-11 of the words at image 0xBA80 (master) and 0xBA82 (slave),
 //                   block 0x40: the card code of the option (slot EXPk's nibble 1 COT1, 2

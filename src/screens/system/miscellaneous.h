@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Miscellaneous (screen 21, System Menu item 9): the single settings of the whole system,
 // one (or a row of eight) a grid line: the expansion card types of both units, the system
 // password, the operator and manager jacks, the local access priorities, the call hunting of

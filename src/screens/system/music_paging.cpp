@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Music & Paging: the music sources, the pager tone, the pagers' numbers and BGM switches, and
 // the check of the pagers' numbers.
 #include "screens/system/music_paging.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed Dial: the names and numbers of the entries of a page, and the check of the secret marks.
 #include "screens/system/speed_dial.h"
 

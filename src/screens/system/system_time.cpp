@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // System Time: the eight clock bytes (year, month 1-12, day, weekday 0-6, hour, minute,
 // seconds, AM/PM) as seven fields; the seconds are not shown and are sent as 0.
 #include "screens/system/system_time.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // System Time (screen 22, System Menu item 10, INTERACTIVE only): the PBX's clock, read with
 // a type 3 packet on entry and set with a type 2 packet on F7. The PBX judges the values; the
 // tool tests none of them.

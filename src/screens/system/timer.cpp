@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timer: each timer's byte shown with leading zeros to its field's width, and the range check.
 #include "screens/system/timer.h"
 

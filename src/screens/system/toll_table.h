@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page of a toll restriction table (TRS Deny, TRS Exception): one row per entry, one
 // column per level 2-6, each cell a toll code entry of two words. Entry n of level L stands at
 // offset + 4 (n - 1) + 4 lines (L - 2): the levels' tables follow one another.

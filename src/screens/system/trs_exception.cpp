@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TRS Exception: entry n (1-5) of level L (2-6) at image 0x001E + 4 (n - 1) + 20 (L - 2).
 #include "screens/system/trs_exception.h"
 

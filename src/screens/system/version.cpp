@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Version: a unit that does not answer its probe keeps a blank text, without an error.
 #include "screens/system/version.h"
 

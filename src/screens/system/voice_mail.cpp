@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Voice Mail: the status tones and the commands, without a check.
 #include "screens/system/voice_mail.h"
 

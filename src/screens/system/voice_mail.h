@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Voice Mail (screen 20, System Menu item 8): the dial codes the PBX exchanges with a voice-mail
 // system: ten extension status tones (block 0x27, image 0xBA6C, one packed digit word each, at
 // most 3 digits) and four commands (block 0x28, image 0xB878, a counted digit record of 10

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes characters into a fixed cell and never past it.
 #pragma once
 
