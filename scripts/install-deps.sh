@@ -14,6 +14,11 @@ packages=(
   tmux procps
   groff-base
   python3
+  git
+  libtelnet-dev ser2net
+  libtomlplusplus-dev
+  clang libclang-rt-14-dev
+  debhelper lintian devscripts
 )
 
 missing=()
