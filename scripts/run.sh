@@ -22,7 +22,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-"$sim" --listen 127.0.0.1:0 >"$work/e7700-pbxsim.out" 2>"$work/e7700-pbxsim.log" &
+# The simulator serves this one tool, which may sit on a screen for longer than the idle
+# time-out that guards a shared simulator.
+"$sim" --listen 127.0.0.1:0 --idle-timeout 0 >"$work/e7700-pbxsim.out" 2>"$work/e7700-pbxsim.log" &
 sim_pid=$!
 
 # The simulator prints "e7700-pbxsim: listening on 127.0.0.1:PORT" once it listens.

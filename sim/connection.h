@@ -37,6 +37,7 @@ class Connection final : private ByteSink, private ModemHost {
     bool closed() const { return closing_ && wire_.empty(); }
     void hang_up(Nanos now);
 
+    int id() const { return id_; }
     // The PBX session of the line or call, while there is one.
     const PbxSession* session() const { return session_.get(); }
     const HayesModem* modem() const { return modem_.get(); }

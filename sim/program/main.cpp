@@ -89,7 +89,7 @@ int run(const ProgramOptions& options) {
     }
 
     const int signals = signal_descriptor();
-    Server server(pbx, options.session, trace, clock, save);
+    Server server(pbx, options.session, trace, clock, save, options.idle_timeout);
     termios original{};
     int device_fd = -1;
     if (options.listen_host) {

@@ -130,6 +130,12 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
     app.add_option("--connect-delay", connect_delay,
                    "Seconds from ATD to the result line (default 3)")
         ->check(CLI::Range(0.0, 60.0));
+    double idle_timeout = std::chrono::duration<double>(kDefaultIdleTimeout).count();
+    app.add_option("--idle-timeout", idle_timeout,
+                   "Close a TCP connection that has been silent both ways for S seconds "
+                   "(default 120; 0 never), so that forgotten clients cannot hold every line")
+        ->check(CLI::Range(0.0, 86'400.0))
+        ->option_text("S");
     app.add_option("--connect-speed", o.session.modem.connect_speed,
                    "The speed in the CONNECT line (default 1200)");
 
@@ -212,6 +218,7 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
     o.session.password = password.empty() ? kDemoPassword : password;
     o.session.modem.connect_delay =
         std::chrono::duration_cast<Nanos>(std::chrono::duration<double>(connect_delay));
+    o.idle_timeout = std::chrono::duration_cast<Nanos>(std::chrono::duration<double>(idle_timeout));
     o.session.faults.drop_reply.insert(drop.begin(), drop.end());
     o.session.faults.corrupt_checksum.insert(corrupt.begin(), corrupt.end());
     for (const auto& r : refused) {

@@ -20,6 +20,9 @@ struct SerialParameters {
     unsigned stop_bits = 1;
 };
 
+// How long a TCP client may stay silent unless --idle-timeout says otherwise.
+inline constexpr Nanos kDefaultIdleTimeout = std::chrono::seconds(120);
+
 // How large the --log file may grow unless --log-max says otherwise.
 inline constexpr std::uint64_t kDefaultLogMax = 64ull << 20;
 
@@ -35,7 +38,8 @@ struct ProgramOptions {
     SessionSettings session;
     bool default_password = false;
     std::optional<std::filesystem::path> log;
-    std::uint64_t log_max = kDefaultLogMax;  // bytes the --log file may grow to
+    std::uint64_t log_max = kDefaultLogMax;    // bytes the --log file may grow to
+    Nanos idle_timeout = kDefaultIdleTimeout;  // zero: TCP clients may stay silent for ever
     std::optional<std::filesystem::path> load;
     std::optional<std::filesystem::path> save;
     std::optional<std::filesystem::path> cards;  // the diagnostic mode's card file

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <string>
 
 #include "sim/program/line_devices.h"
 
@@ -18,8 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 constexpr std::size_t kReadChunk = 4096;
 constexpr Nanos kDtrDrop = 1s;
-// More TCP clients than this at once are turned away (closed at once).
-constexpr std::size_t kMaxLines = 16;
 // A pseudo-terminal whose client has closed its end reports a hang-up until one opens it
 // again; it is looked at this often meanwhile.
 constexpr Nanos kPtyReopenCheck = 200ms;
@@ -34,15 +34,17 @@ struct Server::Line {
     bool closed = false;
     bool pty_hung_up = false;
     std::optional<Nanos> raise_dtr_at;
+    Nanos last_activity{0};  // the last byte received or sent
 };
 
 Server::Server(Pbx& pbx, const SessionSettings& settings, TraceSink& trace, Clock& clock,
-               std::function<void()> session_ended)
+               std::function<void()> session_ended, Nanos idle_timeout)
     : pbx_(pbx),
       settings_(settings),
       trace_(trace),
       clock_(clock),
-      session_ended_(std::move(session_ended)) {}
+      session_ended_(std::move(session_ended)),
+      idle_timeout_(idle_timeout) {}
 
 Server::~Server() {
     for (auto& l : lines_) {
@@ -59,6 +61,7 @@ void Server::add_line(int fd, LineKind kind) {
     line->fd = fd;
     line->kind = kind;
     line->pty_hung_up = kind == LineKind::Pty;  // until a client opens it
+    line->last_activity = clock_.now();
     open_connection(*line);
     lines_.push_back(std::move(line));
 }
@@ -75,13 +78,9 @@ void Server::accept_clients() {
         const int fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
         if (lines_.size() >= kMaxLines) {
-            trace_.record({clock_.now(),
-                           0,
-                           Direction::Event,
-                           "event",
-                           "too many lines: connection refused",
-                           {},
-                           {}});
+            // Closed at once, so that the client hears of it instead of waiting for a greeting.
+            record_event(0,
+                         "too many lines (" + std::to_string(kMaxLines) + "): connection closed");
             close(fd);
             continue;
         }
@@ -118,6 +117,7 @@ void Server::read_line(Line& line) {
         const ssize_t n = read(line.fd, buffer, sizeof buffer);
         if (n > 0) {
             line.pty_hung_up = false;
+            line.last_activity = clock_.now();
             line.connection->receive(std::span(buffer, static_cast<std::size_t>(n)), clock_.now());
             continue;
         }
@@ -145,6 +145,7 @@ void Server::write_line(Line& line) {
                 ? send(line.fd, line.unwritten.data(), line.unwritten.size(), MSG_NOSIGNAL)
                 : write(line.fd, line.unwritten.data(), line.unwritten.size());
         if (n <= 0) return;  // full (or failing: the read side finds out)
+        line.last_activity = clock_.now();
         line.unwritten.erase(line.unwritten.begin(), line.unwritten.begin() + n);
         if (line.unwritten.empty()) line.unwritten = line.connection->output(clock_.now());
     }
@@ -157,6 +158,29 @@ void Server::after_activity(Line& line) {
     }
 }
 
+void Server::record_event(int line_id, std::string text) {
+    trace_.record({clock_.now(), line_id, Direction::Event, "event", std::move(text), {}, {}});
+}
+
+std::optional<Nanos> Server::idle_deadline(const Line& line) const {
+    if (line.kind != LineKind::TcpClient || idle_timeout_ <= Nanos(0) || line.closed)
+        return std::nullopt;
+    return line.last_activity + idle_timeout_;
+}
+
+void Server::close_idle_clients() {
+    const Nanos now = clock_.now();
+    for (auto& l : lines_) {
+        const auto deadline = idle_deadline(*l);
+        if (!deadline || now < *deadline) continue;
+        char text[64];
+        std::snprintf(text, sizeof text, "idle for %g s: connection closed",
+                      std::chrono::duration<double>(idle_timeout_).count());
+        record_event(l->connection->id(), text);
+        drop_line(*l);
+    }
+}
+
 std::optional<timespec> Server::poll_timeout() const {
     const Nanos now = clock_.now();
     std::optional<Nanos> next;
@@ -166,6 +190,7 @@ std::optional<timespec> Server::poll_timeout() const {
     for (const auto& l : lines_) {
         if (l->unwritten.empty()) consider(l->connection->next_event_time());
         consider(l->raise_dtr_at);
+        consider(idle_deadline(*l));
         if (l->pty_hung_up) consider(now + kPtyReopenCheck);
     }
     if (!next) return std::nullopt;
@@ -213,6 +238,7 @@ int Server::run(int signal_fd) {
             after_activity(*l);
             if (l->connection->closed() && l->unwritten.empty()) drop_line(*l);
         }
+        close_idle_clients();
         std::erase_if(lines_, [](const auto& l) { return l->closed; });
     }
 }

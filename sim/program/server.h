@@ -23,11 +23,16 @@ enum class LineKind {
     Serial,     // stays; the PBX hanging up drops DTR for a second
 };
 
+// More TCP clients than this at once are turned away (closed at once).
+inline constexpr std::size_t kMaxLines = 16;
+
 class Server {
   public:
-    // `session_ended` runs whenever a PBX session ends (the --save hook).
+    // `session_ended` runs whenever a PBX session ends (the --save hook). A TCP client that
+    // neither sends nor is sent anything for `idle_timeout` is closed (zero: never), so that
+    // clients that went quiet cannot hold every line.
     Server(Pbx& pbx, const SessionSettings& settings, TraceSink& trace, Clock& clock,
-           std::function<void()> session_ended);
+           std::function<void()> session_ended, Nanos idle_timeout);
     ~Server();
 
     void add_listener(int fd);
@@ -43,6 +48,9 @@ class Server {
     void write_line(Line& line);
     void drop_line(Line& line);
     void after_activity(Line& line);
+    void close_idle_clients();
+    std::optional<Nanos> idle_deadline(const Line& line) const;
+    void record_event(int line_id, std::string text);
     // How long the next wait may last: until the earliest byte or event is due (to the
     // nanosecond, so a paced line keeps the wire's time), or for ever.
     std::optional<timespec> poll_timeout() const;
@@ -52,6 +60,7 @@ class Server {
     TraceSink& trace_;
     Clock& clock_;
     std::function<void()> session_ended_;
+    Nanos idle_timeout_;
     int listener_ = -1;
     int next_id_ = 1;
     std::vector<std::unique_ptr<Line>> lines_;

@@ -11,6 +11,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -140,6 +142,83 @@ void login_and_read(int fd) {
         e7700::packet::accepted_reply(1, std::vector<std::uint8_t>{0x02, 0xA1, 0x12, 0xA1});
     EXPECT_EQ(read_until(fd, std::string(1, static_cast<char>(reply.back()))),
               std::string(reply.begin(), reply.end()));
+}
+
+// True when the far end closes the connection within the budget (an end of file, not
+// silence); bytes that come first are read and dropped.
+bool closed_within(int fd, std::chrono::milliseconds budget) {
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) != 1) return false;
+        char buffer[512];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n == 0 || (n < 0 && errno == ECONNRESET)) return true;
+        if (n < 0) return false;
+    }
+}
+
+// Reads record 0 of table 0x03 in the binary mode: the connection still answers.
+bool answers_a_read(int fd) {
+    const auto request = e7700::packet::record_read_request(0x03, 0, 0, 2);
+    if (write(fd, request.data(), request.size()) != static_cast<ssize_t>(request.size()))
+        return false;
+    const auto reply =
+        e7700::packet::accepted_reply(1, std::vector<std::uint8_t>{0x02, 0xA1, 0x12, 0xA1});
+    return read_until(fd, std::string(1, static_cast<char>(reply.back()))) ==
+           std::string(reply.begin(), reply.end());
+}
+
+TEST(Program, ClosesSilentClientsAndTurnsAwayOnesBeyondTheLimitAtOnce) {
+    const fs::path log =
+        fs::temp_directory_path() / ("e7700-sim-idle-" + std::to_string(getpid()) + ".log");
+    Simulator sim({"--listen", "127.0.0.1:0", "--idle-timeout", "3", "--log", log.string()});
+    const std::string listening = sim.first_line();
+    const int busy = connect_to(listening);
+    ASSERT_GE(busy, 0);
+    enter_binary_mode(busy);
+    const auto silent_since = std::chrono::steady_clock::now();
+    std::vector<int> silent;
+    for (int i = 1; i < 16; ++i) silent.push_back(connect_to(listening));
+    ASSERT_EQ(std::count(silent.begin(), silent.end(), -1), 0);
+
+    const int seventeenth = connect_to(listening);
+    ASSERT_GE(seventeenth, 0);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_TRUE(closed_within(seventeenth, 2s)) << "the client beyond the limit hears at once";
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+    close(seventeenth);
+
+    // The busy line keeps talking while the silent ones reach their time-out.
+    int closed = 0;
+    while (closed < 15 && std::chrono::steady_clock::now() - silent_since < 20s) {
+        ASSERT_TRUE(answers_a_read(busy));
+        for (int& fd : silent) {
+            if (fd >= 0 && closed_within(fd, 100ms)) {
+                EXPECT_GE(std::chrono::steady_clock::now() - silent_since, 2900ms);
+                close(fd);
+                fd = -1;
+                ++closed;
+            }
+        }
+    }
+    EXPECT_EQ(closed, 15);
+    EXPECT_TRUE(answers_a_read(busy));
+    const int next = connect_to(listening);
+    ASSERT_GE(next, 0);
+    write_all(next, "\r\n");
+    EXPECT_NE(read_until(next, "Enter Password\r\n").find("Welcome"), std::string::npos);
+    close(next);
+    close(busy);
+    EXPECT_EQ(sim.stop(), 0);
+
+    std::ifstream in(log);
+    const std::string trace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(trace.find("too many lines (16): connection closed"), std::string::npos);
+    EXPECT_NE(trace.find("idle for 3 s: connection closed"), std::string::npos);
+    fs::remove(log);
 }
 
 TEST(Program, ServesALoginAndARecordOverTcp) {
