@@ -27,6 +27,17 @@ constexpr std::string_view kExitStatuses =
     "transfer; 8 cannot write the file; 9 cannot read the file or it is not complete; "
     "10 restore not confirmed; 11 no usable password; 130 interrupted.";
 
+// A stop asked for while the command ran ends it with 130, also when the command had already
+// done its work by then (its output, then, is in place and complete).
+ExitStatus ended(ExitStatus status, Reporter& reporter) {
+    if (!stop_requested() || status == ExitStatus::interrupted) return status;
+    reporter.error(status == ExitStatus::ok
+                       ? std::string("interrupted after the command had finished; what it "
+                                     "wrote is complete")
+                       : "interrupted; the command had ended: " + std::string(describe(status)));
+    return ExitStatus::interrupted;
+}
+
 }  // namespace
 
 int run_ctl(int argc, char** argv) {
@@ -63,7 +74,7 @@ int run_ctl(int argc, char** argv) {
     }
     Reporter reporter = Reporter::for_stderr(common.verbose);
     for (std::size_t i = 0; i < kCommands.size(); ++i)
-        if (subcommands[i]->parsed()) return exit_code(actions[i](reporter));
+        if (subcommands[i]->parsed()) return exit_code(ended(actions[i](reporter), reporter));
     return exit_code(ExitStatus::usage);
 }
 

@@ -8,6 +8,7 @@
 #include "cli/command.h"
 #include "cli/database_input.h"
 #include "cli/output_file.h"
+#include "cli/stop_request.h"
 #include "files/listing.h"
 #include "screens/registry.h"
 
@@ -33,6 +34,11 @@ ExitStatus run(const ListingOptions& o, Reporter& reporter) {
         reporter.error((o.output ? o.output->string() : std::string("the listing")) +
                        ": cannot be written");
         return ExitStatus::cannot_write;
+    }
+    if (stop_requested()) {
+        reporter.error("interrupted; " + (o.output ? o.output->string() + " is as it was"
+                                                   : std::string("nothing written")));
+        return ExitStatus::interrupted;
     }
     if (!out->commit(error)) {
         if (!error.empty()) reporter.error(error);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,76 @@ TEST_F(CtlAgainstSimulator, CtrlCStopsABackupBetweenBlocksAndLogsOut) {
     EXPECT_NE(r.err.find("interrupted"), std::string::npos) << r.err;
     EXPECT_EQ(file_text(at("SAMPLE.DBD")), old_backup);
     EXPECT_TRUE(logged(at("sim.log"), "\"text\":\"BYE\"")) << "logged out";
+}
+
+// The lines of a trace that hold `text`.
+std::vector<std::string> trace_lines(const fs::path& log, const std::string& text) {
+    std::vector<std::string> found;
+    std::istringstream in(file_text(log));
+    for (std::string line; std::getline(in, line);)
+        if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+}
+
+TEST_F(CtlAgainstSimulator, AnInterruptNearTheEndStillEnds130AndKeepsOnlyAFileInPlace) {
+    copy_fixture("SAMPLE.DBD");
+    const std::string old_backup = file_text(at("SAMPLE.DBD"));
+    // A first backup's trace tells which packets are the whole read's last one and the end of
+    // the binary mode that follows it.
+    const std::string received = "\"dir\":\"rx\",\"kind\":\"packet\"";
+    std::size_t last_read = 0, end_of_binary = 0;
+    {
+        auto sim = start({"--log", at("first.log").string()});
+        ASSERT_EQ(ctl({"backup", "--line", tcp_line(port), "FIRST.DBD"}).status, 0);
+        const auto packets = trace_lines(at("first.log"), received);
+        for (std::size_t i = 0; i < packets.size(); ++i) {
+            if (packets[i].find("record read") != std::string::npos) last_read = i + 1;
+            if (packets[i].find("end binary mode") != std::string::npos) end_of_binary = i + 1;
+        }
+        ASSERT_GT(last_read, 100u);
+        ASSERT_EQ(end_of_binary, last_read + 1);
+    }
+    const std::string factory = file_text(at("FIRST.DBD"));
+    fs::remove(at("FIRST.DBD"));
+    fs::remove(at("first.log"));
+
+    struct Case {
+        const char* name;
+        std::size_t late_packet;  // its reply held back while the signal comes
+        const std::string& kept;  // SAMPLE.DBD's data afterwards
+    };
+    const Case cases[] = {
+        {"during the last block", last_read, old_backup},
+        {"during the logout, the file in place", end_of_binary, factory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copy_fixture("SAMPLE.DBD");
+        auto sim = start({"--late-reply", std::to_string(c.late_packet) + ":1500", "--log",
+                          at("sim.log").string()});
+        testing::CtlChild backup(dir.path(), {"backup", "--line", tcp_line(port), "SAMPLE.DBD"},
+                                 {"E7700_PASSWORD=" + std::string(kPassword)});
+        bool asked = false;
+        for (int i = 0; i < 2000 && !asked; ++i) {
+            std::size_t packets =
+                trace_lines(at("sim.log"), "\"dir\":\"rx\",\"kind\":\"packet\"").size();
+            asked = packets >= c.late_packet;
+            if (!asked) ::usleep(5'000);
+        }
+        ASSERT_TRUE(asked);
+        backup.signal(SIGINT);
+        const CtlRun r = backup.wait();
+        EXPECT_EQ(r.status, 130) << r.err;
+        EXPECT_NE(r.err.find("interrupted"), std::string::npos) << r.err;
+        EXPECT_EQ(data_of(file_text(at("SAMPLE.DBD"))), data_of(c.kept));
+        EXPECT_TRUE(logged(at("sim.log"), "\"text\":\"BYE\"")) << "logged out";
+        sim.reset();
+        fs::remove(at("sim.log"));
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            left.push_back(entry.path().filename());
+        EXPECT_EQ(left, std::vector<std::string>{"SAMPLE.DBD"}) << "no temporary file is left";
+    }
 }
 
 TEST_F(CtlAgainstSimulator, ABackupThroughAModemDialsTheNumber) {
