@@ -109,6 +109,15 @@ bool PbxSession::stalled() const {
     return settings_.faults.stall_after && packets_ > *settings_.faults.stall_after;
 }
 
+bool PbxSession::loses_write(const packet::Decoded& decoded) {
+    const bool table_write =
+        decoded.error == packet::DecodeError::None &&
+        static_cast<packet::PacketType>(decoded.request.type) == packet::PacketType::RecordWrite;
+    if (!table_write || writes_lost_ >= settings_.faults.drop_writes) return false;
+    ++writes_lost_;
+    return true;
+}
+
 void PbxSession::receive(std::span<const std::uint8_t> bytes, Nanos now) {
     advance(now);
     for (auto b : bytes) {
@@ -250,6 +259,10 @@ void PbxSession::handle_packet(const packet::Bytes& bytes, Nanos now) {
           now, bytes, describe_request(decoded.request));
     if (stalled()) {
         trace(Direction::Event, "event", "stalled: no reply", now);
+        return;
+    }
+    if (loses_write(decoded)) {
+        trace(Direction::Event, "event", "table write lost on request: not applied, no reply", now);
         return;
     }
     auto reply = reply_to(decoded, now);

@@ -77,6 +77,8 @@ class PbxSession {
     // The reply to the packet with the faults asked for it; nothing when it is dropped.
     void send_reply(packet::Bytes reply, Nanos now);
     bool stalled() const;
+    // True when this table write is one of the first ones the faults say to lose.
+    bool loses_write(const packet::Decoded& decoded);
     Nanos reply_time(Nanos now) const { return now + settings_.faults.reply_delay; }
     void trace(Direction d, std::string kind, std::string text, Nanos at, packet::Bytes bytes = {},
                std::string decoded = {});
@@ -93,6 +95,7 @@ class PbxSession {
     bool logged_in_ = false;
     bool hang_up_ = false;
     std::uint32_t packets_ = 0;
+    std::uint32_t writes_lost_ = 0;
     std::optional<DiagnosticMode> diagnostic_;
 };
 

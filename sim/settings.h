@@ -41,8 +41,11 @@ struct FaultPlan {
     std::map<std::uint8_t, std::uint8_t> refused_tables;  // table id -> reason code
     std::optional<std::uint32_t> stall_after;             // after this many packets, silence
     std::optional<std::uint32_t> close_after;             // after the reply to this packet, hang up
-    bool noise_before_banner = false;                     // a garbage line before every greeting
-    Nanos reply_delay{0};  // before every PBX reply (lines and packets)
+    // The first this many table writes (type 0) are lost: neither applied nor answered, as if
+    // they never arrived. Later ones are served again.
+    std::uint32_t drop_writes = 0;
+    bool noise_before_banner = false;  // a garbage line before every greeting
+    Nanos reply_delay{0};              // before every PBX reply (lines and packets)
     // Replies that come wrong. A late reply leaves that much later, and the replies to later
     // packets queue behind it; a dripping one leaves one byte per interval.
     std::map<std::uint32_t, Nanos> late_reply;

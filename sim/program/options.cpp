@@ -151,6 +151,9 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
                    "ID[:CODE], decimal or 0x-hex (repeatable)");
     app.add_option("--stall-after", o.session.faults.stall_after,
                    "Answer nothing at all after N packets");
+    app.add_option("--drop-writes", o.session.faults.drop_writes,
+                   "Lose the first K table writes: neither applied nor answered (the tool's "
+                   "retries count); later writes are served");
     app.add_option("--close-after", o.session.faults.close_after,
                    "Drop the line (through the modem: the call, with NO CARRIER) after the reply "
                    "to packet N");

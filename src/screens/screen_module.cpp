@@ -74,11 +74,15 @@ class ScreenRun {
         page_ = shown().first;
         Next next = selects() ? Next::ask_object : Next::show_page;
         while (next != Next::leave) {
-            if (next == Next::ask_object && !choose_object()) break;
+            if (next == Next::ask_object && !choose_object()) {
+                // F8 at the number prompt: leave, unless the exit write failed and the prompt
+                // is asked again.
+                if (may_leave(false)) break;
+                continue;
+            }
             show_page();
             next = edit_page();
         }
-        leave();
         return ScreenResult::left;
     }
 
@@ -140,7 +144,7 @@ class ScreenRun {
                     if (copy_page()) return Next::show_page;
                     break;
                 case KEY_F8:
-                    if (confirm_discard(c_.console, c_.forms.page_modified)) return Next::leave;
+                    if (may_leave(c_.forms.page_modified)) return Next::leave;
                     break;
                 case KEY_F4: {
                     const FieldDef& f = field_def(m_.screen, static_cast<std::size_t>(current_));
@@ -224,26 +228,46 @@ class ScreenRun {
         return store_and_save(copy);
     }
 
+    // Whether F7 and F2 leave the write of the save list to the exit.
+    bool writes_on_exit() const { return m_.save_style != SaveStyle::immediate && !writes_now_; }
+
     bool save() {
-        if (m_.save_style != SaveStyle::immediate) {
-            stored_ = true;
+        stored_ = true;
+        if (writes_on_exit()) {
             show_op_message_wait(c_.console, op_message::save_completed, 1);
             return true;
         }
         const bool saved = save_screen_blocks(c_.link, c_.image, lists().save, c_.interactive()) ==
                            TransferResult::done;
-        if (saved) after_write();
+        if (saved) written();
         return saved;
     }
 
-    // Leaving: an on-exit screen stored during the visit writes its save list.
-    void leave() {
-        if (m_.save_style == SaveStyle::immediate || !stored_ || !c_.interactive()) return;
-        const TransferResult written =
+    // F8, at a page (`changed` says whether its cells were changed) or at the number prompt.
+    // True when the screen is to be left: after the discard question where the user would lose
+    // a change, and for an on-exit screen after its exit write went through. A failed exit write
+    // keeps the screen as it stands: from then on F7 and F2 write at once, and F8 asks before it
+    // leaves edits unwritten.
+    bool may_leave(bool changed) {
+        if (writes_now_ && stored_) return confirm_discard(c_.console, true);
+        if (!confirm_discard(c_.console, changed)) return false;
+        if (!writes_on_exit() || !stored_ || !c_.interactive()) return true;
+        const TransferResult result =
             m_.save_style == SaveStyle::on_exit_announced
                 ? save_screen_blocks(c_.link, c_.image, lists().save, true)
                 : write_screen_blocks(c_.link, c_.image, lists().save);
-        if (written == TransferResult::done) after_write();
+        if (result == TransferResult::done) {
+            written();
+            return true;
+        }
+        writes_now_ = true;
+        return false;
+    }
+
+    // After the save list reached the PBX: nothing stored is left unwritten.
+    void written() {
+        stored_ = false;
+        after_write();
     }
 
     // After the save list reached the PBX.
@@ -257,8 +281,9 @@ class ScreenRun {
     TextCells cells_;
     int page_ = 0;
     int current_ = 0;
-    std::string typed_;  // the object number typed last (the prompt starts from it)
-    bool stored_ = false;
+    std::string typed_;        // the object number typed last (the prompt starts from it)
+    bool stored_ = false;      // the image holds stores not yet written to the PBX
+    bool writes_now_ = false;  // an exit write failed: saves write at once
 };
 
 }  // namespace

@@ -12,7 +12,9 @@
 //              confirm_discard
 //   F7         check_page (error 1 "Input error", cursor on the field) / store_page / save
 //   F2         range dialog, check, the targets' check, store, copy_lines, save, refill
-//   F8         confirm_discard, then leave (on-exit screens write their save list)
+//   F8         confirm_discard, then leave (on-exit screens write their save list; when that
+//              write fails the screen stays as it stands, its F7 and F2 write at once from
+//              then on, and F8 asks the discard question while a store is left unwritten)
 //   F1         (an object selector) confirm_discard, then back to the object's number prompt
 //
 // The steps see only the image and the cells; the driver does everything else (drawing,
@@ -57,7 +59,8 @@ enum class UnitScope {
 enum class SaveStyle {
     immediate,  // on every F7 and F2; a failed write leaves the page as typed
     on_exit,    // F7/F2 store into the image ("Save completed"); leaving a stored screen writes
-                // the list once, its transfer messages telling the outcome
+                // the list once, its transfer messages telling the outcome; a failed write keeps
+                // the screen, which then saves as an immediate one
     on_exit_announced,  // as on_exit, with "Save completed" after the exit write succeeded
 };
 

@@ -81,7 +81,8 @@ TEST_F(AuxCallerInteractive, CallerIdExitWriteThatFailsSaysNothingCompleted) {
     const std::uint32_t first_write = packets_so_far() + transfer_packets(kCallerBlocks) + 1;
     for (std::uint32_t p = first_write; p < first_write + 20; ++p)
         settings.faults.drop_reply.insert(p);
-    terminal.type_text("5").type(KEY_F7).type(KEY_F8);
+    // The failed write keeps the screen, which the second F8 leaves unwritten.
+    terminal.type_text("5").type(KEY_F7).type(KEY_F8).type(KEY_F8).type_text("Y");
     EXPECT_EQ(run(caller_id_module), ScreenResult::left);
     EXPECT_EQ(terminal.times_shown(24, "Save completed"), 1);  // the F7's only
 }

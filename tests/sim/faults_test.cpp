@@ -73,6 +73,26 @@ TEST(Faults, StallAfterPacketsSilencesEverything) {
     EXPECT_FALSE(client.line->closed());
 }
 
+// Two lost writes of a word, a read between them served; the third write is applied.
+TEST(Faults, DroppedWritesAreNeitherAppliedNorAnswered) {
+    SimPbx sim;
+    FaultPlan faults;
+    faults.drop_writes = 2;
+    const auto owner = logged_in(sim, faults);
+    auto& client = *owner;
+    const std::uint16_t before = sim.pbx.data().record_words(SystemDataImage::block(0x04), 0)[0];
+    const std::uint16_t word[] = {0x1234};
+    const auto write = packet::record_write_request(0x04, 0, 0, word);
+    EXPECT_FALSE(client.exchange(write, 30s));
+    EXPECT_TRUE(client.exchange(packet::record_read_request(0x04, 0, 0, 1)));
+    EXPECT_FALSE(client.exchange(write, 30s));
+    EXPECT_EQ(sim.pbx.data().record_words(SystemDataImage::block(0x04), 0)[0], before);
+    const auto reply = client.exchange(write);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(packet::check_reply(*reply).outcome, ReplyOutcome::Accepted);
+    EXPECT_EQ(sim.pbx.data().record_words(SystemDataImage::block(0x04), 0)[0], 0x1234);
+}
+
 TEST(Faults, CloseAfterPacketsDropsTheLineAfterItsReply) {
     SimPbx sim;
     FaultPlan faults;
