@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "screens/registry.h"
-#include "sysdata/screen_block_lists.h"
 
 namespace e7700::ctl {
 namespace {
@@ -32,11 +31,8 @@ void add_field_differences(const ScreenModule& module, SystemDataImage& old_imag
 }
 
 bool saves_block(const ScreenModule& module, int id) {
-    for (const BlockId b : screen_block_lists(module.blocks).save) {
-        if (b == 0) break;
-        if (b == id) return true;
-    }
-    return false;
+    const auto save = module.blocks.save;
+    return std::find(save.begin(), save.end(), id) != save.end();
 }
 
 std::size_t differing_bytes(const SystemDataImage& a, const SystemDataImage& b,

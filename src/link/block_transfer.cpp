@@ -128,7 +128,6 @@ TransferResult read_screen_blocks(Link& link, SystemDataImage& image,
     show_op_message(link.console, op_message::saving);
     set_configuration(image, SystemConfiguration::both);
     for (BlockId id : ids) {
-        if (id == 0) break;
         const int index = find_block(id);
         if (index < 0) continue;
         if (read_block(link, image, static_cast<std::size_t>(index)) != BlockResult::transferred) {
@@ -144,7 +143,6 @@ TransferResult write_screen_blocks(Link& link, SystemDataImage& image,
                                    std::span<const BlockId> ids) {
     show_op_message(link.console, op_message::loading);
     for (BlockId id : ids) {
-        if (id == 0) break;
         const int index = find_block(id);
         if (index < 0) continue;
         if (write_block(link, image, static_cast<std::size_t>(index)) != BlockResult::transferred) {

@@ -11,8 +11,8 @@
 #include <span>
 
 #include "link/link.h"
+#include "sysdata/block_table.h"
 #include "sysdata/image.h"
-#include "sysdata/screen_block_lists.h"
 
 namespace e7700 {
 
@@ -38,7 +38,7 @@ BlockResult write_block(Link& link, SystemDataImage& image, std::size_t index,
 
 enum class TransferResult { done, stopped };
 
-// A zero-terminated list of block ids (unknown ids are skipped), with the save/load messages on
+// A list of block ids (unknown ids are skipped), with the save/load messages on
 // row 24; stopped at the first block that failed.
 TransferResult read_screen_blocks(Link& link, SystemDataImage& image, std::span<const BlockId> ids);
 TransferResult write_screen_blocks(Link& link, SystemDataImage& image,

@@ -69,7 +69,7 @@ class ScreenRun {
 
     ScreenResult run() {
         if (c_.interactive() &&
-            read_screen_blocks(c_.link, c_.image, lists().load) != TransferResult::done)
+            read_screen_blocks(c_.link, c_.image, m_.blocks.load) != TransferResult::done)
             return ScreenResult::entry_read_failed;
         page_ = shown().first;
         Next next = selects() ? Next::ask_object : Next::show_page;
@@ -87,7 +87,6 @@ class ScreenRun {
     }
 
   private:
-    const ScreenBlockLists& lists() const { return screen_block_lists(m_.blocks); }
     bool selects() const { return m_.selector.prompt != ObjectPrompt::none; }
     PageRange shown() const { return shown_pages(m_, c_.image.configuration()); }
     PageRef page_ref() const { return {page_, unit_of(m_, page_)}; }
@@ -237,8 +236,8 @@ class ScreenRun {
             show_op_message_wait(c_.console, op_message::save_completed, 1);
             return true;
         }
-        const bool saved = save_screen_blocks(c_.link, c_.image, lists().save, c_.interactive()) ==
-                           TransferResult::done;
+        const bool saved = save_screen_blocks(c_.link, c_.image, m_.blocks.save,
+                                              c_.interactive()) == TransferResult::done;
         if (saved) written();
         return saved;
     }
@@ -254,8 +253,8 @@ class ScreenRun {
         if (!writes_on_exit() || !stored_ || !c_.interactive()) return true;
         const TransferResult result =
             m_.save_style == SaveStyle::on_exit_announced
-                ? save_screen_blocks(c_.link, c_.image, lists().save, true)
-                : write_screen_blocks(c_.link, c_.image, lists().save);
+                ? save_screen_blocks(c_.link, c_.image, m_.blocks.save, true)
+                : write_screen_blocks(c_.link, c_.image, m_.blocks.save);
         if (result == TransferResult::done) {
             written();
             return true;

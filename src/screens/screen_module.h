@@ -34,8 +34,8 @@
 #include "forms/text_cells.h"
 #include "screens/field_names.h"
 #include "screens/screen_context.h"
+#include "sysdata/block_table.h"
 #include "sysdata/image.h"
-#include "sysdata/screen_block_lists.h"
 #include "sysdata/units.h"
 
 namespace e7700 {
@@ -172,10 +172,18 @@ struct ObjectSelector {
     int title_digit = 0;
 };
 
+// The blocks that are the screen's, as lists of block ids: `load` is read from the PBX on entry
+// in INTERACTIVE mode (the screen's own blocks and those it needs only to show and check
+// numbers: 0x03, 0x04, 0x06, 0x08), `save` is written back on save.
+struct ScreenBlocks {
+    std::span<const BlockId> load;
+    std::span<const BlockId> save;
+};
+
 struct ScreenModule {
-    const ScreenDef& screen;   // the table: items, fields, key strip, start texts
-    ScreenShape shape;         // number, key set, stride and grid (from the table header)
-    ProgrammingScreen blocks;  // its load and save lists (sysdata/screen_block_lists.h)
+    const ScreenDef& screen;  // the table: items, fields, key strip, start texts
+    ScreenShape shape;        // number, key set, stride and grid (from the table header)
+    ScreenBlocks blocks;      // its load and save lists
     int pages = 1;
     UnitScope units = UnitScope::whole;
     std::span<const PageNumbering> numbering{};
@@ -193,8 +201,22 @@ struct ScreenModule {
     std::span<const FieldName> field_names = {};
 };
 
+// Lists of known blocks, the saved ones among those read, so that a screen never writes what it
+// did not read first.
+consteval void check_blocks(ScreenBlocks blocks) {
+    if (blocks.load.empty() || blocks.save.empty()) throw "a screen reads and saves blocks";
+    for (const BlockId id : blocks.load)
+        if (find_block(id) < 0) throw "a load list names a block of the block table";
+    for (const BlockId id : blocks.save) {
+        bool loaded = false;
+        for (const BlockId l : blocks.load) loaded = loaded || l == id;
+        if (!loaded) throw "every block of the save list is in the load list";
+    }
+}
+
 // A module descriptor whose parts fit together; anything else stops the build with the reason.
 consteval ScreenModule screen_module(ScreenModule m) {
+    check_blocks(m.blocks);
     if (m.fill_page == nullptr || m.store_page == nullptr)
         throw "a screen module needs fill_page and store_page";
     if (m.pages < 1) throw "a screen module needs a page";

@@ -11,6 +11,9 @@
 
 namespace e7700 {
 
+// A block's id as screens and transfers name it.
+using BlockId = std::uint16_t;
+
 struct DataBlock {
     std::uint8_t id;                 // the PBX's block number (one byte on the wire)
     std::uint16_t records;           // 0: the block is a single record

@@ -75,7 +75,7 @@ TEST_F(BlockTransferTest, ScreenReadWithoutTheMasterChangesOnlyTheSlaveHalf) {
     use_units(sim::Units::Slave);
     connected(settings());
     fill_image(0xEE);
-    const BlockId ids[] = {0x43, 0x03, 0};
+    const BlockId ids[] = {0x43, 0x03};
     EXPECT_EQ(read_screen_blocks(link, image, ids), TransferResult::done);
     EXPECT_EQ(trimmed_row(screen, 24), "System data save completed");
     EXPECT_EQ(image.system_configuration(), 1);
@@ -112,7 +112,7 @@ TEST_F(BlockTransferTest, WholeWriteLeavesThePbxHoldingTheImage) {
     EXPECT_EQ(write_all_blocks(link, image), TransferResult::done);
     for (const DataBlock& b : kDataBlocks) EXPECT_TRUE(same_words(b, 0, b.word_length())) << +b.id;
     EXPECT_EQ(image.progress_done(), transfer_word_total(2));
-    const BlockId list[] = {0x18, 0};
+    const BlockId list[] = {0x18};
     EXPECT_EQ(save_screen_blocks(link, image, list, true), TransferResult::done);
     EXPECT_EQ(trimmed_row(screen, 24), "Save completed");
 }
@@ -130,7 +130,7 @@ TEST_F(BlockTransferTest, SilenceIsACommunicationErrorAndARefusalAParameterError
     auto s = settings();
     s.faults.refused_tables = {{0x03, 9}};
     connected(s);
-    const BlockId ids[] = {0x04, 0x03, 0x05, 0};
+    const BlockId ids[] = {0x04, 0x03, 0x05};
     EXPECT_EQ(read_screen_blocks(link, image, ids), TransferResult::stopped);
     EXPECT_EQ(trimmed_row(screen, 24), "Abort system data saving");
     EXPECT_EQ(terminal.beeps(), 1);

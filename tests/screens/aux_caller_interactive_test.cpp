@@ -15,7 +15,7 @@ namespace e7700::testing {
 namespace {
 
 constexpr int kRecordRead = 1, kRecordWrite = 0;
-constexpr BlockId kCallerBlocks[] = {0x24, 0x25, 0x26, 0};
+constexpr BlockId kCallerBlocks[] = {0x24, 0x25, 0x26};
 
 class AuxCallerInteractive : public SimScreenTest {
   protected:
@@ -36,8 +36,8 @@ TEST_F(AuxCallerInteractive, MusicPagingWritesItsBlocksKeepingTheOtherBits) {
     terminal.type(KEY_DOWN).type(KEY_TAB).type(KEY_SPACE).type(KEY_F7).type(KEY_F8);
     EXPECT_EQ(run(music_paging_module), ScreenResult::left);
     EXPECT_TRUE(terminal.showed(24, "Save completed"));
-    constexpr BlockId kLoad[] = {0x03, 0x04, 0x08, 0x15, 0};
-    constexpr BlockId kSave[] = {0x04, 0x15, 0};
+    constexpr BlockId kLoad[] = {0x03, 0x04, 0x08, 0x15};
+    constexpr BlockId kSave[] = {0x04, 0x15};
     EXPECT_EQ(packet_types_from(before), packets(transfer_packets(kLoad), transfer_packets(kSave)));
     EXPECT_EQ(pbx_data().word(0x2ABA), 0x8044);
     EXPECT_EQ(pbx_data().word(0x2ABC), 0x0083);
@@ -63,7 +63,7 @@ TEST_F(AuxCallerInteractive, CallerIdWritesItsBlocksOnceWhenLeftAfterAStore) {
     EXPECT_EQ(packet_types_from(before), packets(reads, reads));
     EXPECT_EQ(terminal.times_shown(24, "Save completed"), 2);  // the F7, and the write on leaving
     EXPECT_EQ(pbx_data().word(0xC33E + 6 * 10), 0x4A61);
-    for (BlockId id : block_ids(kCallerBlocks)) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : kCallerBlocks) EXPECT_TRUE(same_block(id)) << id;
 }
 
 TEST_F(AuxCallerInteractive, CallerIdCopyAloneIsWrittenOnLeaving) {
@@ -73,7 +73,7 @@ TEST_F(AuxCallerInteractive, CallerIdCopyAloneIsWrittenOnLeaving) {
     EXPECT_EQ(run(caller_id_module), ScreenResult::left);
     const auto reads = static_cast<std::size_t>(transfer_packets(kCallerBlocks));
     EXPECT_EQ(packet_types_from(before), packets(reads, reads));
-    for (BlockId id : block_ids(kCallerBlocks)) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : kCallerBlocks) EXPECT_TRUE(same_block(id)) << id;
 }
 
 TEST_F(AuxCallerInteractive, CallerIdExitWriteThatFailsSaysNothingCompleted) {

@@ -74,10 +74,12 @@ std::optional<int> check_targets(const SystemDataImage&, SystemDataImage& scratc
     return std::nullopt;
 }
 
+constexpr BlockId kBlocks[] = {0x1E};
+
 constexpr ScreenModule base() {
     return {.screen = kScreen,
             .shape = kShape,
-            .blocks = ProgrammingScreen::class_of_service,
+            .blocks = {.load = kBlocks, .save = kBlocks},
             .fill_page = fill,
             .store_page = store,
             .check_page = check,

@@ -13,7 +13,7 @@ namespace {
 
 using Column = CoLineColumn;
 
-constexpr BlockId kLoadList[] = {0x03, 0x04, 0x08, 0x18, 0x20, 0x23, 0x43, 0x44, 0};
+constexpr BlockId kLoadList[] = {0x03, 0x04, 0x08, 0x18, 0x20, 0x23, 0x43, 0x44};
 
 // The factory data with a few CO line settings: line 1's word carries bits this screen does not
 // show, line 2 is in trunk group 2, lines 6 and 21 are connected, line 13's day destination is
@@ -41,7 +41,7 @@ TEST_F(CoLineInteractive, EntryReadsTheLoadListAndShowsIt) {
     image.set_system_data_present(1);
     terminal.type(KEY_F6).type(KEY_F8);
     EXPECT_EQ(run(), ScreenResult::left);
-    for (BlockId id : block_ids(kLoadList)) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : kLoadList) EXPECT_TRUE(same_block(id)) << id;
     EXPECT_EQ(image.block_words(names)[0], 0x1234);
     EXPECT_EQ(image.system_data_present(), 0);
     // Line 13 is in no trunk group: its cell keeps the text line 1 left there.
@@ -66,7 +66,7 @@ TEST_F(CoLineInteractive, SavedChangeArrivesWithTheOtherBitsUnchanged) {
     EXPECT_EQ(groups_of(pbx_data(), 0), 1);
     EXPECT_TRUE(in_group(pbx_data(), 2, 1));
     EXPECT_EQ(dil(pbx_data(), 0x43, 12), kPortOfJack1);
-    for (BlockId id : block_ids(kLoadList)) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : kLoadList) EXPECT_TRUE(same_block(id)) << id;
 }
 
 TEST_F(CoLineInteractive, FailedWriteKeepsThePageAsTyped) {

@@ -53,7 +53,7 @@ const ExitWriter kExitWriters[] = {
 
 // The save-list blocks, as the screen's descriptor lists them.
 std::vector<BlockId> save_list(const ScreenModule& m) {
-    const auto ids = block_ids(screen_block_lists(m.blocks).save);
+    const auto ids = m.blocks.save;
     return {ids.begin(), ids.end()};
 }
 
@@ -128,7 +128,7 @@ TEST_P(ExitWriteFails, F8ThenAsksAndLeavesWithoutWritingOnlyOnYes) {
 
 TEST_P(ExitWriteFails, ALineDroppedDuringTheExitWriteIsALostLink) {
     settings.faults.drop_writes = 0;
-    const auto load = screen_block_lists(module().blocks).load;
+    const auto load = module().blocks.load;
     settings.faults.close_after = packets_so_far() + transfer_packets(load) + 1;
     edit_save_and_leave();
     EXPECT_THROW(run(module()), LinkLost);

@@ -14,10 +14,10 @@
 namespace e7700::testing {
 namespace {
 
-constexpr BlockId kKeys1Load[] = {0x03, 0x04, 0x06, 0x08, 0x4C, 0xC3, 0};
-constexpr BlockId kKeys1Save[] = {0x4C, 0xC3, 0};
-constexpr BlockId kKeys2Save[] = {0x4D, 0xA7, 0xC3, 0};
-constexpr BlockId kDssLoad[] = {0x03, 0x04, 0x06, 0x08, 0x49, 0x4E, 0x4F, 0xC3, 0};
+constexpr BlockId kKeys1Load[] = {0x03, 0x04, 0x06, 0x08, 0x4C, 0xC3};
+constexpr BlockId kKeys1Save[] = {0x4C, 0xC3};
+constexpr BlockId kKeys2Save[] = {0x4D, 0xA7, 0xC3};
+constexpr BlockId kDssLoad[] = {0x03, 0x04, 0x06, 0x08, 0x49, 0x4E, 0x4F, 0xC3};
 
 using KeysInteractive = SimScreenTest;
 
@@ -44,7 +44,7 @@ TEST_F(KeysInteractive, FlexibleKeys1WritesOnceOnLeavingAfterStores) {
     EXPECT_EQ(packets_so_far() - before,
               transfer_packets(kKeys1Load) + transfer_packets(kKeys1Save));
     EXPECT_EQ(word_of(pbx_data(), 0x4C, 0, 12) >> 12, 3);
-    for (BlockId id : block_ids(kKeys1Save)) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : kKeys1Save) EXPECT_TRUE(same_block(id)) << id;
 }
 
 TEST_F(KeysInteractive, NothingIsWrittenWhenNothingWasStored) {
@@ -68,7 +68,7 @@ TEST_F(KeysInteractive, AOneTouchNumberArrivesWithItsPoolRecord) {
     char number[kPoolNumberWidth + 1] = {};
     pool_number_to_text(pbx_data(), word, 1, number);  // jack 34 is the slave unit's
     EXPECT_EQ(std::string_view(number), "911             ");
-    for (BlockId id : block_ids(kKeys2Save)) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : kKeys2Save) EXPECT_TRUE(same_block(id)) << id;
 }
 
 // The VTR key shows the extension number the PBX has for its port, and an F7 on the untouched

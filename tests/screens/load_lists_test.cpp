@@ -13,13 +13,12 @@
 #include "listing_fixture.h"
 #include "screens/registry.h"
 #include "sysdata/block_table.h"
-#include "sysdata/screen_block_lists.h"
 
 namespace e7700::testing {
 namespace {
 
 bool listed_in(std::span<const BlockId> list, int id) {
-    const auto ids = block_ids(list);
+    const auto ids = list;
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -47,7 +46,7 @@ PageOutcome outcome(const ScreenModule& module, SystemDataImage image, int page)
         out.refused_at = module.check_on_copy(image, scratch, cells, ref);
     }
     module.store_page(image, cells, ref);
-    for (BlockId id : block_ids(screen_block_lists(module.blocks).save)) {
+    for (BlockId id : module.blocks.save) {
         const auto bytes = image.block_bytes(SystemDataImage::block(id));
         out.saved.insert(out.saved.end(), bytes.begin(), bytes.end());
     }
@@ -61,7 +60,7 @@ TEST_P(LoadLists, TheScreenShowsChecksAndStoresByTheBlocksItReads) {
     const SystemDataImage site = fixture_image("SITE.DBD");
     const ScreenModule& module = *screen_modules()[GetParam()];
     SCOPED_TRACE(std::string(module.screen.items[0].text));
-    const auto load = screen_block_lists(module.blocks).load;
+    const auto load = module.blocks.load;
     const PageRange pages = shown_pages(module, site.configuration());
     SystemDataImage other = site;
     for (int page = pages.first; page <= pages.last(); ++page) {

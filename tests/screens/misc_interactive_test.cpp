@@ -7,7 +7,6 @@
 #include "console/messages.h"
 #include "screens/system/miscellaneous.h"
 #include "sim_screen_fixture.h"
-#include "sysdata/screen_block_lists.h"
 
 namespace e7700::testing {
 namespace {
@@ -24,7 +23,7 @@ SystemDataImage pbx_with_console_on_jack_7() {
 class MiscInteractive : public SimScreenTest {
   protected:
     MiscInteractive() : SimScreenTest(pbx_with_console_on_jack_7()) {}
-    const ScreenBlockLists& lists = screen_block_lists(ProgrammingScreen::miscellaneous);
+    const ScreenBlocks& lists = miscellaneous_module.blocks;
 };
 
 TEST_F(MiscInteractive, TheManagerIsJudgedAgainstThePbxsConsoles) {

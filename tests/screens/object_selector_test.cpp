@@ -52,10 +52,12 @@ void copy(SystemDataImage& image, TextCells& cells, const CopyRequest& c) {
 
 constexpr std::array kNumber = {PageNumbering{1, 1, 1, 9, 3, RowNumberFormat::one_digit}};
 
+constexpr BlockId kBlocks[] = {0x49, 0x4E, 0x4F, 0xC3};
+
 constexpr ScreenModule kConsolesModule = screen_module({
     .screen = kScreen,
     .shape = kShape,
-    .blocks = ProgrammingScreen::dss,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .pages = kConsoles,
     .units = UnitScope::covered_halves,
     .numbering = kNumber,

@@ -22,7 +22,7 @@
 namespace e7700::testing {
 namespace {
 
-constexpr BlockId kBlocks[] = {0x51, 0x52, 0};
+constexpr BlockId kBlocks[] = {0x51, 0x52};
 constexpr int kPages = 4;
 
 constexpr ScreenShape kShape{.number = 8,
@@ -59,7 +59,7 @@ constexpr std::array kNumbering = {PageNumbering{1, 1, 1, 30, 3, RowNumberFormat
 constexpr ScreenModule kOnExit = screen_module({
     .screen = kScreen,
     .shape = kShape,
-    .blocks = ProgrammingScreen::station_setting_3,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .pages = kPages,
     .units = UnitScope::covered_halves,
     .numbering = kNumbering,
@@ -87,7 +87,7 @@ TEST_F(OnExitScreen, SaveStoresAndTheExitWritesTheList) {
     EXPECT_TRUE(pbx_bit(0));
     EXPECT_EQ(image.current_unit(), 1);  // left on page 3, the slave unit's first
     EXPECT_EQ(packets_so_far(), after_entry + transfer_packets(kBlocks));
-    for (BlockId id : block_ids(kBlocks)) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : kBlocks) EXPECT_TRUE(same_block(id)) << id;
 }
 
 TEST_F(OnExitScreen, SaveAloneWritesNothing) {
@@ -150,7 +150,7 @@ std::optional<int> refuse_set_bit(const SystemDataImage& image, SystemDataImage&
 constexpr ScreenModule kCheckedOnCopy = screen_module({
     .screen = kScreen,
     .shape = kShape,
-    .blocks = ProgrammingScreen::station_setting_3,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .pages = kPages,
     .units = UnitScope::covered_halves,
     .numbering = kNumbering,

@@ -25,7 +25,7 @@ inline constexpr packet::ClockBytes kSimClock = {93, 10, 4, 1, 4, 22, 0, 1};
 // Packets a read or write of these blocks takes with both units.
 inline std::uint32_t transfer_packets(std::span<const BlockId> ids) {
     std::uint32_t n = 0;
-    for (BlockId id : block_ids(ids)) {
+    for (BlockId id : ids) {
         const DataBlock& b = SystemDataImage::block(id);
         n += static_cast<std::uint32_t>(b.record_count() / b.chunk);
     }

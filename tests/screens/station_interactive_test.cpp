@@ -13,8 +13,8 @@
 namespace e7700::testing {
 namespace {
 
-constexpr BlockId kStation1Load[] = {0x03, 0x04, 0x05, 0x08, 0x16, 0x1C, 0x21, 0x22, 0};
-constexpr BlockId kStation2[] = {0x45, 0x46, 0x47, 0x50, 0xC3, 0};
+constexpr BlockId kStation1Load[] = {0x03, 0x04, 0x05, 0x08, 0x16, 0x1C, 0x21, 0x22};
+constexpr BlockId kStation2[] = {0x45, 0x46, 0x47, 0x50, 0xC3};
 
 // The factory data as the station screens store it: every port in extension group 1 and the
 // names zero after their (blank) text, so that saving a page changes only what was typed.
@@ -39,7 +39,7 @@ TEST_F(StationInteractive, Station1SavesOnlyTheBitsThatChanged) {
     EXPECT_TRUE(terminal.showed(24, "Save completed"));
     SystemDataImage expected = site_data();
     set_member_of(expected, 0x16, 0, 0, true);
-    for (BlockId id : block_ids(kStation1Load)) {
+    for (BlockId id : kStation1Load) {
         SCOPED_TRACE(id);
         const auto want = expected.block_bytes(blk(id));
         const auto got = pbx_data().block_bytes(blk(id));
@@ -58,7 +58,7 @@ TEST_F(StationInteractive, Station2WritesOnceOnLeavingAfterAStore) {
     EXPECT_EQ(trimmed_row(screen, 24), "System data loading completed");
     EXPECT_EQ(packets_so_far() - before, 2 * transfer_packets(kStation2));
     EXPECT_EQ(word_of(pbx_data(), 0x45, 0) & 0x7, 4);
-    for (BlockId id : block_ids(kStation2)) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : kStation2) EXPECT_TRUE(same_block(id)) << id;
 }
 
 TEST_F(StationInteractive, Station2WritesNothingWhenNothingWasStored) {

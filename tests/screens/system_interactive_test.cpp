@@ -26,7 +26,7 @@ TEST_F(SystemInteractive, DayNightSaveWritesItsBlocksThenTellsThePbxOnce) {
     terminal.type(KEY_F7).type(KEY_F8);
     EXPECT_EQ(run(day_night_module), ScreenResult::left);
     EXPECT_TRUE(terminal.showed(24, "Save completed"));
-    constexpr BlockId kBlocks[] = {0x09, 0x15, 0};
+    constexpr BlockId kBlocks[] = {0x09, 0x15};
     const auto reads = static_cast<std::size_t>(transfer_packets(kBlocks));
     std::vector<int> expected(reads, kRecordRead);
     expected.insert(expected.end(), reads, kRecordWrite);
@@ -38,7 +38,7 @@ TEST_F(SystemInteractive, DayNightSaveWritesItsBlocksThenTellsThePbxOnce) {
 
 TEST_F(SystemInteractive, DayNightSendsNoNoticeWhenTheWriteFails) {
     connect();
-    constexpr BlockId kBlocks[] = {0x09, 0x15, 0};
+    constexpr BlockId kBlocks[] = {0x09, 0x15};
     const std::uint32_t first_write = packets_so_far() + transfer_packets(kBlocks) + 1;
     for (std::uint32_t p = first_write; p < first_write + 20; ++p)
         settings.faults.drop_reply.insert(p);
@@ -57,13 +57,13 @@ TEST_F(SystemInteractive, FlexibleNumberingReadsTheNumbersButWritesItsOwnBlockOn
     terminal.type(KEY_CTRL_HOME).type_text("7").type(KEY_F7).type(KEY_F8);
     EXPECT_EQ(run(flexible_numbering_module), ScreenResult::left);
     EXPECT_TRUE(terminal.showed(24, "Save completed"));
-    constexpr BlockId kLoad[] = {0x03, 0x04, 0x08, 0};
-    constexpr BlockId kSave[] = {0x08, 0};
+    constexpr BlockId kLoad[] = {0x03, 0x04, 0x08};
+    constexpr BlockId kSave[] = {0x08};
     std::vector<int> expected(transfer_packets(kLoad), kRecordRead);
     expected.insert(expected.end(), transfer_packets(kSave), kRecordWrite);
     EXPECT_EQ(packet_types_from(before), expected);
     EXPECT_EQ(pbx_data().word(0x0082 + 2 * 21), 0x17FF);
-    for (BlockId id : block_ids(kLoad)) EXPECT_TRUE(same_block(id)) << id;
+    for (BlockId id : kLoad) EXPECT_TRUE(same_block(id)) << id;
 }
 
 TEST_F(SystemInteractive, TimerSaveKeepsTheBytesOfOtherScreens) {

@@ -9,7 +9,6 @@
 
 #include "files/file_layout.h"
 #include "sysdata/image.h"
-#include "sysdata/screen_block_lists.h"
 
 namespace e7700 {
 namespace {
@@ -90,29 +89,6 @@ TEST(BlockTable, TransferWordTotal) {
     EXPECT_EQ(transfer_word_total(0), (all - divided / 2) / 2);
     EXPECT_EQ(transfer_word_total(1), transfer_word_total(0));
     EXPECT_LT(transfer_word_total(0), transfer_word_total(2));
-}
-
-TEST(ScreenBlockLists, ListsAreZeroTerminatedAndKnown) {
-    for (std::size_t i = 0; i < kScreenBlockLists.size(); ++i) {
-        const ScreenBlockLists& s = kScreenBlockLists[i];
-        EXPECT_EQ(static_cast<std::size_t>(s.screen), i);
-        for (auto list : {s.load, s.save}) {
-            ASSERT_FALSE(list.empty());
-            EXPECT_EQ(list.back(), 0);
-            for (std::size_t k = 0; k + 1 < list.size(); ++k) EXPECT_GE(find_block(list[k]), 0);
-        }
-        // Every saved block is also loaded.
-        for (std::size_t k = 0; k + 1 < s.save.size(); ++k) {
-            EXPECT_NE(std::find(s.load.begin(), s.load.end(), s.save[k]), s.load.end());
-        }
-    }
-    const auto& dss = screen_block_lists(ProgrammingScreen::dss);
-    EXPECT_EQ(block_ids(dss.save).size(), 4u);
-    EXPECT_EQ(block_ids(screen_block_lists(ProgrammingScreen::timer).load).front(), 0x13);
-    EXPECT_EQ(std::vector<BlockId>(dss.load.begin(), dss.load.end()),
-              (std::vector<BlockId>{0x03, 0x04, 0x06, 0x08, 0x49, 0x4E, 0x4F, 0xC3, 0}));
-    EXPECT_EQ(std::vector<BlockId>(dss.save.begin(), dss.save.end()),
-              (std::vector<BlockId>{0x49, 0x4E, 0x4F, 0xC3, 0}));
 }
 
 }  // namespace

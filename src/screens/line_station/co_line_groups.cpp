@@ -124,10 +124,13 @@ constexpr auto kFieldNames =
 
 }  // namespace
 
+constexpr BlockId kLoadList[] = {0x03, 0x04, 0x08, 0x19, 0x1A, 0x1B};
+constexpr BlockId kSaveList[] = {0x19, 0x1A, 0x1B};
+
 constexpr ScreenModule co_line_groups_module = screen_module({
     .screen = co_line_groups_screen,
     .shape = co_line_groups_shape,
-    .blocks = ProgrammingScreen::co_line_groups,
+    .blocks = {.load = kLoadList, .save = kSaveList},
     .numbering = kNumbering,
     .fill_page = fill_page,
     .store_page = store_page,

@@ -168,10 +168,13 @@ constexpr auto kFieldNames = name::numbered_lines<layout::lines>(
 
 }  // namespace
 
+constexpr BlockId kLoadList[] = {0x03, 0x04, 0x08, 0x18, 0x20, 0x23, 0x43, 0x44};
+constexpr BlockId kSaveList[] = {0x18, 0x20, 0x23, 0x43, 0x44};
+
 constexpr ScreenModule co_line_setting_module = screen_module({
     .screen = co_line_screen,
     .shape = co_line_shape,
-    .blocks = ProgrammingScreen::co_line_setting,
+    .blocks = {.load = kLoadList, .save = kSaveList},
     .pages = 2,
     .units = UnitScope::halves,
     .numbering = kNumbering,

@@ -173,10 +173,13 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kLoadList[] = {0x03, 0x04, 0x06, 0x08, 0x49, 0x4E, 0x4F, 0xC3};
+constexpr BlockId kSaveList[] = {0x49, 0x4E, 0x4F, 0xC3};
+
 constexpr ScreenModule dss_consoles_module = screen_module({
     .screen = dss_screen,
     .shape = dss_shape,
-    .blocks = ProgrammingScreen::dss,
+    .blocks = {.load = kLoadList, .save = kSaveList},
     .pages = kConsoles,
     .units = UnitScope::covered_halves,
     .numbering = kNumbering,

@@ -89,10 +89,13 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kLoadList[] = {0x03, 0x04, 0x06, 0x08, 0x4C, 0xC3};
+constexpr BlockId kSaveList[] = {0x4C, 0xC3};
+
 constexpr ScreenModule flexible_keys_1_module = screen_module({
     .screen = flexible_keys_1_screen,
     .shape = flexible_keys_1_shape,
-    .blocks = ProgrammingScreen::flexible_keys_1,
+    .blocks = {.load = kLoadList, .save = kSaveList},
     .pages = kJacks,
     .units = UnitScope::covered_halves,
     .numbering = kNumbering,

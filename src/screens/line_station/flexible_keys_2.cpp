@@ -158,10 +158,14 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+// Flexible Keys 2 shows and stores its PF keys of kind VTR by their extension numbers.
+constexpr BlockId kLoadList[] = {0x03, 0x08, 0x4D, 0xA7, 0xC3};
+constexpr BlockId kSaveList[] = {0x4D, 0xA7, 0xC3};
+
 constexpr ScreenModule flexible_keys_2_module = screen_module({
     .screen = flexible_keys_2_screen,
     .shape = flexible_keys_2_shape,
-    .blocks = ProgrammingScreen::flexible_keys_2,
+    .blocks = {.load = kLoadList, .save = kSaveList},
     .pages = kJacks,
     .units = UnitScope::covered_halves,
     .numbering = kNumbering,

@@ -168,10 +168,13 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kLoadList[] = {0x03, 0x04, 0x05, 0x08, 0x16, 0x1C, 0x21, 0x22};
+constexpr BlockId kSaveList[] = {0x03, 0x05, 0x16, 0x1C, 0x21, 0x22};
+
 constexpr ScreenModule station_setting_1_module = screen_module({
     .screen = station_setting_1_screen,
     .shape = station_setting_1_shape,
-    .blocks = ProgrammingScreen::station_setting_1,
+    .blocks = {.load = kLoadList, .save = kSaveList},
     .pages = 8,
     .units = UnitScope::halves,
     .numbering = kNumbering,

@@ -136,10 +136,12 @@ constexpr auto kFieldNames =
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x45, 0x46, 0x47, 0x50, 0xC3};
+
 constexpr ScreenModule station_setting_2_module = screen_module({
     .screen = station_setting_2_screen,
     .shape = station_setting_2_shape,
-    .blocks = ProgrammingScreen::station_setting_2,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .pages = 8,
     .units = UnitScope::covered_halves,
     .numbering = kNumbering,

@@ -73,10 +73,12 @@ constexpr auto kFieldNames =
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x51, 0x52};
+
 constexpr ScreenModule station_setting_3_module = screen_module({
     .screen = station_setting_3_screen,
     .shape = station_setting_3_shape,
-    .blocks = ProgrammingScreen::station_setting_3,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .pages = 8,
     .units = UnitScope::covered_halves,
     .numbering = kNumbering,

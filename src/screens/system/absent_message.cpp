@@ -62,10 +62,12 @@ constexpr auto kFieldNames =
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x07};
+
 constexpr ScreenModule absent_message_module = screen_module({
     .screen = absent_message_screen,
     .shape = absent_message_shape,
-    .blocks = ProgrammingScreen::absent_message,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,

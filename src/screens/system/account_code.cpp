@@ -54,10 +54,12 @@ constexpr auto kFieldNames =
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x0C, 0x0F};
+
 constexpr ScreenModule account_code_module = screen_module({
     .screen = account_code_screen,
     .shape = account_code_shape,
-    .blocks = ProgrammingScreen::account_code_special_carrier,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .numbering = kNumbering,
     .fill_page = fill_page,
     .store_page = store_page,

@@ -66,10 +66,12 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x3D, 0x3E, 0x3F};
+
 constexpr ScreenModule additional_function_module = screen_module({
     .screen = additional_function_screen,
     .shape = additional_function_shape,
-    .blocks = ProgrammingScreen::additional_function,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .fill_page = fill_page,
     .store_page = store_page,
     .save_style = SaveStyle::immediate,

@@ -149,10 +149,13 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kLoadList[] = {0x03, 0x04, 0x08, 0x14, 0x15, 0x41};
+constexpr BlockId kSaveList[] = {0x04, 0x14, 0x15, 0x41};
+
 constexpr ScreenModule administration_module = screen_module({
     .screen = administration_screen,
     .shape = administration_shape,
-    .blocks = ProgrammingScreen::administration_smdr_modem,
+    .blocks = {.load = kLoadList, .save = kSaveList},
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,

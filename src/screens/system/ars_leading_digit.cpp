@@ -65,10 +65,12 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x10};
+
 constexpr ScreenModule ars_leading_digit_module = screen_module({
     .screen = ars_leading_digit_screen,
     .shape = ars_leading_shape,
-    .blocks = ProgrammingScreen::ars_leading_digit,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .pages = layout::pages,
     .numbering = kPlanNumbers,
     .fill_page = fill_page,

@@ -136,10 +136,12 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x09, 0x12, 0x15};
+
 constexpr ScreenModule ars_mode_time_modify_module = screen_module({
     .screen = ars_mode_time_modify_screen,
     .shape = ars_mode_shape,
-    .blocks = ProgrammingScreen::ars_mode_time_modify,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,

@@ -157,10 +157,12 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x11};
+
 constexpr ScreenModule ars_routing_plan_module = screen_module({
     .screen = ars_routing_plan_screen,
     .shape = ars_routing_shape,
-    .blocks = ProgrammingScreen::ars_routing_plan,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,

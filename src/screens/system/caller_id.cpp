@@ -74,10 +74,12 @@ constexpr auto kFieldNames = name::numbered_lines<layout::lines>(
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x24, 0x25, 0x26};
+
 constexpr ScreenModule caller_id_module = screen_module({
     .screen = caller_id_screen,
     .shape = caller_id_shape,
-    .blocks = ProgrammingScreen::caller_id,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .pages = layout::pages,
     .numbering = kNumbering,
     .fill_page = fill_page,

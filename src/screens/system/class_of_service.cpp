@@ -90,10 +90,12 @@ constexpr auto kFieldNames =
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x1E};
+
 constexpr ScreenModule class_of_service_module = screen_module({
     .screen = class_of_service_screen,
     .shape = class_of_service_shape,
-    .blocks = ProgrammingScreen::class_of_service,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .numbering = kNumbering,
     .fill_page = fill_page,
     .store_page = store_page,

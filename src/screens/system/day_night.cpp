@@ -95,10 +95,12 @@ constexpr std::array<FieldName, day_night_shape.field_count()> kFieldNames = {
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x09, 0x15};
+
 constexpr ScreenModule day_night_module = screen_module({
     .screen = day_night_screen,
     .shape = day_night_shape,
-    .blocks = ProgrammingScreen::day_night,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,

@@ -171,10 +171,13 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kLoadList[] = {0x03, 0x04, 0x08, 0x13, 0x15, 0x1F};
+constexpr BlockId kSaveList[] = {0x04, 0x13, 0x15, 0x1F};
+
 constexpr ScreenModule disa_module = screen_module({
     .screen = disa_screen,
     .shape = disa_shape,
-    .blocks = ProgrammingScreen::disa,
+    .blocks = {.load = kLoadList, .save = kSaveList},
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,

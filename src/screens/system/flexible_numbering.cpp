@@ -112,10 +112,13 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kLoadList[] = {0x03, 0x04, 0x08};
+constexpr BlockId kSaveList[] = {0x08};
+
 constexpr ScreenModule flexible_numbering_module = screen_module({
     .screen = flexible_numbering_screen,
     .shape = flexible_numbering_shape,
-    .blocks = ProgrammingScreen::flexible_numbering,
+    .blocks = {.load = kLoadList, .save = kSaveList},
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,

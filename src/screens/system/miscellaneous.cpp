@@ -256,10 +256,14 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+// Miscellaneous checks the Manager's jack against the DSS consoles' jacks (block 0x49).
+constexpr BlockId kLoadList[] = {0x06, 0x09, 0x0A, 0x14, 0x15, 0x1D, 0x40, 0x49};
+constexpr BlockId kSaveList[] = {0x06, 0x09, 0x0A, 0x14, 0x15, 0x1D, 0x40};
+
 constexpr ScreenModule miscellaneous_module = screen_module({
     .screen = miscellaneous_screen,
     .shape = miscellaneous_shape,
-    .blocks = ProgrammingScreen::miscellaneous,
+    .blocks = {.load = kLoadList, .save = kSaveList},
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,

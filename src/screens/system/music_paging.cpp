@@ -110,10 +110,13 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kLoadList[] = {0x03, 0x04, 0x08, 0x15};
+constexpr BlockId kSaveList[] = {0x04, 0x15};
+
 constexpr ScreenModule music_paging_module = screen_module({
     .screen = music_paging_screen,
     .shape = music_paging_shape,
-    .blocks = ProgrammingScreen::music_paging,
+    .blocks = {.load = kLoadList, .save = kSaveList},
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,

@@ -65,10 +65,12 @@ constexpr auto kFieldNames = name::numbered_lines<layout::lines>(
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x01, 0x02};
+
 constexpr ScreenModule speed_dial_module = screen_module({
     .screen = speed_dial_screen,
     .shape = speed_dial_shape,
-    .blocks = ProgrammingScreen::speed_dial,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .pages = layout::pages,
     .numbering = kNumbering,
     .fill_page = fill_page,

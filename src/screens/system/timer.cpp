@@ -68,10 +68,12 @@ constexpr auto kFieldNames = [] {
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x13};
+
 constexpr ScreenModule timer_module = screen_module({
     .screen = timer_screen,
     .shape = timer_shape,
-    .blocks = ProgrammingScreen::timer,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .fill_page = fill_page,
     .store_page = store_page,
     .check_page = check_page,

@@ -64,7 +64,7 @@ inline constexpr auto kFieldNames = [] {
 // fill_page and store_page above (the compiler cannot check a template's address in the
 // descriptor).
 template <int Lines>
-consteval ScreenModule module(const ScreenDef& screen, ScreenShape shape, ProgrammingScreen blocks,
+consteval ScreenModule module(const ScreenDef& screen, ScreenShape shape, ScreenBlocks blocks,
                               FillPage fill, StorePage store) {
     return screen_module({
         .screen = screen,

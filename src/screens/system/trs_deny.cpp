@@ -20,7 +20,9 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x0D};
+
 constexpr ScreenModule trs_deny_module = toll_table::module<kLines>(
-    trs_deny_screen, trs_deny_shape, ProgrammingScreen::trs_deny, fill_page, store_page);
+    trs_deny_screen, trs_deny_shape, {.load = kBlocks, .save = kBlocks}, fill_page, store_page);
 
 }  // namespace e7700

@@ -20,8 +20,10 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x0E};
+
 constexpr ScreenModule trs_exception_module =
     toll_table::module<kLines>(trs_exception_screen, trs_exception_shape,
-                               ProgrammingScreen::trs_exception, fill_page, store_page);
+                               {.load = kBlocks, .save = kBlocks}, fill_page, store_page);
 
 }  // namespace e7700

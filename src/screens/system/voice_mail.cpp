@@ -64,10 +64,12 @@ constexpr std::array<FieldName, layout::lines> kFieldNames = {
 
 }  // namespace
 
+constexpr BlockId kBlocks[] = {0x27, 0x28};
+
 constexpr ScreenModule voice_mail_module = screen_module({
     .screen = voice_mail_screen,
     .shape = voice_mail_shape,
-    .blocks = ProgrammingScreen::voice_mail,
+    .blocks = {.load = kBlocks, .save = kBlocks},
     .fill_page = fill_page,
     .store_page = store_page,
     .save_style = SaveStyle::immediate,
