@@ -6,7 +6,7 @@
 #include <array>
 #include <csignal>
 
-#include "platform/pending_files.h"
+#include "platform/terminal_restore.h"
 
 namespace e7700::ctl {
 namespace {
@@ -21,8 +21,8 @@ constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
 extern "C" void on_stop_signal(int signal_number) {
     if (g_requests > g_keys_handed_out) {
         // Asked twice: the default action (the end of the program), without leaving a
-        // temporary file behind.
-        remove_pending_files();
+        // temporary file behind or a serial line with the tool's settings.
+        undo_on_fatal_end();
         std::signal(signal_number, SIG_DFL);
         std::raise(signal_number);
         return;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A local serial device (/dev/ttyS0, /dev/ttyUSB0, ...) through libserialport. Devices the
-// library does not list (pseudo-terminals, for a simulator behind a pty) are driven through
-// termios directly. The port is opened exclusively: a device another program holds open counts
-// as already open. The device's original settings are put back when the port is closed.
-// A device without modem-status lines (a pseudo-terminal) reports DSR and DCD present.
+// A local serial device (/dev/ttyS0, /dev/ttyUSB0, a pseudo-terminal): the back end is chosen
+// as the port is made, libserialport for a device the library lists and termios for the rest
+// (pseudo-terminals, an adapter plugged in after the tool started). Both open the device
+// exclusively and put its original settings back on close and on every way out.
 #pragma once
 
 #include <memory>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/pending_files.h"
+#include "platform/serial_restore.h"
 
 namespace e7700 {
 namespace {
@@ -44,12 +45,17 @@ void restore_and_die(int sig) {
         }
         tcsetattr(s.fd, TCSANOW, &s.saved);
     }
-    remove_pending_files();
+    undo_on_fatal_end();
     signal(sig, SIG_DFL);
     raise(sig);
 }
 
 }  // namespace
+
+void undo_on_fatal_end() noexcept {
+    restore_serial_lines();
+    remove_pending_files();
+}
 
 std::span<const int> fatal_signals() {
     static const std::vector<int> all = make_fatal_signals();

@@ -24,6 +24,10 @@ void set_terminal_reset_sequence(const std::string& sequence);
 // Normal end: the handlers are no longer needed.
 void remove_terminal_restore();
 
+// What every fatal end undoes besides the terminal: the open serial lines' settings put back
+// and the pending files removed. Async-signal-safe.
+void undo_on_fatal_end() noexcept;
+
 // The signals the handlers catch: every one whose default action ends the process (those that
 // cannot be caught aside), the real-time signals included.
 std::span<const int> fatal_signals();

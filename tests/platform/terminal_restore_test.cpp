@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/pending_files.h"
+#include "platform/serial_device.h"
 #include "support/temp_dir.h"
 
 namespace e7700 {
@@ -96,6 +97,72 @@ TEST(SignalTable, BrokenPipesAndTheFileSizeLimitDoNotEndTheProcess) {
     for (int sig : {SIGPIPE, SIGXFSZ}) {
         const ChildEnd end = run_child(sig, dir / "PENDING");
         EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << strsignal(sig);
+    }
+}
+
+// A serial line the tool holds open when the process ends: a pty as the device, its settings
+// read through the master's peer after the child has gone. Each way out is one case.
+enum class Ending { signal_term, signal_segv, signal_hup, exit_call };
+
+int end_with_serial_line_open(const std::string& device, Ending ending) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit no_core{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
+        install_terminal_restore(-1);  // as e7700ctl does: no terminal of its own
+        VirtualClock clock;
+        auto port = make_device_port(clock, device);
+        if (port->open({4800, Parity::none, 2, 8}) != OpenResult::ok) _exit(9);
+        switch (ending) {
+            case Ending::signal_term:
+                raise(SIGTERM);
+                break;
+            case Ending::signal_segv:
+                raise(SIGSEGV);
+                break;
+            case Ending::signal_hup:
+                raise(SIGHUP);
+                break;
+            case Ending::exit_call:
+                std::exit(4);  // no destructor of the port runs
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST(SignalTable, ASerialLineOpenAtTheEndGetsItsSettingsBack) {
+    struct Case {
+        Ending ending;
+        int signal;  // 0: exit code 4
+    };
+    const Case cases[] = {{Ending::signal_term, SIGTERM},
+                          {Ending::signal_segv, SIGSEGV},
+                          {Ending::signal_hup, SIGHUP},
+                          {Ending::exit_call, 0}};
+    for (const Case& c : cases) {
+        int master = -1, slave = -1;
+        char name[128];
+        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        const termios before = [&] {
+            termios t{};
+            tcgetattr(slave, &t);
+            return t;
+        }();
+        const int status = end_with_serial_line_open(name, c.ending);
+        if (c.signal != 0)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 4) << status;
+        termios after{};
+        tcgetattr(slave, &after);
+        EXPECT_EQ(after.c_lflag, before.c_lflag) << c.signal;
+        EXPECT_EQ(after.c_cflag, before.c_cflag) << c.signal;
+        EXPECT_EQ(cfgetospeed(&after), cfgetospeed(&before)) << c.signal;
+        close(master);
+        close(slave);
     }
 }
 
