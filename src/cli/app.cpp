@@ -15,17 +15,19 @@ namespace {
 constexpr std::string_view kVersion = "e7700ctl 1.00";
 
 // The commands in the order --help lists them.
-const std::array<const Command*, 6> kCommands = {
-    &backup_command, &restore_command, &listing_command,
-    &diff_command,   &show_command,    &info_command,
+const std::array<const Command*, 7> kCommands = {
+    &backup_command, &restore_command, &listing_command, &diff_command,
+    &show_command,   &check_command,   &info_command,
 };
 
 constexpr std::string_view kExitStatuses =
-    "Exit status: 0 done (diff: no differences); 1 diff: the files differ; 2 bad command line "
+    "Exit status: 0 done (diff: no differences; check: every page passes); 1 diff: the files "
+    "differ; check: a page does not pass; 2 bad command line "
     "(diff: any error); 3 cannot open the line; 4 no answer from the PBX or the modem; "
     "5 wrong password; 6 another terminal is connected; 7 communication error during the "
     "transfer; 8 cannot write the file; 9 cannot read the file or it is not complete; "
-    "10 restore not confirmed; 11 no usable password; 130 interrupted.";
+    "10 restore not confirmed; 11 no usable password; "
+    "13 restore --strict: the file does not pass the screens' checks; 130 interrupted.";
 
 // A stop asked for while the command ran ends it with 130, also when the command had already
 // done its work by then (its output, then, is in place and complete).

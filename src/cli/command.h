@@ -36,5 +36,6 @@ extern const Command listing_command;
 extern const Command info_command;
 extern const Command diff_command;
 extern const Command show_command;
+extern const Command check_command;
 
 }  // namespace e7700::ctl

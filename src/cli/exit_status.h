@@ -11,7 +11,7 @@ namespace e7700::ctl {
 
 enum class ExitStatus : int {
     ok = 0,
-    differences = 1,       // diff: the files differ
+    differences = 1,       // diff: the files differ; check: a page does not pass
     usage = 2,             // a bad command line; every error of diff (as diff(1) does)
     line_unavailable = 3,  // the line could not be opened (no device, in use, connection refused)
     no_answer = 4,         // no proper answer to the login, or the modem could not call
@@ -22,6 +22,7 @@ enum class ExitStatus : int {
     cannot_read = 9,       // an input file is missing, unreadable or not a complete .DBD
     not_confirmed = 10,    // restore: not confirmed
     no_password = 11,      // no usable password (see --password-file)
+    check_refused = 13,    // restore --strict: a page of the file does not pass its check
     interrupted = 130,     // stopped by Ctrl+C, SIGTERM or a hang-up
 };
 

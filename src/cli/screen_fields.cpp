@@ -57,19 +57,6 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-// Keeps the image's current_unit through the walk.
-class KeptUnit {
-  public:
-    explicit KeptUnit(SystemDataImage& image) : image_(image), unit_(image.current_unit()) {}
-    ~KeptUnit() { image_.set_current_unit(unit_); }
-    KeptUnit(const KeptUnit&) = delete;
-    KeptUnit& operator=(const KeptUnit&) = delete;
-
-  private:
-    SystemDataImage& image_;
-    std::uint16_t unit_;
-};
-
 }  // namespace
 
 bool shows_value(const FieldDef& field) {
@@ -108,9 +95,17 @@ PageRange shown_pages(const ScreenModule& module, SystemConfiguration a, SystemC
     return {first, std::max(ra.last(), rb.last()) + 1 - first};
 }
 
+std::string shown_text(const ScreenModule& module, TextCells& cells, int field,
+                       const UnitRules& units) {
+    FieldCanvasText canvas;
+    draw_field(canvas, field_def(module.screen, static_cast<std::size_t>(field)),
+               cells[static_cast<std::size_t>(field)], units);
+    return canvas.text();
+}
+
 void for_each_field(const ScreenModule& module, SystemDataImage& image, PageRange pages,
                     const FieldVisitor& visit) {
-    KeptUnit kept(image);
+    KeptCurrentUnit kept(image);
     TextCells cells(module.screen);  // kept across the pages, as on the display
     const int per_page = module.shape.field_count();
     for (int page = pages.first; page < pages.first + pages.count; ++page) {
@@ -119,9 +114,7 @@ void for_each_field(const ScreenModule& module, SystemDataImage& image, PageRang
         for (int i = 0; i < per_page; ++i) {
             const FieldDef& field = field_def(module.screen, static_cast<std::size_t>(i));
             if (!shows_value(field)) continue;
-            FieldCanvasText canvas;
-            draw_field(canvas, field, cells[static_cast<std::size_t>(i)], units);
-            visit({&module, page, i}, canvas.text());
+            visit({&module, page, i}, shown_text(module, cells, i, units));
         }
     }
 }

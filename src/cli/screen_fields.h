@@ -40,6 +40,23 @@ std::string full_name(const FieldPlace& place);
 // screen's unit scope gives them).
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration a, SystemConfiguration b);
 
+// The text field `field` of the page shows for its cell, blanks around it removed.
+std::string shown_text(const ScreenModule& module, TextCells& cells, int field,
+                       const UnitRules& units);
+
+// Keeps the image's current_unit through a walk over the pages.
+class KeptCurrentUnit {
+  public:
+    explicit KeptCurrentUnit(SystemDataImage& image) : image_(image), unit_(image.current_unit()) {}
+    ~KeptCurrentUnit() { image_.set_current_unit(unit_); }
+    KeptCurrentUnit(const KeptCurrentUnit&) = delete;
+    KeptCurrentUnit& operator=(const KeptCurrentUnit&) = delete;
+
+  private:
+    SystemDataImage& image_;
+    std::uint16_t unit_;
+};
+
 // Calls `visit` for every field of the pages, in page, line and column order, with its text
 // as shown (blanks around it removed). The image's current_unit is as before afterwards.
 using FieldVisitor = std::function<void(const FieldPlace& place, const std::string& text)>;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/checked_data.h"
 #include "cli/ctl_process.h"
 #include "files/database_file.h"
 #include "sim/simulator_process.h"
@@ -136,6 +137,31 @@ TEST_F(CtlAgainstSimulator, BackupThenRestoreRoundTripIsByteIdenticalInTheSimula
         ASSERT_EQ(r.status, 0) << r.err;
     }  // the simulator saves its tables as it stops
     EXPECT_EQ(data_of(file_text(at("SPARE.DBD"))), data_of(sample));
+}
+
+TEST_F(CtlAgainstSimulator, RestoreWarnsOfWhatTheScreensRefuseAndStrictWritesNothing) {
+    ASSERT_EQ(save_database_file(*testing::duplicate_number_image(), at("DUP.DBD"), "DUP"),
+              SaveResult::saved);
+    auto sim = start({});
+    ASSERT_GT(port, 0);
+    ASSERT_EQ(ctl({"backup", "--line", tcp_line(port), "BEFORE.DBD"}).status, 0);
+    const std::string warning =
+        "e7700ctl: warning: DUP.DBD: Station Setting 1, jack 05-1, EXT: Input error\n";
+
+    const CtlRun strict =
+        ctl({"restore", "--yes", "--strict", "--line", tcp_line(port), "DUP.DBD"});
+    EXPECT_EQ(strict.status, 13) << strict.err;
+    EXPECT_NE(strict.err.find(warning), std::string::npos) << strict.err;
+    EXPECT_NE(strict.err.find("DUP.DBD: not restored: 6 pages do not pass"), std::string::npos)
+        << strict.err;
+    ASSERT_EQ(ctl({"backup", "--line", tcp_line(port), "AFTER.DBD"}).status, 0);
+    EXPECT_EQ(data_of(file_text(at("AFTER.DBD"))), data_of(file_text(at("BEFORE.DBD"))));
+
+    const CtlRun warned = ctl({"restore", "--yes", "--line", tcp_line(port), "DUP.DBD"});
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_NE(warned.err.find(warning), std::string::npos) << warned.err;
+    ASSERT_EQ(ctl({"backup", "--line", tcp_line(port), "AFTER.DBD"}).status, 0);
+    EXPECT_EQ(data_of(file_text(at("AFTER.DBD"))), data_of(file_text(at("DUP.DBD"))));
 }
 
 struct FailureCase {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "cli/checked_data.h"
 #include "cli/ctl_process.h"
 #include "files/database_file.h"
 #include "files/listing.h"
@@ -374,6 +375,52 @@ TEST_F(CtlFiles, ShowGivesEveryFieldOfTheScreens) {
     const CtlRun unknown = ctl({"show", "CO_LINES.DBD", "--screen", "No Such Screen"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("CO Line Setting"), std::string::npos) << unknown.err;
+}
+
+TEST_F(CtlFiles, CheckNamesEachRefusedFieldAndPassesOnlyWhenEveryPageDoes) {
+    ASSERT_EQ(save_database_file(*testing::checked_image(), at("CLEAN.DBD"), "CLEAN"),
+              SaveResult::saved);
+    ASSERT_EQ(save_database_file(*testing::duplicate_number_image(), at("DUP.DBD"), "DUP"),
+              SaveResult::saved);
+    const CtlRun clean = ctl({"check", "CLEAN.DBD"});
+    EXPECT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(clean.out, "");
+
+    const std::string refused =
+        "Station Setting 1, jack 05-1, EXT: Input error\n"
+        "Station Setting 1, jack 13-1, EXT: Input error\n"
+        "DSS, DSS console 1, DSS key 5: Input error\n"
+        "DSS, DSS console 2, DSS key 5: Input error\n"
+        "DSS, DSS console 3, DSS key 5: Input error\n"
+        "DSS, DSS console 4, DSS key 5: Input error\n";
+    const CtlRun duplicate = ctl({"check", "DUP.DBD"});
+    EXPECT_EQ(duplicate.status, 1) << duplicate.err;
+    EXPECT_EQ(duplicate.out, refused);
+
+    // Several files: each line says its file.
+    const CtlRun both = ctl({"check", "CLEAN.DBD", "DUP.DBD"});
+    EXPECT_EQ(both.status, 1);
+    EXPECT_EQ(both.out.rfind("DUP.DBD: Station Setting 1, jack 05-1, EXT: Input error\n", 0), 0u)
+        << both.out;
+
+    const CtlRun json = ctl({"check", "--json", "CLEAN.DBD", "DUP.DBD"});
+    EXPECT_EQ(json.status, 1);
+    const auto d = nlohmann::json::parse(json.out);
+    EXPECT_EQ(d["passed"], false);
+    EXPECT_EQ(d["files"][0]["passed"], true);
+    EXPECT_EQ(d["files"][0]["findings"].size(), 0u);
+    EXPECT_EQ(d["files"][1]["file"], "DUP.DBD");
+    ASSERT_EQ(d["files"][1]["findings"].size(), 6u);
+    const auto& first = d["files"][1]["findings"][0];
+    EXPECT_EQ(first["screen"], "Station Setting 1");
+    EXPECT_EQ(first["page"], 1);
+    EXPECT_EQ(first["object"], "jack 05-1");
+    EXPECT_EQ(first["setting"], "EXT");
+    EXPECT_EQ(first["message"], "Input error");
+
+    const CtlRun missing = ctl({"check", "CLEAN.DBD", "NONE.DBD"});
+    EXPECT_EQ(missing.status, 9);
+    EXPECT_NE(missing.err.find("NONE.DBD: no such file"), std::string::npos) << missing.err;
 }
 
 }  // namespace
