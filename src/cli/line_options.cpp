@@ -49,6 +49,18 @@ bool serial_options_given(const LineOptions& o) {
     return o.baud || o.data_bits || o.stop_bits || o.parity;
 }
 
+// A check of the command line for a form's text, so that a refusal names its option.
+CLI::Validator fits_field(CharSet chars, const char* refusal) {
+    return CLI::Validator(
+        [chars, refusal](const std::string& text) {
+            return field_text(text, chars) ? std::string() : std::string(refusal);
+        },
+        "TEXT");
+}
+
+constexpr const char* kDialRefusal = "takes up to 30 of 0-9 * # - T P";
+constexpr const char* kInitRefusal = "takes up to 30 printable characters";
+
 std::optional<ConnectPlan> fail(std::string& error, std::string text) {
     error = std::move(text);
     return std::nullopt;
@@ -65,8 +77,10 @@ void add_line_options(CLI::App& command, LineOptions& o) {
         ->option_text("LINE");
     command.add_flag("--modem", o.modem, "Call the PBX through a Hayes modem on the line");
     command.add_option("--dial", o.dial, "The PBX's number for --modem (0-9 * # - T P; P pauses)")
+        ->check(fits_field(charset::modem_dial, kDialRefusal))
         ->option_text("NUMBER");
     command.add_option("--modem-init", o.modem_init, "An extra command for the modem")
+        ->check(fits_field(charset::modem_command, kInitRefusal))
         ->option_text("TEXT");
     command
         .add_option("--interface", o.interface,
@@ -135,12 +149,12 @@ std::optional<ConnectPlan> plan_connection(const LineOptions& o,
                     "do not apply");
     if (o.dial) {
         const auto text = field_text(*o.dial, charset::modem_dial);
-        if (!text) return fail(error, "--dial takes up to 30 of 0-9 * # - T P");
+        if (!text) return fail(error, std::string("--dial ") + kDialRefusal);
         s.dial_text = *text;
     }
     if (o.modem_init) {
         const auto text = field_text(*o.modem_init, charset::modem_command);
-        if (!text) return fail(error, "--modem-init takes up to 30 printable characters");
+        if (!text) return fail(error, std::string("--modem-init ") + kInitRefusal);
         s.init_text = *text;
     }
     if (blank(s.dial_text)) return fail(error, "--modem needs --dial NUMBER");
