@@ -94,7 +94,6 @@ using PrintStep = bool (*)(SystemDataImage& image, const ListingTarget& target);
 using ListedPageCount = int (*)(const SystemDataImage& image);
 
 struct ListedScreen {
-    int screen_number;
     PrintStep print;
     ListedPageCount pages = nullptr;  // nullptr: one page
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "forms/screen_numbers.h"
 #include "screens/line_station/co_line_groups.h"
 #include "screens/line_station/co_line_setting.h"
 #include "screens/line_station/dss_consoles.h"
@@ -38,66 +37,56 @@
 namespace e7700 {
 namespace {
 
-namespace n = screen_number;
 using M = ProgrammingMenu;
 
 // The programming screens in menu order.
 constexpr std::array kRegistry = {
     // Line Menu
-    module_screen<co_line_setting_module>(n::co_line_setting, M::line),
-    module_screen<co_line_groups_module>(n::co_line_groups, M::line),
+    module_screen<co_line_setting_module>(M::line),
+    module_screen<co_line_groups_module>(M::line),
     // Station Menu
-    module_screen<station_setting_1_module>(n::station_setting_1, M::station),
-    module_screen<station_setting_2_module>(n::station_setting_2, M::station),
-    module_screen<station_setting_3_module>(n::station_setting_3, M::station),
-    module_screen<flexible_keys_1_module>(n::flexible_keys_1, M::station),
-    module_screen<flexible_keys_2_module>(n::flexible_keys_2, M::station),
-    module_screen<dss_consoles_module>(n::dss, M::station),
+    module_screen<station_setting_1_module>(M::station),
+    module_screen<station_setting_2_module>(M::station),
+    module_screen<station_setting_3_module>(M::station),
+    module_screen<flexible_keys_1_module>(M::station),
+    module_screen<flexible_keys_2_module>(M::station),
+    module_screen<dss_consoles_module>(M::station),
     // System Menu
-    module_screen<day_night_module>(n::day_night, M::system),
-    module_screen<class_of_service_module>(n::class_of_service, M::system),
-    module_screen<speed_dial_module>(n::speed_dial, M::system),
-    module_screen<absent_message_module>(n::absent_message, M::system),
-    module_screen<flexible_numbering_module>(n::flexible_numbering, M::system),
-    module_screen<account_code_module>(n::account_code, M::system),
-    module_screen<timer_module>(n::timer, M::system),
-    module_screen<voice_mail_module>(n::voice_mail, M::system),
-    module_screen<miscellaneous_module>(n::miscellaneous, M::system),
-    direct_screen_entry<system_time_direct_screen>(n::system_time, M::system),
-    direct_screen_entry<version_direct_screen>(n::version, M::system),
+    module_screen<day_night_module>(M::system),
+    module_screen<class_of_service_module>(M::system),
+    module_screen<speed_dial_module>(M::system),
+    module_screen<absent_message_module>(M::system),
+    module_screen<flexible_numbering_module>(M::system),
+    module_screen<account_code_module>(M::system),
+    module_screen<timer_module>(M::system),
+    module_screen<voice_mail_module>(M::system),
+    module_screen<miscellaneous_module>(M::system),
+    direct_screen_entry<system_time_direct_screen>(M::system),
+    direct_screen_entry<version_direct_screen>(M::system),
     // Toll Restriction Menu
-    module_screen<trs_deny_module>(n::trs_deny, M::toll_restriction),
-    module_screen<trs_exception_module>(n::trs_exception, M::toll_restriction),
+    module_screen<trs_deny_module>(M::toll_restriction),
+    module_screen<trs_exception_module>(M::toll_restriction),
     // ARS Menu
-    module_screen<ars_mode_time_modify_module>(n::ars_mode_time_modify, M::ars),
-    module_screen<ars_routing_plan_module>(n::ars_routing_plan, M::ars),
-    module_screen<ars_leading_digit_module>(n::ars_leading_digit, M::ars),
+    module_screen<ars_mode_time_modify_module>(M::ars),
+    module_screen<ars_routing_plan_module>(M::ars),
+    module_screen<ars_leading_digit_module>(M::ars),
     // Aux. Ports Menu
-    module_screen<music_paging_module>(n::music_paging, M::aux_ports),
-    module_screen<administration_module>(n::administration_smdr_modem, M::aux_ports),
-    module_screen<disa_module>(n::disa, M::aux_ports),
+    module_screen<music_paging_module>(M::aux_ports),
+    module_screen<administration_module>(M::aux_ports),
+    module_screen<disa_module>(M::aux_ports),
     // System Data Programming Main Menu
-    module_screen<additional_function_module>(n::additional_function, M::main),
-    module_screen<caller_id_module>(n::caller_id, M::main),
+    module_screen<additional_function_module>(M::main),
+    module_screen<caller_id_module>(M::main),
 };
 
-// Menu order is the order of the menu tree, and within it the order of the screen numbers.
+// Menu order is the order of the menu tree (within a menu, the screens' numbers: a test holds
+// them to it, as the numbers come from the modules' shapes).
 constexpr bool in_menu_order() {
-    for (std::size_t i = 1; i < kRegistry.size(); ++i) {
+    for (std::size_t i = 1; i < kRegistry.size(); ++i)
         if (kRegistry[i].menu < kRegistry[i - 1].menu) return false;
-        if (kRegistry[i].number <= kRegistry[i - 1].number) return false;
-    }
     return true;
 }
-static_assert(in_menu_order(), "the registry follows the menu tree and the screen numbers");
-static_assert(kRegistry.size() == 29, "29 programming screens");
-
-constexpr std::size_t count_listed() {
-    return static_cast<std::size_t>(
-        std::count_if(kRegistry.begin(), kRegistry.end(),
-                      [](const RegisteredScreen& s) { return s.listed == Listed::yes; }));
-}
-static_assert(count_listed() == 27, "27 screens in the listing");
+static_assert(in_menu_order(), "the registry follows the menu tree");
 
 // The screens that talk to a connected PBX (the direct screens) have no data to list.
 constexpr bool interactive_screens_unlisted() {
@@ -119,7 +108,7 @@ constexpr auto kListing = [] {
     std::array<ListedScreen, count_printing()> listing{};
     std::size_t next = 0;
     for (const RegisteredScreen& s : kRegistry)
-        if (s.prints()) listing[next++] = {s.number, s.print, s.pages};
+        if (s.prints()) listing[next++] = {s.print, s.pages};
     return listing;
 }();
 
@@ -155,9 +144,13 @@ std::span<const RegisteredScreen> screens_of(ProgrammingMenu menu) {
     return {first, last};
 }
 
+int RegisteredScreen::number() const {
+    return kind == ScreenKind::module ? module->shape.number : direct->shape.number;
+}
+
 const RegisteredScreen* find_registered_screen(int number) {
     for (const RegisteredScreen& s : kRegistry)
-        if (s.number == number) return &s;
+        if (s.number() == number) return &s;
     return nullptr;
 }
 

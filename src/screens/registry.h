@@ -33,7 +33,6 @@ using OpenScreen = ScreenResult (*)(ScreenContext& context);
 enum class ScreenKind { module, direct };
 
 struct RegisteredScreen {
-    int number;
     ProgrammingMenu menu;
     Listed listed;
     Needs needs;
@@ -45,6 +44,9 @@ struct RegisteredScreen {
     const DirectScreen* direct;  // set for a direct screen
 
     constexpr bool prints() const { return listed == Listed::yes; }
+    // The screen's number, from its shape. (Not a constant: the registry sees the modules only
+    // through their declarations.)
+    int number() const;
 };
 
 template <const ScreenModule& Module>
@@ -54,10 +56,8 @@ ScreenResult open_module(ScreenContext& context) {
 
 // A screen of the pattern.
 template <const ScreenModule& Module>
-constexpr RegisteredScreen module_screen(int number, ProgrammingMenu menu,
-                                         Listed listed = Listed::yes) {
-    return {number,
-            menu,
+constexpr RegisteredScreen module_screen(ProgrammingMenu menu, Listed listed = Listed::yes) {
+    return {menu,
             listed,
             Needs::nothing,
             ScreenKind::module,
@@ -75,9 +75,8 @@ ScreenResult open_direct(ScreenContext& context) {
 
 // A direct screen: it needs a connected PBX and has nothing to list.
 template <const DirectScreen& Screen>
-constexpr RegisteredScreen direct_screen_entry(int number, ProgrammingMenu menu) {
-    return {number,
-            menu,
+constexpr RegisteredScreen direct_screen_entry(ProgrammingMenu menu) {
+    return {menu,
             Listed::no,
             Needs::interactive,
             ScreenKind::direct,

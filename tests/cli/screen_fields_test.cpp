@@ -71,7 +71,6 @@ bool well_formed(const std::string& part) {
 }
 
 TEST(RegisteredScreens, NameEveryFieldTheyShowOnceAndNoOther) {
-    int named = 0;
     for (const RegisteredScreen& s : registered_screens()) {
         const ScreenDef& table = screen_table(s);
         SCOPED_TRACE(screen_title(table));
@@ -94,9 +93,7 @@ TEST(RegisteredScreens, NameEveryFieldTheyShowOnceAndNoOther) {
         if (s.module != nullptr) {
             EXPECT_EQ(find_module(screen_title(*s.module)), s.module);
         }
-        ++named;
     }
-    EXPECT_EQ(named, 29) << "the 27 listed screens and the two direct ones";
 }
 
 // One field of each screen whose name the others do not show: the later pages' numbers, the

@@ -421,7 +421,7 @@ bool sample_print_step(SystemDataImage& image, const ListingTarget& target) {
     page.put("Configuration " + std::to_string(image.system_configuration()) + "   ", 1, 1);
     return append_page(target.path, page);
 }
-constexpr std::array kSampleListing = {ListedScreen{3, sample_print_step}};
+constexpr std::array kSampleListing = {ListedScreen{sample_print_step}};
 
 TEST_F(DiskFilesTest, AsciiReplacesTheListingFile) {
     files.listing = kSampleListing;

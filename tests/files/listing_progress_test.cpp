@@ -63,7 +63,7 @@ int twenty(const SystemDataImage&) {
 
 TEST(ListingProgress, AnnouncesThePagesAndHearsOfEach) {
     ::e7700::testing::TempDir dir;
-    const std::array listing = {ListedScreen{3, two_pages, two}, ListedScreen{4, one_page}};
+    const std::array listing = {ListedScreen{two_pages, two}, ListedScreen{one_page}};
     SystemDataImage image;
     CountingProgress progress;
     ASSERT_TRUE(write_ascii_listing({dir.path() / "X.DBA", 25, &progress}, image, listing));
@@ -129,7 +129,7 @@ class ListingFromDiskFiles : public ::e7700::testing::ConsoleTest {
         return std::count(text.begin(), text.end(), '\n') == 20 * 25;
     }
 
-    static constexpr std::array kListing = {ListedScreen{3, twenty_pages, twenty}};
+    static constexpr std::array kListing = {ListedScreen{twenty_pages, twenty}};
     FormState forms;
     SystemDataImage image;
     DiskFiles files;

@@ -273,9 +273,9 @@ bool third_step(SystemDataImage& image, const ListingTarget& target) {
     return step(image, target, 3, true);
 }
 
-constexpr std::array kListing = {ListedScreen{3, first_step}, ListedScreen{4, third_step}};
-constexpr std::array kFailingListing = {ListedScreen{3, first_step}, ListedScreen{4, failing_step},
-                                        ListedScreen{6, third_step}};
+constexpr std::array kListing = {ListedScreen{first_step}, ListedScreen{third_step}};
+constexpr std::array kFailingListing = {ListedScreen{first_step}, ListedScreen{failing_step},
+                                        ListedScreen{third_step}};
 
 int lines(const std::string& text) {
     int n = 0;

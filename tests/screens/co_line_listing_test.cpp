@@ -24,8 +24,7 @@ TEST(CoLineListing, BothPagesMatchTheLayout) {
     ASSERT_EQ(image.configuration(), SystemConfiguration::master_only);
     TempDir dir;
     const ListingTarget target{dir.path() / "SITE.DBA", 25};
-    const ListedScreen co_lines[] = {
-        {screen_number::co_line_setting, print_step<co_line_setting_module>}};
+    const ListedScreen co_lines[] = {{print_step<co_line_setting_module>}};
     ASSERT_TRUE(write_ascii_listing(target, image, co_lines));
 
     const std::string written = read_file(target.path);

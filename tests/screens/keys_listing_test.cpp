@@ -53,9 +53,9 @@ TEST(KeysListing, OnePagePerJackAndConsoleOfTheMasterUnit) {
     TempDir dir;
     const ListingTarget target{dir.path() / "KEYS.DBA", kPageLines};
     const ListedScreen screens[] = {
-        {screen_number::flexible_keys_1, print_step<flexible_keys_1_module>},
-        {screen_number::flexible_keys_2, print_step<flexible_keys_2_module>},
-        {screen_number::dss, print_step<dss_consoles_module>},
+        {print_step<flexible_keys_1_module>},
+        {print_step<flexible_keys_2_module>},
+        {print_step<dss_consoles_module>},
     };
     ASSERT_TRUE(write_ascii_listing(target, image, screens));
 

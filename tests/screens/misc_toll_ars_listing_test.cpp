@@ -16,12 +16,9 @@ namespace e7700::testing {
 namespace {
 
 constexpr ListedScreen kScreens[] = {
-    {screen_number::miscellaneous, print_step<miscellaneous_module>},
-    {screen_number::trs_deny, print_step<trs_deny_module>},
-    {screen_number::trs_exception, print_step<trs_exception_module>},
-    {screen_number::ars_mode_time_modify, print_step<ars_mode_time_modify_module>},
-    {screen_number::ars_routing_plan, print_step<ars_routing_plan_module>},
-    {screen_number::ars_leading_digit, print_step<ars_leading_digit_module>},
+    {print_step<miscellaneous_module>},    {print_step<trs_deny_module>},
+    {print_step<trs_exception_module>},    {print_step<ars_mode_time_modify_module>},
+    {print_step<ars_routing_plan_module>}, {print_step<ars_leading_digit_module>},
 };
 
 TEST(MiscTollArsListing, PagesMatchTheLayouts) {

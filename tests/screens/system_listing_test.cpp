@@ -21,9 +21,9 @@ TEST(SystemListing, PagesMatchTheLayouts) {
     const ListingTarget target{dir.path() / "SITE.DBA", 25};
     int printed = 0;
     for (const RegisteredScreen& s : screens_of(ProgrammingMenu::system)) {
-        if (s.number > screen_number::voice_mail) break;
-        ASSERT_TRUE(s.prints()) << s.number;
-        ASSERT_TRUE(s.print(image, target)) << s.number;
+        if (s.number() > screen_number::voice_mail) break;
+        ASSERT_TRUE(s.prints()) << s.number();
+        ASSERT_TRUE(s.print(image, target)) << s.number();
         ++printed;
     }
     EXPECT_EQ(printed, 8);

@@ -159,7 +159,7 @@ MenuPlace place_of(const RegisteredScreen& screen) {
 // six branches of the main programming menu), and a built screen's item names its title.
 TEST_F(MenuTest, ProgrammingMenusListTheRegisteredScreens) {
     for (const RegisteredScreen& s : registered_screens()) {
-        SCOPED_TRACE(s.number);
+        SCOPED_TRACE(s.number());
         const MenuPlace place = place_of(s);
         const FieldDef& entry = place.menu->fields[kMenuEntryField];
         const std::size_t branches = place.item == 0 ? 6 : 0;
