@@ -116,7 +116,7 @@ void mark_source(Console& console, CopyMark mark, int row, std::uint8_t attribut
     }
 }
 
-// The screen the jack and DSS prompts stand on.
+// The screen an object's number prompt stands on.
 void draw_number_screen(Console& console, FormState& state, std::string_view title) {
     Screen& s = console.screen;
     s.clear_screen();
@@ -145,11 +145,6 @@ int ask_number_text(Console& console, FormState& state, const RangeRecord& recor
         }
     }
 }
-
-constexpr RangeRecord kJackPrompt{
-    1, 24, 19, 24, 2, 1, 64, "Enter jack no. = [  ]", charset::digits};
-constexpr RangeRecord kDssPrompt{
-    1, 24, 18, 24, 1, 1, 8, "Enter DSS no. = [ ]", charset::one_to_eight};
 
 constexpr std::string_view kFileAndComment =
     "Enter  File Name [        ], Comment [                              ]";
@@ -237,14 +232,10 @@ int copy_range_dialog(Console& console, FormState& state, int& start, int& end, 
     return row;
 }
 
-int ask_jack_number(Console& console, FormState& state, int title_digit, std::string& text) {
-    draw_number_screen(console, state, "Flexible Keys " + std::to_string(title_digit));
-    return ask_number_text(console, state, kJackPrompt, text);
-}
-
-int ask_dss_number(Console& console, FormState& state, std::string& text) {
-    draw_number_screen(console, state, "DSS");
-    return ask_number_text(console, state, kDssPrompt, text);
+int ask_object_number(Console& console, FormState& state, std::string_view title,
+                      const RangeRecord& prompt, std::string& text) {
+    draw_number_screen(console, state, title);
+    return ask_number_text(console, state, prompt, text);
 }
 
 int ask_file_and_comment(Console& console, FormState& state, std::string& name,

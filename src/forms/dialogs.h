@@ -76,13 +76,20 @@ KeyCode dialog_line(Console& console, FormState& state, const RangeRecord& recor
 int copy_range_dialog(Console& console, FormState& state, int& start, int& end, CopyMark mark,
                       int start_record, int end_record, SystemConfiguration units);
 
-// Draws the dialog screen of the Flexible Keys screen `title_digit` (1 or 2) and asks
-// "Enter jack no. = [  ]", the entry prefilled with `text` (the number typed last time).
-// kDialogAccepted with the text typed in `text` (the caller checks it), or kDialogCancelled on
-// F8.
-int ask_jack_number(Console& console, FormState& state, int title_digit, std::string& text);
-// The same for the DSS screen: "Enter DSS no. = [ ]".
-int ask_dss_number(Console& console, FormState& state, std::string& text);
+// The prompts for the number of a screen's object (a jack, a DSS console) and the numbers they
+// name, from `minimum` to `maximum`.
+namespace object_prompt {
+inline constexpr RangeRecord jack{
+    1, 24, 19, 24, 2, 1, 64, "Enter jack no. = [  ]", charset::digits};
+inline constexpr RangeRecord dss{
+    1, 24, 18, 24, 1, 1, 8, "Enter DSS no. = [ ]", charset::one_to_eight};
+}  // namespace object_prompt
+
+// Draws the prompt's own screen under `title` and asks `prompt`, the entry prefilled with
+// `text` (the number typed last time). kDialogAccepted with the text typed in `text` (the
+// caller checks it), or kDialogCancelled on F8.
+int ask_object_number(Console& console, FormState& state, std::string_view title,
+                      const RangeRecord& prompt, std::string& text);
 
 // A file name (not blank) and then a 30-character comment. Texts as typed, blank-padded.
 int ask_file_and_comment(Console& console, FormState& state, std::string& name,

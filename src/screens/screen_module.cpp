@@ -87,7 +87,7 @@ class ScreenRun {
     }
 
   private:
-    bool selects() const { return m_.selector.prompt != ObjectPrompt::none; }
+    bool selects() const { return m_.selector.selects(); }
     PageRange shown() const { return shown_pages(m_, c_.image.configuration()); }
     PageRef page_ref() const { return {page_, unit_of(m_, page_)}; }
     UnitRules units() const { return c_.image.unit_rules(); }
@@ -95,10 +95,8 @@ class ScreenRun {
     // The number prompt until an allowed number is typed (a number outside beeps); false on F8.
     bool choose_object() {
         for (;;) {
-            const int result =
-                m_.selector.prompt == ObjectPrompt::jack
-                    ? ask_jack_number(c_.console, c_.forms, m_.selector.title_digit, typed_)
-                    : ask_dss_number(c_.console, c_.forms, typed_);
+            const int result = ask_object_number(c_.console, c_.forms, m_.selector.title,
+                                                 m_.selector.prompt, typed_);
             if (result == kDialogCancelled) return false;
             const int page = typed_number(typed_) - 1;
             if (shown().holds(page)) {

@@ -162,14 +162,11 @@ using StartField = int (*)(const SystemDataImage& image, PageRef page);
 // One object (a jack, a DSS console) per page, reached through its number prompt: page p shows
 // object p + 1, the numbers allowed are those of the pages shown. F1 goes back to the prompt,
 // F5/F6 to the previous/next allowed number (wrapping); F8 at the prompt leaves the screen.
-enum class ObjectPrompt {
-    none,
-    jack,         // "Enter jack no. = [  ]" over the title "Flexible Keys" and `title_digit`
-    dss_console,  // "Enter DSS no. = [ ]" over the title "DSS"
-};
 struct ObjectSelector {
-    ObjectPrompt prompt = ObjectPrompt::none;
-    int title_digit = 0;
+    std::string_view title;  // of the prompt's screen: "Flexible Keys 1"
+    RangeRecord prompt{};    // object_prompt::jack, ...; without a prompt text: no selector
+
+    constexpr bool selects() const { return !prompt.prompt.empty(); }
 };
 
 // The blocks that are the screen's, as lists of block ids: `load` is read from the PBX on entry
@@ -231,15 +228,14 @@ consteval ScreenModule screen_module(ScreenModule m) {
         throw "a COPY needs its range records (copy_range::...)";
     if (m.copy.check_targets != nullptr && m.copy.lines == nullptr)
         throw "a check of the COPY's targets goes with a COPY";
-    const bool selects = m.selector.prompt != ObjectPrompt::none;
+    const bool selects = m.selector.selects();
     if (selects != key_set_has_function_key(m.shape.key_set, 1))
         throw "the object selector goes with F1 (JACK, DSS) in the key set";
     if (selects && m.units != UnitScope::covered_halves)
         throw "an object selector allows the numbers of the units the data covers";
-    if (m.selector.prompt == ObjectPrompt::jack && (m.pages > 64 || m.selector.title_digit < 1))
-        throw "a jack prompt names jacks 1-64 on a Flexible Keys screen";
-    if (m.selector.prompt == ObjectPrompt::dss_console && m.pages > 8)
-        throw "a DSS prompt names consoles 1-8";
+    if (selects && m.selector.title.empty()) throw "an object's number prompt has a title";
+    if (selects && (m.selector.prompt.minimum != 1 || m.selector.prompt.maximum < m.pages))
+        throw "the number prompt names the object of every page, from 1";
     if (selects && m.copy.lines != nullptr && m.copy.mark != CopyMark::jack_line)
         throw "a COPY of an object marks its number line (CopyMark::jack_line)";
     const bool has_page_keys = key_set_has_function_key(m.shape.key_set, 5);

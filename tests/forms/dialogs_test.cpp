@@ -188,14 +188,15 @@ TEST_F(DialogsTest, JackNumberDrawsItsOwnScreen) {
     state.current_key_set = key_set_id::jack_form;
     type("12\r");
     std::string text;
-    EXPECT_EQ(ask_jack_number(console, state, 2, text), kDialogAccepted);
+    EXPECT_EQ(ask_object_number(console, state, "Flexible Keys 2", object_prompt::jack, text),
+              kDialogAccepted);
     EXPECT_EQ(text, "12");
     EXPECT_EQ(trimmed_row(screen, 1).substr(0, 15), "Flexible Keys 2");
     EXPECT_EQ(trimmed_row(screen, 10), "");
     EXPECT_EQ(state.current_key_set, key_set_id::menu);
     EXPECT_EQ(trimmed_row(screen, 24), "");
     type(KEY_F8);
-    EXPECT_EQ(ask_dss_number(console, state, text), kDialogCancelled);
+    EXPECT_EQ(ask_object_number(console, state, "DSS", object_prompt::dss, text), kDialogCancelled);
     EXPECT_EQ(trimmed_row(screen, 1).substr(0, 3), "DSS");
 }
 
@@ -204,7 +205,8 @@ TEST_F(DialogsTest, NumberPromptsStartFromTheLastNumber) {
     std::string text = "12";
     type(KEY_F6);  // a key that ends nothing...
     type("\r");    // ...then Enter on the number as it stands
-    EXPECT_EQ(ask_jack_number(console, state, 1, text), kDialogAccepted);
+    EXPECT_EQ(ask_object_number(console, state, "Flexible Keys 1", object_prompt::jack, text),
+              kDialogAccepted);
     EXPECT_EQ(text, "12");
     EXPECT_TRUE(terminal.showed(24, "Enter jack no. = [12]"));
 }

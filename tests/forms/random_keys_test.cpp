@@ -422,7 +422,8 @@ void dialog_run(ToolRun& run, Dialog dialog, std::mt19937::result_type seed) {
             }
             case Dialog::jack: {
                 std::string text;
-                ask_jack_number(run.console, run.state, 1, text);
+                ask_object_number(run.console, run.state, "Flexible Keys 1", object_prompt::jack,
+                                  text);
                 EXPECT_LE(text.size(), 2u);
                 break;
             }

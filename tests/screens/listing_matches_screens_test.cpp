@@ -68,7 +68,7 @@ class ListingMatchesScreens : public ScreenTest {
 
             // One key read on each page: F6 turns to the next; an object's page is reached
             // through its number prompt.
-            if (module.selector.prompt != ObjectPrompt::none) {
+            if (module.selector.selects()) {
                 const std::string number = std::to_string(pages.first + 1) + "\r";
                 terminal.type_text(number);
                 keys_typed_ += number.size();

@@ -64,7 +64,7 @@ constexpr ScreenModule kConsolesModule = screen_module({
     .fill_page = fill,
     .store_page = store,
     .copy = {.lines = copy, .range = copy_range::dss_consoles, .mark = CopyMark::jack_line},
-    .selector = {.prompt = ObjectPrompt::dss_console},
+    .selector = {.title = "DSS", .prompt = object_prompt::dss},
 });
 
 class ObjectSelector : public ScreenTest {

@@ -191,7 +191,7 @@ constexpr ScreenModule dss_consoles_module = screen_module({
              .mark = CopyMark::jack_line,
              .check_targets = check_copy},
     .save_style = SaveStyle::on_exit,
-    .selector = {.prompt = ObjectPrompt::dss_console},
+    .selector = {.title = "DSS", .prompt = object_prompt::dss},
     .field_names = kFieldNames,
 });
 

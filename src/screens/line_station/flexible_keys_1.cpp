@@ -107,7 +107,7 @@ constexpr ScreenModule flexible_keys_1_module = screen_module({
              .mark = CopyMark::jack_line,
              .check_targets = check_copy},
     .save_style = SaveStyle::on_exit,
-    .selector = {.prompt = ObjectPrompt::jack, .title_digit = 1},
+    .selector = {.title = "Flexible Keys 1", .prompt = object_prompt::jack},
     .field_names = kFieldNames,
 });
 

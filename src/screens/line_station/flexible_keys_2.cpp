@@ -177,7 +177,7 @@ constexpr ScreenModule flexible_keys_2_module = screen_module({
              .mark = CopyMark::jack_line,
              .check_targets = check_copy},
     .save_style = SaveStyle::on_exit,
-    .selector = {.prompt = ObjectPrompt::jack, .title_digit = 2},
+    .selector = {.title = "Flexible Keys 2", .prompt = object_prompt::jack},
     .field_names = kFieldNames,
 });
 
