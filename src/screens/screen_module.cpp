@@ -114,7 +114,7 @@ class ScreenRun {
         draw_screen(c_.console, c_.forms, m_.screen, cells_.buffer(), units());
         for (const PageNumbering& n : m_.numbering)
             c_.console.screen.put_row_numbers(n.on_page(page_));
-        current_ = m_.start_field != nullptr ? m_.start_field(c_.image, page) : 0;
+        current_ = 0;
     }
 
     // Runs the page loop until the page is to be shown again, the prompt asked or the screen

@@ -156,9 +156,6 @@ struct CopyStep {
     CheckCopyTargets check_targets = nullptr;  // nullptr: every target takes what is copied
 };
 
-// The field the cursor stands on when a page is shown (field 0 without one).
-using StartField = int (*)(const SystemDataImage& image, PageRef page);
-
 // One object (a jack, a DSS console) per page, reached through its number prompt: page p shows
 // object p + 1, the numbers allowed are those of the pages shown. F1 goes back to the prompt,
 // F5/F6 to the previous/next allowed number (wrapping); F8 at the prompt leaves the screen.
@@ -191,7 +188,6 @@ struct ScreenModule {
     CopyStep copy{};
     SaveStyle save_style = SaveStyle::immediate;
     AfterSave after_save = AfterSave::nothing;
-    StartField start_field = nullptr;
     ObjectSelector selector{};
     // How the fields are named outside the screen (e7700ctl's diff and show): one name per
     // field of a page, in field order (screens/field_names.h).

@@ -24,16 +24,9 @@
 namespace e7700 {
 namespace {
 
-// What an item needs before it opens.
-enum class Gate {
-    none,
-    interactive,  // INTERACTIVE programming only ("Cannot use in BATCH")
-};
-
 // An item opens a screen or a sub-menu; an item that may end its menu opens through `open_then`
 // instead.
 struct MenuItem {
-    Gate gate;
     void (*open)(Tool&);
     AfterItem (*open_then)(Tool&) = nullptr;
 };
@@ -42,13 +35,8 @@ enum class OnOtherKey { redraw, leave };
 
 // Opens one item; true when the menu is to end.
 bool open_item(Tool& tool, const MenuItem& item) {
-    if (item.gate == Gate::interactive && tool.interactive_mode == LinkState::off_line) {
-        show_error(tool.console, ErrorCode::cannot_use_in_batch);
-    } else if (item.open_then != nullptr) {
-        return item.open_then(tool) == AfterItem::leave_menu;
-    } else {
-        item.open(tool);
-    }
+    if (item.open_then != nullptr) return item.open_then(tool) == AfterItem::leave_menu;
+    item.open(tool);
     return false;
 }
 
@@ -151,37 +139,37 @@ void show_master_role(Tool& t) {
 
 // Items 1-6; items 7 and 8 are the registry's screens of the main programming menu.
 constexpr std::array programming_items = {
-    MenuItem{Gate::none, line_menu},   MenuItem{Gate::none, station_menu},
-    MenuItem{Gate::none, system_menu}, MenuItem{Gate::none, toll_restriction_menu},
-    MenuItem{Gate::none, ars_menu},    MenuItem{Gate::none, aux_ports_menu},
+    MenuItem{line_menu},   MenuItem{station_menu},
+    MenuItem{system_menu}, MenuItem{toll_restriction_menu},
+    MenuItem{ars_menu},    MenuItem{aux_ports_menu},
 };
 constexpr std::array management_items = {
-    MenuItem{Gate::none, nullptr, open_system_data_save},
-    MenuItem{Gate::none, open_system_data_load},
-    MenuItem{Gate::none, open_test_mode},
+    MenuItem{nullptr, open_system_data_save},
+    MenuItem{open_system_data_load},
+    MenuItem{open_test_mode},
 };
 constexpr std::array connect_items = {
-    MenuItem{Gate::none, open_rs232c_connect},
-    MenuItem{Gate::none, open_modem_connect},
-    MenuItem{Gate::none, open_disconnect},
+    MenuItem{open_rs232c_connect},
+    MenuItem{open_modem_connect},
+    MenuItem{open_disconnect},
 };
 constexpr std::array other_function_items = {
-    MenuItem{Gate::none, open_memory_read_write},
-    MenuItem{Gate::none, open_memory_monitor},
-    MenuItem{Gate::none, option_menu},
-    MenuItem{Gate::none, open_option_all_dump},
+    MenuItem{open_memory_read_write},
+    MenuItem{open_memory_monitor},
+    MenuItem{option_menu},
+    MenuItem{open_option_all_dump},
 };
 constexpr std::array option_items = {
-    MenuItem{Gate::none, open_address_setting},
-    MenuItem{Gate::none, open_option_screen<OptionItem::tsw_resource>},
-    MenuItem{Gate::none, open_option_screen<OptionItem::cm_ext_link>},
-    MenuItem{Gate::none, open_option_screen<OptionItem::cm_ext_cct>},
-    MenuItem{Gate::none, open_option_screen<OptionItem::cm_co_door>},
-    MenuItem{Gate::none, open_option_screen<OptionItem::gcm>},
-    MenuItem{Gate::none, open_option_screen<OptionItem::c_level_tsw>},
-    MenuItem{Gate::none, open_option_screen<OptionItem::major_alarm>},
-    MenuItem{Gate::none, open_option_screen<OptionItem::minor_alarm>},
-    MenuItem{Gate::none, open_option_screen<OptionItem::db_error_npr>},
+    MenuItem{open_address_setting},
+    MenuItem{open_option_screen<OptionItem::tsw_resource>},
+    MenuItem{open_option_screen<OptionItem::cm_ext_link>},
+    MenuItem{open_option_screen<OptionItem::cm_ext_cct>},
+    MenuItem{open_option_screen<OptionItem::cm_co_door>},
+    MenuItem{open_option_screen<OptionItem::gcm>},
+    MenuItem{open_option_screen<OptionItem::c_level_tsw>},
+    MenuItem{open_option_screen<OptionItem::major_alarm>},
+    MenuItem{open_option_screen<OptionItem::minor_alarm>},
+    MenuItem{open_option_screen<OptionItem::db_error_npr>},
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The driver's named behaviours on a small module made for the test: four lines of one digit
 // (1-8) over bits 0-2 of the first four class-of-service words (block 0x1E, stored less one), a
-// check that refuses a 0, and a COPY of the cursor's line over a range. Variants of it start the
-// cursor elsewhere, check before the COPY dialog, check the COPY's targets, send the written-data
-// notice, or write on exit with "Save completed".
+// check that refuses a 0, and a COPY of the cursor's line over a range. Variants of it check
+// before the COPY dialog, check the COPY's targets, send the written-data notice, or write on
+// exit with "Save completed".
 #include <gtest/gtest.h>
 
 #include <array>
@@ -59,9 +59,6 @@ void copy(SystemDataImage& image, TextCells&, const CopyRequest& c) {
     for (int target = c.first; target <= std::min(c.last, kLines); ++target)
         image.set_word(kFirstWord + 2 * (target - 1), word);
 }
-int third_field(const SystemDataImage&, PageRef) {
-    return 2;
-}
 // A COPY onto line 4 is refused, at the third field, as a target that cannot take what is
 // copied would be. The check writes into its copies of the image and the cells: they are the
 // driver's to drop.
@@ -88,7 +85,6 @@ constexpr ScreenModule base() {
 constexpr ScreenModule kPlain = screen_module(base());
 constexpr ScreenModule kBehaving = screen_module([] {
     ScreenModule m = base();
-    m.start_field = third_field;
     m.copy.check = CopyCheck::before_dialog;
     m.after_save = AfterSave::written_notice;
     return m;
@@ -124,13 +120,6 @@ class Behaviours : public SimScreenTest {
     ComPorts no_ports;
     Link batch_link{console, no_ports};
 };
-
-TEST_F(Behaviours, TheCursorStartsOnTheFieldTheModuleNames) {
-    terminal.type_text("7").type(KEY_F7).type(KEY_F8);
-    EXPECT_EQ(batch(kBehaving), ScreenResult::left);
-    EXPECT_EQ(value(0), 0);
-    EXPECT_EQ(value(2), 6);
-}
 
 TEST_F(Behaviours, ACheckBeforeTheDialogRefusesTheCopyAtOnce) {
     terminal.type_text("0").type(KEY_F2);
