@@ -111,6 +111,11 @@ void add_line_options(CLI::App& command, LineOptions& o) {
                                                           {"mark", Parity::mark},
                                                           {"space", Parity::space}}))
         ->option_text("none|odd|even|mark|space");
+    command
+        .add_option("--connect-timeout", o.connect_timeout,
+                    "Seconds a tcp: line's connection may take to be made (default 5)")
+        ->check(CLI::Range(0.1, 3600.0))
+        ->option_text("S");
     command.add_option("--line-end", o.line_end, "The PBX's line end: crlf or cr")
         ->transform(
             choices(std::map<std::string, NlMode>{{"crlf", NlMode::cr_lf}, {"cr", NlMode::cr}}))
@@ -124,6 +129,8 @@ std::optional<ConnectPlan> plan_connection(const LineOptions& o,
     plan.address = line_address(o.line, getenv);
     if (plan.address.empty()) return fail(error, "--line names no port");
     plan.modem = o.modem;
+    plan.connect_timeout =
+        std::chrono::duration_cast<Nanos>(std::chrono::duration<double>(o.connect_timeout));
     CommSettings s = saved.value_or(CommSettings{});
 
     if (!o.modem) {

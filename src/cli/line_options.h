@@ -13,6 +13,7 @@
 #include "link/link.h"
 #include "platform/environment.h"
 #include "platform/serial_com_ports.h"
+#include "platform/serial_tcp.h"
 
 namespace CLI {
 class App;
@@ -32,6 +33,7 @@ struct LineOptions {
     std::optional<std::uint16_t> stop_bits;
     std::optional<Parity> parity;
     std::optional<NlMode> line_end;
+    double connect_timeout = 5;  // seconds, for a tcp: line
 };
 
 // Adds --line and the settings options to a command.
@@ -44,6 +46,7 @@ struct ConnectPlan {
     bool modem = false;
     SerialParams serial;
     ModemParams call;
+    Nanos connect_timeout = kTcpConnectTimeout;
 
     NlMode nl() const { return modem ? call.nl : serial.nl; }
     const LineSettings& line() const { return modem ? call.line : serial.line; }

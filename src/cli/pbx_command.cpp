@@ -8,6 +8,23 @@
 #include "console/messages.h"
 
 namespace e7700::ctl {
+namespace {
+
+// The failures whose reason the link records: a refused password or another terminal needs
+// none.
+bool told_why(ConnectResult result) {
+    switch (result) {
+        case ConnectResult::port_error:
+        case ConnectResult::no_proper_answer:
+        case ConnectResult::modem_init_error:
+        case ConnectResult::modem_connect_error:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 void add_pbx_options(CLI::App& command, PbxOptions& o) {
     add_line_options(command, o.line);
@@ -47,8 +64,11 @@ std::unique_ptr<PbxSession> connect_to_pbx(const ConnectPlan& plan, const PbxOpt
         return session;
     }
     status = stop_requested() ? ExitStatus::interrupted : exit_status_for(result);
-    reporter.error(std::string(describe(status)) + " on " + plan.address + " (" +
-                   std::string(error_text(connect_error_code(result))) + ")");
+    std::string text = std::string(describe(status)) + " on " + plan.address + " (" +
+                       std::string(error_text(connect_error_code(result))) + ")";
+    // The tool's message says what failed; the port, the modem or the PBX may say why.
+    if (told_why(result) && !session->failure().empty()) text += ": " + session->failure();
+    reporter.error(text);
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "link/data_ops.h"
 #include "link/line.h"
 #include "link/link_lost.h"
+#include "platform/cp437.h"
 
 namespace e7700::ctl {
 namespace {
@@ -39,7 +40,7 @@ PbxSession::PbxSession(const ConnectPlan& plan, Reporter& reporter,
           clock_, [this](const CellGrid& cells) { on_present(cells); }, [] { return stop_key(); }),
       console_(terminal_, clock_),
       link_(console_, ports_, trace_for(trace_file, clock_)) {
-    if (auto port = make_port_for_address(clock_, plan_.address))
+    if (auto port = make_port_for_address(clock_, plan_.address, plan_.connect_timeout))
         ports_.attach(kPort, std::make_unique<ObservedPort>(clock_, std::move(port),
                                                             [this] { show_progress(); }));
 }
@@ -67,7 +68,7 @@ ConnectResult PbxSession::connect(std::string_view password) {
     if (result == ConnectResult::connected) {
         const LinkState state = plan_.modem ? LinkState::modem : LinkState::rs232c;
         link_.record_connection(state, kPort, plan_.nl(), plan_.line().baud, plan_.modem);
-        reporter_.note("connected to " + link_.active.pbx_id);
+        reporter_.note("connected to " + cp437_text(link_.active.pbx_id));
     }
     return result;
 }

@@ -43,6 +43,8 @@ class PbxSession {
 
     // True when the line was found dead during an operation.
     bool line_lost() const { return line_lost_; }
+    // Why the connection failed as the port, the modem or the PBX told it, or empty.
+    const std::string& failure() const { return link_.failure(); }
 
   private:
     void on_present(const CellGrid& cells);

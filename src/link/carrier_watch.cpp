@@ -93,6 +93,10 @@ OpenResult CarrierWatch::open(const LineSettings& settings) {
     return port_->open(settings);
 }
 
+std::string CarrierWatch::open_failure() const {
+    return port_->open_failure();
+}
+
 void CarrierWatch::close() {
     stop();
     port_->close();

@@ -38,6 +38,7 @@ class CarrierWatch final : public SerialPort {
     OpenResult open(const LineSettings& settings) override;
     void close() override;
     bool is_open() const override;
+    std::string open_failure() const override;
     void flush() override;
     void set_xon_xoff(bool on) override;
     void set_rts(bool on) override;

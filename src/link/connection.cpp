@@ -7,6 +7,7 @@
 #include "link/modem.h"
 #include "link/packet.h"
 #include "link/transact.h"
+#include "platform/cp437.h"
 
 namespace e7700 {
 namespace {
@@ -63,6 +64,21 @@ bool take_pbx_id(Link& link, std::string_view banner) {
         }
     }
     return found;
+}
+
+// No proper answer to the login; why, from the last line read: none, or an unexpected one
+// (shown as the screen would show it: it comes from outside).
+ConnectResult no_proper_answer(Link& link, int port, int seconds) {
+    const std::string_view line = link.line();
+    link.record_failure(port, line.empty()
+                                  ? "no reply from the PBX within " + std::to_string(seconds) + " s"
+                                  : "unexpected reply from the PBX: \"" + cp437_text(line) + "\"");
+    return ConnectResult::no_proper_answer;
+}
+
+ConnectResult mode_command_refused(Link& link, int port, std::string_view command) {
+    link.record_failure(port, "no \"OK\" from the PBX to " + std::string(command));
+    return ConnectResult::no_proper_answer;
 }
 
 enum class Judgement { accepted, refused, busy, other };
@@ -122,13 +138,13 @@ ConnectResult login(Link& link, int port, NlMode nl, int seconds, std::string_vi
             banner = read_until(link, port, seconds, nl, kPbxBanner, kBannerLines);
         }
         if (!banner || !take_pbx_id(link, link.line())) {
-            result = ConnectResult::no_proper_answer;
+            result = no_proper_answer(link, port, seconds);
             continue;
         }
         if (!read_text_line(link, port, seconds, nl) || !link.line().starts_with(kPasswordPrompt) ||
             !send_text_line(link, port, password, nl, true) ||
             !read_text_line(link, port, seconds, nl)) {
-            result = ConnectResult::no_proper_answer;
+            result = no_proper_answer(link, port, seconds);
             continue;
         }
         switch (judge_password_answer(link, port, seconds, nl)) {
@@ -140,14 +156,14 @@ ConnectResult login(Link& link, int port, NlMode nl, int seconds, std::string_vi
                 result = ConnectResult::password_refused;
                 continue;
             case Judgement::other:
-                result = ConnectResult::no_proper_answer;
+                result = no_proper_answer(link, port, seconds);
                 continue;
         }
         if (!command_answered_ok(link, port, seconds, nl, kEchoOff))
-            return ConnectResult::no_proper_answer;
+            return mode_command_refused(link, port, kEchoOff);
         flow_control_off(link, port);  // from here the line carries binary packets
         if (!command_answered_ok(link, port, seconds, nl, kProgramMode))
-            return ConnectResult::no_proper_answer;
+            return mode_command_refused(link, port, kProgramMode);
         flush_line(link, port);
         return ConnectResult::connected;
     }

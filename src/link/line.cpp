@@ -15,6 +15,7 @@ constexpr std::uint16_t kDsrRecheckTicks = 4;
 constexpr std::uint16_t kCarrierRecheckTicks = 54;
 constexpr std::uint16_t kNoCarrierLineTicks = 18;
 constexpr std::string_view kNoCarrier = "NO CARRIER";
+constexpr std::string_view kCannotOpen = "port cannot be opened";
 
 SerialPort::LineEnd line_end(NlMode nl) {
     return nl == NlMode::cr ? SerialPort::LineEnd::cr : SerialPort::LineEnd::cr_lf;
@@ -28,21 +29,29 @@ Nanos seconds_changes_budget(int n) {
 }
 
 int open_line(Link& link, int port, const LineSettings& settings) {
+    link.clear_failure();
     SerialPort* p = link.port(port);
-    if (!p) return static_cast<int>(OpenResult::no_such_port);
+    if (!p) {
+        link.record_failure(port, "no such port", kCannotOpen);
+        return static_cast<int>(OpenResult::no_such_port);
+    }
+    // Why the port could not be opened, for the trace and the caller.
+    const auto refused = [&](OpenResult result, std::string why) {
+        link.record_failure(port, std::move(why), kCannotOpen);
+        return static_cast<int>(result);
+    };
     OpenResult result = OpenResult::failed;
+    std::string why;
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         result = p->open(settings);
         if (result == OpenResult::already_open) {
+            why = p->open_failure();  // before the close, which finds nothing of ours to close
             link.trace.note(port, "port already open: closed and opened again");
             close_line(link, port);
             wait_ticks(link.console, kSettleTicks);
             continue;
         }
-        if (result != OpenResult::ok) {
-            link.trace.note(port, "port cannot be opened");
-            return static_cast<int>(result);
-        }
+        if (result != OpenResult::ok) return refused(result, p->open_failure());
         wait_ticks(link.console, kSettleTicks);
         p->set_xon_xoff(true);
         p->set_rts(true);
@@ -52,7 +61,7 @@ int open_line(Link& link, int port, const LineSettings& settings) {
         link.trace.note(port, "port open");
         return static_cast<int>(result);
     }
-    return static_cast<int>(result);
+    return refused(result, why);
 }
 
 void close_line(Link& link, int port) {

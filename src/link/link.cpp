@@ -45,6 +45,14 @@ void Link::record_connection(LinkState state, int port, NlMode nl, std::uint32_t
         carrier_watch_.stop();
 }
 
+void Link::record_failure(int port, std::string reason, std::string_view what) {
+    if (what.empty())
+        trace.note(port, reason);
+    else
+        trace.note(port, reason.empty() ? std::string(what) : std::string(what) + ": " + reason);
+    failure_ = std::move(reason);
+}
+
 SerialPort* Link::port(int index) {
     SerialPort* line = ports.at(index);
     if (state() == LinkState::modem && carrier_watch_.watches(line)) return &carrier_watch_;

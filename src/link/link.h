@@ -73,6 +73,15 @@ class Link final : public LinkWatch {
     // The tool ends the call itself (escape, hang-up, reset): the carrier goes on purpose.
     void stop_carrier_watch() { carrier_watch_.stop(); }
 
+    // Why the last connection attempt failed, in words for a person ("Permission denied",
+    // "the modem answered BUSY", "no reply within 10 s"), as the port, the modem or the PBX
+    // told it; empty where nothing more than the result is known. Opening a line clears it.
+    const std::string& failure() const { return failure_; }
+    // Records the reason and notes it in the trace, after what failed when that is given
+    // ("port cannot be opened: Permission denied").
+    void record_failure(int port, std::string reason, std::string_view what = {});
+    void clear_failure() { failure_.clear(); }
+
     // The text of the last line read into line_buffer.
     std::string_view line() const { return std::string_view(line_buffer.data()); }
     // The reply buffer as a text line (command replies), and as a packet.
@@ -97,6 +106,7 @@ class Link final : public LinkWatch {
 
   private:
     CarrierWatch carrier_watch_;
+    std::string failure_;
 };
 
 }  // namespace e7700

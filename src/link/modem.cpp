@@ -114,16 +114,22 @@ std::string_view dial_prefix(DialMode mode) {
 
 bool modem_init(Link& link, int port, ModemInterface interface, NlMode nl,
                 std::string_view init_text) {
+    // A command the modem did not answer "OK" ends the attempt, and says why.
+    const auto answered = [&](std::string_view command) {
+        if (hayes_command(link, port, command)) return true;
+        link.record_failure(port, "no \"OK\" from the modem to " + std::string(command));
+        return false;
+    };
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         link.hayes_wait_mode = true;
-        if (!hayes_command(link, port, "ATZ")) continue;
-        if (!hayes_command(link, port, "ATE0V1X0S10=30S12=50")) continue;
+        if (!answered("ATZ")) continue;
+        if (!answered("ATE0V1X0S10=30S12=50")) continue;
         // The answers to these three do not matter: not every modem knows them.
         hayes_command(link, port, "AT\\N0");
         hayes_command(link, port, "AT&C1");
         hayes_command(link, port, nl == NlMode::cr_lf ? "ATS4=10" : "ATS4=0");
-        if (!hayes_command(link, port, standard_command(interface))) return false;
-        if (!blank(init_text) && !hayes_command(link, port, init_text)) return false;
+        if (!answered(standard_command(interface))) return false;
+        if (!blank(init_text) && !answered(init_text)) return false;
         return true;
     }
     return false;
@@ -144,16 +150,25 @@ bool modem_dial(Link& link, int port, DialMode mode, std::string_view dial_text)
 bool modem_wait_connect(Link& link, int port, int seconds) {
     const Nanos deadline =
         ticks_from(link.console.clock.now(), static_cast<std::uint64_t>(seconds) * kTicksPerSecond);
+    const auto no_connect = [&] {
+        link.record_failure(port,
+                            "no CONNECT from the modem within " + std::to_string(seconds) + " s");
+        return false;
+    };
     std::string line;
     while (link.console.clock.now() < deadline) {
-        if (read_modem_line(link, port, deadline, kLinkBufferSize - 1, line) != ModemRead::line)
-            return false;
+        const ModemRead read = read_modem_line(link, port, deadline, kLinkBufferSize - 1, line);
+        if (read == ModemRead::timed_out) return no_connect();
+        if (read != ModemRead::line) return false;
         std::snprintf(link.line_buffer.data(), link.line_buffer.size(), "%s", line.c_str());
         for (std::size_t i = 0; i < kModemResults.size(); ++i) {
-            if (line.starts_with(kModemResults[i])) return i == 0;
+            if (!line.starts_with(kModemResults[i])) continue;
+            if (i == 0) return true;
+            link.record_failure(port, "the modem answered " + std::string(kModemResults[i]));
+            return false;
         }
     }
-    return false;
+    return no_connect();
 }
 
 void modem_escape_hangup(Link& link, int port) {

@@ -67,4 +67,11 @@ std::array<char, 5> cp437_utf8(std::uint8_t byte) {
     return out;
 }
 
+std::string cp437_text(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) out += cp437_utf8(static_cast<std::uint8_t>(c)).data();
+    return out;
+}
+
 }  // namespace e7700

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace e7700 {
 
@@ -16,5 +18,11 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t c);
 
 // UTF-8 bytes of the glyph of a CP437 byte.
 std::array<char, 5> cp437_utf8(std::uint8_t byte);
+
+// Bytes of the PBX's data as the screen shows them, in UTF-8: every byte its glyph, the
+// control bytes too (ESC is "←", BEL "•"), so that no text of the data can act on a terminal
+// or break a line. Bytes 0x01-0xFF each have a code point of their own, so a reader with the
+// table gets them back; NUL, which ends every text of the data, shows as a blank.
+std::string cp437_text(std::string_view bytes);
 
 }  // namespace e7700

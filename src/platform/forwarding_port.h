@@ -17,6 +17,7 @@ class ForwardingPort : public SerialPort {
     OpenResult open(const LineSettings& settings) override { return inner_->open(settings); }
     void close() override { inner_->close(); }
     bool is_open() const override { return inner_->is_open(); }
+    std::string open_failure() const override { return inner_->open_failure(); }
     void flush() override { inner_->flush(); }
     void set_xon_xoff(bool on) override { inner_->set_xon_xoff(on); }
     void set_rts(bool on) override { inner_->set_rts(on); }

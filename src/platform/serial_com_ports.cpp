@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/serial_com_ports.h"
 
+#include "platform/host_port.h"
 #include "platform/serial_device.h"
 #include "platform/serial_tcp.h"
 
@@ -19,17 +20,13 @@ std::string com_port_address(int index, const EnvironmentReader& getenv) {
     return std::string(kDefaults[index]);
 }
 
-std::unique_ptr<SerialPort> make_port_for_address(Clock& clock, std::string_view address) {
+std::unique_ptr<SerialPort> make_port_for_address(Clock& clock, std::string_view address,
+                                                  Nanos connect_timeout) {
     if (address.starts_with(kTcpPrefix)) {
-        const std::string_view rest = address.substr(kTcpPrefix.size());
-        // The port follows the last colon, so "[::1]:7700" and "::1:7700" work as well.
-        const auto colon = rest.rfind(':');
-        if (colon == std::string_view::npos || colon == 0 || colon + 1 == rest.size())
-            return nullptr;
-        std::string host(rest.substr(0, colon));
-        if (host.size() > 2 && host.front() == '[' && host.back() == ']')
-            host = host.substr(1, host.size() - 2);
-        return make_tcp_port(clock, std::move(host), std::string(rest.substr(colon + 1)));
+        auto where = split_host_port(address.substr(kTcpPrefix.size()));
+        if (!where) return nullptr;
+        return make_tcp_port(clock, std::move(where->host), std::move(where->port),
+                             connect_timeout);
     }
     if (address.empty()) return nullptr;
     return make_device_port(clock, std::string(address));

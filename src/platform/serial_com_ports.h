@@ -10,6 +10,7 @@
 
 #include "platform/environment.h"
 #include "platform/serial_port.h"
+#include "platform/serial_tcp.h"
 
 namespace e7700 {
 
@@ -19,8 +20,10 @@ inline constexpr int kComPortCount = 2;
 std::string com_port_address(int index, const EnvironmentReader& getenv);
 
 // A transport for an address: "tcp:HOST:PORT" or a device path. Nothing is opened yet.
-// Nothing when the address is malformed (a "tcp:" without host or port).
-std::unique_ptr<SerialPort> make_port_for_address(Clock& clock, std::string_view address);
+// Nothing when the address is malformed (a "tcp:" without host or port). A TCP connection
+// that is not made within `connect_timeout` fails.
+std::unique_ptr<SerialPort> make_port_for_address(Clock& clock, std::string_view address,
+                                                  Nanos connect_timeout = kTcpConnectTimeout);
 
 // The ports of one run, by index; the table owns them.
 class ComPorts {

@@ -45,11 +45,11 @@ class LibrarySerialPort final : public detail::DeviceLine {
     ~LibrarySerialPort() override { close(); }
 
     OpenResult open(const LineSettings& settings) override {
-        if (is_open()) return OpenResult::already_open;
+        if (is_open()) return opened(OpenResult::already_open, "open already");
         if (const OpenResult r = check_before_open(settings); r != OpenResult::ok) return r;
         if (sp_get_port_by_name(path().c_str(), &port_) != SP_OK) {
             port_ = nullptr;
-            return OpenResult::not_a_serial_port;
+            return not_a_terminal();
         }
         const OpenResult r = open_port(settings);
         if (r != OpenResult::ok) free_port();
@@ -93,13 +93,12 @@ class LibrarySerialPort final : public detail::DeviceLine {
     OpenResult open_port(const LineSettings& s) {
         termios original{};
         const bool have_original = read_original(path(), original);
-        if (sp_open(port_, SP_MODE_READ_WRITE) != SP_OK)
-            return detail::open_failure(sp_last_error_code());
+        if (sp_open(port_, SP_MODE_READ_WRITE) != SP_OK) return refused(sp_last_error_code());
         int fd = -1;
         sp_get_port_handle(port_, &fd);
         if (!have_original && ::tcgetattr(fd, &original) != 0) {
             sp_close(port_);
-            return OpenResult::not_a_serial_port;
+            return not_a_terminal();
         }
         if (const OpenResult claimed = claim(fd, original); claimed != OpenResult::ok) {
             sp_close(port_);
@@ -113,12 +112,12 @@ class LibrarySerialPort final : public detail::DeviceLine {
         if (!configured) {
             unclaim(fd);
             sp_close(port_);
-            return OpenResult::unsupported_settings;
+            return settings_refused();
         }
         start(fd, s);
         set_rts(false);
         set_dtr(false);
-        return OpenResult::ok;
+        return opened(OpenResult::ok);
     }
 
     void free_port() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/clock.h"
 
@@ -59,6 +60,10 @@ class SerialPort {
     // be opened again. Closing a closed port does nothing.
     virtual void close() = 0;
     virtual bool is_open() const = 0;
+    // Why the last open() failed, in words for a person: the system's reason ("Permission
+    // denied"), who holds the port ("in use by PID 1234"), "timed out after 5 s". Empty once
+    // an open succeeded, and where the transport knows no more than its OpenResult.
+    virtual std::string open_failure() const { return open_failure_; }
 
     // Discards everything received and not yet read, and everything queued and not yet sent.
     virtual void flush() = 0;
@@ -109,8 +114,17 @@ class SerialPort {
 
     Clock& clock() { return clock_; }
 
+  protected:
+    // For a transport's open(): records why it failed and gives `result` back, or (ok) clears
+    // the reason.
+    OpenResult opened(OpenResult result, std::string reason = {}) {
+        open_failure_ = result == OpenResult::ok ? std::string() : std::move(reason);
+        return result;
+    }
+
   private:
     Clock& clock_;
+    std::string open_failure_;
 };
 
 // The time `ticks` tick boundaries after `now`.

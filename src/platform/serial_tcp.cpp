@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/detail/serial_fd_port.h"
 
@@ -18,21 +20,27 @@ namespace {
 
 class TcpSerialPort final : public detail::FdSerialPort {
   public:
-    TcpSerialPort(Clock& clock, std::string host, std::string service)
-        : FdSerialPort(clock, true), host_(std::move(host)), service_(std::move(service)) {}
+    TcpSerialPort(Clock& clock, std::string host, std::string service, Nanos connect_timeout)
+        : FdSerialPort(clock, true),
+          host_(std::move(host)),
+          service_(std::move(service)),
+          connect_timeout_(connect_timeout) {}
     ~TcpSerialPort() override { close(); }
 
     OpenResult open(const LineSettings&) override {
-        if (is_open()) return OpenResult::already_open;
+        if (is_open()) return opened(OpenResult::already_open, "open already");
         addrinfo hints{};
         hints.ai_family = AF_UNSPEC;
         hints.ai_socktype = SOCK_STREAM;
         addrinfo* found = nullptr;
-        if (::getaddrinfo(host_.c_str(), service_.c_str(), &hints, &found) != 0 || !found)
-            return OpenResult::no_such_port;
+        if (const int rc = ::getaddrinfo(host_.c_str(), service_.c_str(), &hints, &found);
+            rc != 0 || !found)
+            return opened(OpenResult::no_such_port, rc != 0 ? ::gai_strerror(rc) : "no address");
+        // Each address of the host is tried in turn; the reason told is the last one's.
+        std::string reason;
         OpenResult result = OpenResult::failed;
         for (addrinfo* a = found; a; a = a->ai_next) {
-            const int fd = connect_one(*a);
+            const int fd = connect_one(*a, reason);
             if (fd >= 0) {
                 attach(fd);
                 result = OpenResult::ok;
@@ -40,7 +48,7 @@ class TcpSerialPort final : public detail::FdSerialPort {
             }
         }
         ::freeaddrinfo(found);
-        return result;
+        return opened(result, std::move(reason));
     }
 
     void close() override {
@@ -75,22 +83,29 @@ class TcpSerialPort final : public detail::FdSerialPort {
         return ::send(fd(), data, size, MSG_NOSIGNAL);
     }
 
-    // A non-blocking connect within kTcpConnectTimeout; the socket, or -1.
-    int connect_one(const addrinfo& a) {
+    // A non-blocking connect within the connect time-out; the socket, or -1 with `reason`
+    // set.
+    int connect_one(const addrinfo& a, std::string& reason) {
         const int fd =
             ::socket(a.ai_family, a.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a.ai_protocol);
-        if (fd < 0) return -1;
+        if (fd < 0) {
+            reason = std::strerror(errno);
+            return -1;
+        }
         if (::connect(fd, a.ai_addr, a.ai_addrlen) != 0) {
             if (errno != EINPROGRESS) {
+                reason = std::strerror(errno);
                 ::close(fd);
                 return -1;
             }
             pollfd p{fd, POLLOUT, 0};
             int err = 0;
             socklen_t len = sizeof err;
-            const Nanos deadline = clock().now() + kTcpConnectTimeout;
-            if (clock().poll_until(std::span(&p, 1), deadline) <= 0 ||
-                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) {
+            const Nanos deadline = clock().now() + connect_timeout_;
+            const int ready = clock().poll_until(std::span(&p, 1), deadline);
+            if (ready <= 0 || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) {
+                reason = ready == 0 ? "timed out after " + seconds_text(connect_timeout_)
+                                    : std::strerror(err != 0 ? err : errno);
                 ::close(fd);
                 return -1;
             }
@@ -102,12 +117,21 @@ class TcpSerialPort final : public detail::FdSerialPort {
 
     std::string host_;
     std::string service_;
+    Nanos connect_timeout_;
 };
 
 }  // namespace
 
-std::unique_ptr<SerialPort> make_tcp_port(Clock& clock, std::string host, std::string service) {
-    return std::make_unique<TcpSerialPort>(clock, std::move(host), std::move(service));
+std::string seconds_text(Nanos time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", std::chrono::duration<double>(time).count());
+    return text;
+}
+
+std::unique_ptr<SerialPort> make_tcp_port(Clock& clock, std::string host, std::string service,
+                                          Nanos connect_timeout) {
+    return std::make_unique<TcpSerialPort>(clock, std::move(host), std::move(service),
+                                           connect_timeout);
 }
 
 }  // namespace e7700

@@ -12,9 +12,14 @@
 
 namespace e7700 {
 
-// Time allowed for the connection to be made when the port is opened.
+// Time allowed for the connection to be made when the port is opened, unless the caller says.
 inline constexpr Nanos kTcpConnectTimeout = std::chrono::seconds(5);
 
-std::unique_ptr<SerialPort> make_tcp_port(Clock& clock, std::string host, std::string service);
+// A connection that is not made within `connect_timeout` fails "timed out after 5 s".
+std::unique_ptr<SerialPort> make_tcp_port(Clock& clock, std::string host, std::string service,
+                                          Nanos connect_timeout = kTcpConnectTimeout);
+
+// A time as a person reads it in a message: "5 s", "2.5 s".
+std::string seconds_text(Nanos time);
 
 }  // namespace e7700

@@ -53,14 +53,14 @@ class TermiosSerialPort final : public detail::DeviceLine {
     ~TermiosSerialPort() override { close(); }
 
     OpenResult open(const LineSettings& settings) override {
-        if (is_open()) return OpenResult::already_open;
+        if (is_open()) return opened(OpenResult::already_open, "open already");
         if (const OpenResult r = check_before_open(settings); r != OpenResult::ok) return r;
         const int fd = ::open(path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return detail::open_failure(errno);
+        if (fd < 0) return refused(errno);
         termios original{};
         if (!::isatty(fd) || ::tcgetattr(fd, &original) != 0) {
             ::close(fd);
-            return OpenResult::not_a_serial_port;
+            return not_a_terminal();
         }
         if (const OpenResult claimed = claim(fd, original); claimed != OpenResult::ok) {
             ::close(fd);
@@ -69,12 +69,12 @@ class TermiosSerialPort final : public detail::DeviceLine {
         if (!configure(fd, settings)) {
             unclaim(fd);
             ::close(fd);
-            return OpenResult::unsupported_settings;
+            return settings_refused();
         }
         start(fd, settings);
         set_rts(false);
         set_dtr(false);
-        return OpenResult::ok;
+        return opened(OpenResult::ok);
     }
 
     void close() override {

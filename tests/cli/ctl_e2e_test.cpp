@@ -6,8 +6,13 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <pty.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -294,12 +299,15 @@ TEST_F(CtlAgainstSimulator, AnInterruptNearTheEndStillEnds130AndKeepsOnlyAFileIn
 }
 
 TEST_F(CtlAgainstSimulator, ABackupThroughAModemDialsTheNumber) {
-    {
-        auto busy = start({"--modem", "--dial-result", "busy", "--connect-delay", "0"});
+    for (const auto& [result, said] :
+         {std::pair{"busy", "BUSY"}, std::pair{"no-answer", "NO ANSWER"}}) {
+        auto modem = start({"--modem", "--dial-result", result, "--connect-delay", "0"});
         const CtlRun r =
             ctl({"backup", "--line", tcp_line(port), "--modem", "--dial", "5551234", "SITE.DBD"});
         EXPECT_EQ(r.status, 4) << r.err;
-        EXPECT_NE(r.err.find("MODEM Connecting error"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("(MODEM Connecting error): the modem answered " + std::string(said)),
+                  std::string::npos)
+            << r.err;
     }
     auto sim = start({"--modem", "--connect-delay", "0", "--log", at("sim.log").string()});
     const CtlRun r =
@@ -309,11 +317,81 @@ TEST_F(CtlAgainstSimulator, ABackupThroughAModemDialsTheNumber) {
     EXPECT_NE(file_text(at("sim.log")).find("ATDT9,5551234"), std::string::npos);
 }
 
-TEST_F(CtlAgainstSimulator, ARefusedConnectionCannotOpenTheLine) {
-    const CtlRun r = ctl({"backup", "--line", tcp_line(closed_port()), "SITE.DBD"});
-    EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_NE(r.err.find("cannot open the line"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(at("SITE.DBD")));
+// A listener whose one place in its queue is taken: a further connect is never answered.
+class FullListener {
+  public:
+    FullListener() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof a;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd_, 0);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &length);
+        port_ = ntohs(a.sin_port);
+        ::connect(taker_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    }
+    ~FullListener() {
+        ::close(taker_);
+        ::close(fd_);
+    }
+    int port() const { return port_; }
+
+  private:
+    int fd_;
+    int taker_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port_ = 0;
+};
+
+// A pseudo-terminal that this process holds open and locked, as another program would.
+class HeldTerminal {
+  public:
+    HeldTerminal() {
+        char name[128];
+        if (::openpty(&master_, &slave_, name, nullptr, nullptr) != 0) return;
+        path_ = name;
+        ::flock(slave_, LOCK_EX);
+    }
+    ~HeldTerminal() {
+        ::close(slave_);
+        ::close(master_);
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    int master_ = -1, slave_ = -1;
+    std::string path_;
+};
+
+TEST_F(CtlAgainstSimulator, ALineThatCannotBeOpenedIsToldWithTheSystemsReason) {
+    FullListener full;
+    HeldTerminal held;
+    ASSERT_FALSE(held.path().empty());
+    const struct {
+        const char* name;
+        std::vector<std::string> line;
+        std::string reason;
+    } cases[] = {
+        {"refused", {"--line", tcp_line(closed_port())}, std::strerror(ECONNREFUSED)},
+        {"timed out",
+         {"--line", tcp_line(full.port()), "--connect-timeout", "0.2"},
+         "timed out after 0.2 s"},
+        {"no device", {"--line", at("ttyNONE").string()}, std::strerror(ENOENT)},
+        {"in use", {"--line", held.path()}, "in use by PID " + std::to_string(::getpid())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"backup"};
+        arguments.insert(arguments.end(), c.line.begin(), c.line.end());
+        arguments.push_back("SITE.DBD");
+        const CtlRun r = ctl(arguments);
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_NE(r.err.find("cannot open the line on " + c.line[1] +
+                             " (Communication port initialize error): " + c.reason + "\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_FALSE(fs::exists(at("SITE.DBD")));
+    }
 }
 
 TEST_F(CtlAgainstSimulator, AnotherTerminalLoggedInIsToldApart) {

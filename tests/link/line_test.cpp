@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "link/connection.h"
 #include "link_fixture.h"
 #include "platform/serial_device.h"
 #include "scripted_peer.h"
+#include "support/text_file.h"
 
 namespace e7700::testing {
 namespace {
@@ -34,8 +38,14 @@ TEST_F(LineTest, OpenLineReopensAPortLeftOpenAndLeavesItReady) {
 
 TEST_F(LineTest, PortsThatCannotBeOpenedGiveTheKitsCodeAndConnectGivesPortError) {
     testing::TempDir scratch;
+    link.trace = Trace::to_file(scratch.path() / "trace.txt", clock);
     ports.attach(1, make_device_port(clock, (scratch.path() / "no-such-tty").string()));
     EXPECT_EQ(open_line(link, 1, {}), static_cast<int>(OpenResult::no_such_port));
+    // The system's reason, for e7700ctl and in the tool's trace.
+    const std::string why = std::strerror(ENOENT);
+    EXPECT_EQ(link.failure(), why);
+    EXPECT_NE(read_file(scratch.path() / "trace.txt").find("COM2 ! port cannot be opened: " + why),
+              std::string::npos);
     EXPECT_EQ(connect_direct(link, 1, {}, NlMode::cr_lf, "1234"), ConnectResult::port_error);
     EXPECT_EQ(connect_error_code(ConnectResult::port_error), ErrorCode::port_initialize_error);
     ports.attach(1, make_device_port(clock, "/dev/null"));

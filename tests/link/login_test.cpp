@@ -82,6 +82,7 @@ TEST_F(LoginTest, SilentPbxGivesNoProperAnswerWithinTheTimeOuts) {
     EXPECT_EQ(connect_direct(link, 0, {}, NlMode::cr_lf, "1234"), ConnectResult::no_proper_answer);
     EXPECT_EQ(sent(""), 3);
     EXPECT_LE(clock.now() - start, 3 * 10s + 2s);
+    EXPECT_EQ(link.failure(), "no reply from the PBX within 10 s");
 }
 
 TEST_F(LoginTest, ModeCommandNotAnsweredOkEndsAtOnce) {
@@ -95,6 +96,19 @@ TEST_F(LoginTest, ModeCommandNotAnsweredOkEndsAtOnce) {
     EXPECT_EQ(connect_direct(link, 0, {}, NlMode::cr_lf, "1234"), ConnectResult::no_proper_answer);
     EXPECT_EQ(sent("PRG"), 1);
     EXPECT_EQ(sent(""), 1);
+    EXPECT_EQ(link.failure(), "no \"OK\" from the PBX to PRG");
+}
+
+TEST_F(LoginTest, AnUnexpectedAnswerIsToldAsTheScreenWouldShowIt) {
+    script();
+    peer.on_line = [inner = peer.on_line](ScriptedPeer& p, const std::string& text) {
+        if (text == "1234")
+            p.say("\x1b[2J\x07\x82");
+        else
+            inner(p, text);
+    };
+    EXPECT_EQ(connect_direct(link, 0, {}, NlMode::cr_lf, "1234"), ConnectResult::no_proper_answer);
+    EXPECT_EQ(link.failure(), "unexpected reply from the PBX: \"←[2J•é\"");
 }
 
 TEST_F(LoginTest, CrLineEndWorksWithAPbxThatEndsLinesWithCr) {

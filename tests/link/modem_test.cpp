@@ -50,6 +50,7 @@ TEST_F(ModemTest, ErrorToTheStandardEndsAtOnceAndBlankInitTextSendsNothing) {
     answers["ATB0"] = "ERROR";
     EXPECT_FALSE(modem_init(link, 0, ModemInterface::ccitt_v22, NlMode::cr_lf, ""));
     EXPECT_EQ(count("ATZ"), 1);
+    EXPECT_EQ(link.failure(), "no \"OK\" from the modem to ATB0");
     answers.erase("ATB0");
     EXPECT_TRUE(
         modem_init(link, 0, ModemInterface::ccitt_v21, NlMode::cr_lf, std::string(30, ' ')));
@@ -64,6 +65,7 @@ TEST_F(ModemTest, SilentModemFailsAfterThreeAttemptsOfNinetyTicks) {
     EXPECT_EQ(count("ATZ"), 3);
     EXPECT_LE(clock.now() - start, tick_duration(3 * 90 + 3));
     EXPECT_GE(clock.now() - start, tick_duration(3 * 89));
+    EXPECT_EQ(link.failure(), "no \"OK\" from the modem to ATZ");
 }
 
 TEST_F(ModemTest, F8EndsTheWaitForOk) {
@@ -92,6 +94,12 @@ TEST_F(ModemTest, WaitConnectJudgesResultLinesByTheirStart) {
     line.send_text("BUSY\r\n", start + 6s);
     EXPECT_FALSE(modem_wait_connect(link, 0, 30));
     EXPECT_EQ(clock.now() - start, 6s);  // ended at BUSY, not at the time-out
+    EXPECT_EQ(link.failure(), "the modem answered BUSY");
+    for (const char* result : {"NO ANSWER", "NO CARRIER", "NO DIALTONE"}) {
+        line.send_text(std::string(result) + "\r\n", clock.now() + 1s);
+        EXPECT_FALSE(modem_wait_connect(link, 0, 30));
+        EXPECT_EQ(link.failure(), "the modem answered " + std::string(result));
+    }
 }
 
 TEST_F(ModemTest, WaitConnectGivesUpAfterItsSecondsOrOnF8) {
@@ -99,6 +107,7 @@ TEST_F(ModemTest, WaitConnectGivesUpAfterItsSecondsOrOnF8) {
     EXPECT_FALSE(modem_wait_connect(link, 0, 30));
     EXPECT_GE(clock.now() - start, tick_duration(540));
     EXPECT_LE(clock.now() - start, tick_duration(541));
+    EXPECT_EQ(link.failure(), "no CONNECT from the modem within 30 s");
     terminal.type_at(KEY_F8, clock.now() + 3s);
     start = clock.now();
     EXPECT_FALSE(modem_wait_connect(link, 0, 30));

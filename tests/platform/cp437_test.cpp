@@ -28,5 +28,18 @@ TEST(Cp437, LineAndBlockCharactersAndUtf8) {
     EXPECT_EQ(unicode_to_cp437(U'€'), std::nullopt);
 }
 
+// Data bytes become text no terminal acts on, and each byte but NUL can be told back.
+TEST(Cp437, TextOfDataBytesHasNoControlCharacterAndEveryByteItsOwnGlyph) {
+    EXPECT_EQ(cp437_text("\x82\x1b[2J\x07\x9b"), "é←[2J•¢");
+    std::string all;
+    for (int b = 1; b <= 0xFF; ++b) all.push_back(static_cast<char>(b));
+    const std::string text = cp437_text(all);
+    std::set<char32_t> glyphs;
+    for (int b = 1; b <= 0xFF; ++b) {
+        EXPECT_TRUE(glyphs.insert(cp437_to_unicode[static_cast<std::size_t>(b)]).second) << b;
+    }
+    for (unsigned char c : text) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << int(c);
+}
+
 }  // namespace
 }  // namespace e7700

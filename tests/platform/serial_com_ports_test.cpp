@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "platform/host_port.h"
+
 namespace e7700 {
 namespace {
 
@@ -36,6 +38,29 @@ TEST(ComPorts, MalformedTcpAddressesGiveNoPort) {
     EXPECT_EQ(ports.at(0), nullptr);
     EXPECT_NE(ports.at(1), nullptr);
     EXPECT_EQ(ports.at(5), nullptr);
+}
+
+TEST(HostPort, ThePortFollowsTheLastColonAndBracketsGoOnV6Hosts) {
+    const struct {
+        const char* text;
+        const char* host;
+        const char* port;
+    } cases[] = {
+        {"localhost:7700", "localhost", "7700"},
+        {"[::1]:0", "::1", "0"},
+        {"::1:7700", "::1", "7700"},
+        {"[fe80::1%eth0]:23", "fe80::1%eth0", "23"},
+    };
+    for (const auto& c : cases) {
+        const auto split = split_host_port(c.text);
+        ASSERT_TRUE(split) << c.text;
+        EXPECT_EQ(split->host, c.host);
+        EXPECT_EQ(split->port, c.port);
+    }
+    for (const char* bad : {"", "host", ":7700", "host:"})
+        EXPECT_EQ(split_host_port(bad), std::nullopt) << bad;
+    EXPECT_EQ(join_host_port("::1", "7700"), "[::1]:7700");
+    EXPECT_EQ(join_host_port("127.0.0.1", "7700"), "127.0.0.1:7700");
 }
 
 }  // namespace

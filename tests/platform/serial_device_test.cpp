@@ -7,6 +7,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "support/temp_dir.h"
@@ -24,14 +26,17 @@ TEST(SerialDevice, PathsThatAreNoSerialPortFailToOpen) {
     struct Case {
         std::string path;
         OpenResult expected;
+        std::string reason;
     };
-    const Case cases[] = {{(dir.path() / "missing").string(), OpenResult::no_such_port},
-                          {file.string(), OpenResult::not_a_serial_port},
-                          {dir.path().string(), OpenResult::not_a_serial_port},
-                          {"/dev/null", OpenResult::not_a_serial_port}};
+    const Case cases[] = {
+        {(dir.path() / "missing").string(), OpenResult::no_such_port, std::strerror(ENOENT)},
+        {file.string(), OpenResult::not_a_serial_port, "not a serial device"},
+        {dir.path().string(), OpenResult::not_a_serial_port, "not a serial device"},
+        {"/dev/null", OpenResult::not_a_serial_port, "not a serial device"}};
     for (const Case& c : cases) {
         auto port = make_device_port(clock, c.path);
         EXPECT_EQ(port->open({}), c.expected) << c.path;
+        EXPECT_EQ(port->open_failure(), c.reason) << c.path;
         EXPECT_FALSE(port->is_open());
     }
 }
@@ -131,8 +136,11 @@ TEST_F(PtyTest, SecondOpenerIsToldThePortIsAlreadyOpen) {
     ASSERT_EQ(first->open({}), OpenResult::ok);
     EXPECT_EQ(first->open({}), OpenResult::already_open);
     EXPECT_EQ(second->open({}), OpenResult::already_open);
+    // The holder's lock names it.
+    EXPECT_EQ(second->open_failure(), "in use by PID " + std::to_string(::getpid()));
     first->close();
     EXPECT_EQ(second->open({}), OpenResult::ok);
+    EXPECT_EQ(second->open_failure(), "");
 }
 
 TEST_F(PtyTest, UnsupportedSpeedIsRefused) {

@@ -8,6 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace e7700 {
 namespace {
 
@@ -96,14 +99,40 @@ TEST(SerialTcp, CarriesBytesAndXonXoffAndSeesTheOtherSideClose) {
     EXPECT_FALSE(port->is_open());
 }
 
-TEST(SerialTcp, RefusedOrUnknownPeerFailsToOpen) {
+TEST(SerialTcp, RefusedOrUnknownPeerFailsToOpenAndSaysWhy) {
     VirtualClock clock;
     Listener listener;
     const std::string port_number = listener.port();
     listener.release();
-    EXPECT_EQ(make_tcp_port(clock, "127.0.0.1", port_number)->open({}), OpenResult::failed);
-    EXPECT_EQ(make_tcp_port(clock, "no-such-host.invalid", "1")->open({}),
-              OpenResult::no_such_port);
+    auto refused = make_tcp_port(clock, "127.0.0.1", port_number);
+    EXPECT_EQ(refused->open({}), OpenResult::failed);
+    EXPECT_EQ(refused->open_failure(), std::strerror(ECONNREFUSED));
+    auto unknown = make_tcp_port(clock, "no-such-host.invalid", "1");
+    EXPECT_EQ(unknown->open({}), OpenResult::no_such_port);
+    EXPECT_FALSE(unknown->open_failure().empty());
+}
+
+// A peer that takes no more connections (its backlog full) lets a connect hang until the
+// time-out the port was made with.
+TEST(SerialTcp, AConnectionNotMadeInTimeFailsTimedOutAfterItsTimeOut) {
+    RealClock clock;
+    const int full = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ASSERT_EQ(::bind(full, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(full, 0), 0);
+    ::getsockname(full, reinterpret_cast<sockaddr*>(&a), &len);
+    const std::string port_number = std::to_string(ntohs(a.sin_port));
+    auto first = make_tcp_port(clock, "127.0.0.1", port_number);  // takes the one place
+    ASSERT_EQ(first->open({}), OpenResult::ok);
+
+    auto port = make_tcp_port(clock, "127.0.0.1", port_number, 100ms);
+    EXPECT_EQ(port->open({}), OpenResult::failed);
+    EXPECT_EQ(port->open_failure(), "timed out after 0.1 s");
+    ::close(full);
+    EXPECT_EQ(seconds_text(kTcpConnectTimeout), "5 s");
 }
 
 }  // namespace

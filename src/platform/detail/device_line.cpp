@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
+#include "platform/detail/device_failure.h"
 #include "platform/termios_speed.h"
 
 namespace e7700::detail {
@@ -19,17 +21,34 @@ bool settings_valid(const LineSettings& s) {
 
 }  // namespace
 
-OpenResult DeviceLine::check_before_open(const LineSettings& settings) const {
-    if (!settings_valid(settings)) return OpenResult::unsupported_settings;
+OpenResult DeviceLine::check_before_open(const LineSettings& settings) {
+    if (!settings_valid(settings))
+        return opened(OpenResult::unsupported_settings, "unsupported line settings");
     struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0) return OpenResult::no_such_port;
-    if (!S_ISCHR(st.st_mode)) return OpenResult::not_a_serial_port;
+    if (::stat(path_.c_str(), &st) != 0)
+        return opened(OpenResult::no_such_port, std::strerror(errno));
+    if (!S_ISCHR(st.st_mode)) return not_a_terminal();
     return OpenResult::ok;
 }
 
+OpenResult DeviceLine::refused(int err) {
+    return opened(open_result_of(err), device_failure(err, path_));
+}
+
+OpenResult DeviceLine::not_a_terminal() {
+    return opened(OpenResult::not_a_serial_port, "not a serial device");
+}
+
+OpenResult DeviceLine::settings_refused() {
+    return opened(OpenResult::unsupported_settings, "the device refused the settings");
+}
+
 OpenResult DeviceLine::claim(int fd, const termios& original) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK ? OpenResult::already_open : OpenResult::failed;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        return opened(err == EWOULDBLOCK ? OpenResult::already_open : OpenResult::failed,
+                      device_failure(err, path_));
+    }
     ::ioctl(fd, TIOCEXCL);
     original_ = original;
     restore_ = SerialLineRestore(fd, original_);
@@ -62,7 +81,7 @@ Nanos DeviceLine::wire_time(std::size_t bytes) {
     return Nanos(static_cast<std::int64_t>(bytes * bits_per_byte_ * 1'000'000'000ull / baud_));
 }
 
-OpenResult open_failure(int err) {
+OpenResult open_result_of(int err) {
     return err == EBUSY    ? OpenResult::already_open
            : err == ENOENT ? OpenResult::no_such_port
                            : OpenResult::failed;

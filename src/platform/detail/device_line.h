@@ -20,11 +20,18 @@ class DeviceLine : public FdSerialPort {
 
     const std::string& path() const { return path_; }
 
-    // ok when the settings are valid and the path names a character device; else why not.
-    OpenResult check_before_open(const LineSettings& settings) const;
+    // ok when the settings are valid and the path names a character device; else why not
+    // (and open_failure() says it in words).
+    OpenResult check_before_open(const LineSettings& settings);
     // Locks `fd` against other programs and remembers `original` (the settings before the tool
-    // changed them) to be put back. A failure leaves nothing locked.
+    // changed them) to be put back. A failure leaves nothing locked; open_failure() names the
+    // holder when its lock tells it.
     OpenResult claim(int fd, const termios& original);
+    // The failures of an open, each with its reason for open_failure(): an open(2) that failed
+    // with errno `err`, a device that is no terminal, settings the device refused.
+    OpenResult refused(int err);
+    OpenResult not_a_terminal();
+    OpenResult settings_refused();
     // Starts using `fd` with the line timing of `settings`.
     void start(int fd, const LineSettings& settings);
     // Stops using the descriptor, puts its original settings back and lifts the lock; the
@@ -46,7 +53,7 @@ class DeviceLine : public FdSerialPort {
 };
 
 // The open result of an errno from opening a device.
-OpenResult open_failure(int err);
+OpenResult open_result_of(int err);
 
 // The modem status of a device whose status lines could not be read (errno `err`): a device
 // that hung up or went away has no lines up; one that never had status lines (a
