@@ -5,7 +5,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: run test build deps bench install format format-check clean
+.PHONY: run test build deps bench install deb format format-check clean
 
 # $(call configure,DIR,OPTIONS): configures DIR quietly; when CMake fails, its whole output
 # (the package checks before the error included) is shown.
@@ -17,9 +17,14 @@ endef
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+# The optimised tree of `make run` and `make install`.
+define build_release
 	$(call configure,$(RELEASE_DIR),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DE7700_TESTS=OFF)
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
+endef
+
+build: deps
+	$(build_release)
 
 run: build
 	@scripts/run.sh $(RELEASE_DIR)
@@ -34,11 +39,17 @@ bench: deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@scripts/bench.sh $(BENCH_DIR)
 
-# The programs and manual pages under PREFIX (default /usr/local); DESTDIR stages them
-# elsewhere, as packaging does: make install PREFIX=/usr DESTDIR=/tmp/stage
+# The programs, manual pages, bash completion and examples under PREFIX (default /usr/local);
+# DESTDIR stages them elsewhere, as packaging does: make install PREFIX=/usr DESTDIR=/tmp/stage
+# An install only builds and copies: it never installs packages (that is `make deps`).
 PREFIX ?= /usr/local
-install: build
+install:
+	$(build_release)
 	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)"
+
+# The Debian package from a clean copy of the tree, checked by lintian, into build/deb/.
+deb: deps
+	@scripts/make-deb.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -18,7 +18,7 @@ packages=(
   libtelnet-dev ser2net
   libtomlplusplus-dev
   clang libclang-rt-14-dev
-  debhelper lintian devscripts
+  debhelper lintian devscripts man-db
 )
 
 missing=()

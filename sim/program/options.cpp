@@ -2,6 +2,7 @@
 #include "sim/program/options.h"
 
 #include "sim/reason_codes.h"
+#include "version.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -67,6 +68,7 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
         "training. It speaks the PBX's side of the link: the text login, the binary packets "
         "of the tables, memory, clock and versions, the logout, and the diagnostic mode's card "
         "tests."};
+    app.set_version_flag("--version", "e7700-pbxsim " + std::string(kReleaseVersion));
 
     std::string listen;
     app.add_option("--listen", listen,

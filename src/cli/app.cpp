@@ -3,16 +3,17 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <iostream>
 #include <string>
 
 #include "cli/command.h"
+#include "cli/completion_table.h"
 #include "cli/stop_request.h"
 #include "platform/terminal_restore.h"
+#include "version.h"
 
 namespace e7700::ctl {
 namespace {
-
-constexpr std::string_view kVersion = "e7700ctl 1.00";
 
 // The commands in the order --help lists them.
 const std::array<const Command*, 7> kCommands = {
@@ -53,7 +54,7 @@ int run_ctl(int argc, char** argv) {
     CLI::App app{
         "e7700ctl: backups, restores, listings and differences of ZR-LM7700 system "
         "data from the shell"};
-    app.set_version_flag("--version", std::string(kVersion));
+    app.set_version_flag("--version", "e7700ctl " + std::string(kReleaseVersion));
     app.require_subcommand(1);
     app.fallthrough();
     app.footer(std::string(kExitStatuses));
@@ -68,6 +69,15 @@ int run_ctl(int argc, char** argv) {
             app.add_subcommand(std::string(kCommands[i]->name), std::string(kCommands[i]->summary));
         actions[i] = kCommands[i]->define(*subcommands[i]);
     }
+    // Runs before the check for a command, as --version does.
+    app.add_flag_callback(
+           kCompletionTableOption,
+           [&app] {
+               write_completion_table(app, std::cout);
+               throw CLI::Success();
+           },
+           "The words of the command line, for the shell's completion")
+        ->group("");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

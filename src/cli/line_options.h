@@ -5,9 +5,11 @@
 // and by the command line's options last.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "link/comm_settings.h"
 #include "link/link.h"
@@ -35,6 +37,10 @@ struct LineOptions {
     std::optional<NlMode> line_end;
     double connect_timeout = 5;  // seconds, for a tcp: line
 };
+
+// What a --line begins with, beside a device path: the tool's two ports and the network line
+// types (for the shell's completion).
+inline constexpr std::array<std::string_view, 4> kLineWords = {"COM1", "COM2", "tcp:", "rfc2217:"};
 
 // Adds --line and the settings options to a command.
 void add_line_options(CLI::App& command, LineOptions& options);

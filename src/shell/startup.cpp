@@ -13,6 +13,7 @@
 #include "platform/ncurses_terminal.h"
 #include "platform/terminal_restore.h"
 #include "shell/main_menu.h"
+#include "version.h"
 
 namespace e7700 {
 namespace {
@@ -36,6 +37,21 @@ bool WorkBuffers::allocate() {
 std::optional<bool> parse_options(std::span<const std::string_view> arguments) {
     if (arguments.empty()) return false;
     if (equals_ignoring_case(arguments[0], "/MDA")) return true;
+    return std::nullopt;
+}
+
+std::optional<std::string> information_text(std::span<const std::string_view> arguments) {
+    if (arguments.empty()) return std::nullopt;
+    if (arguments[0] == "--version") return "e7700 " + std::string(kReleaseVersion) + "\n";
+    if (arguments[0] == "--help") {
+        return "Usage: e7700 [/MDA]\n"
+               "The operating and maintenance tool of the ZR-LM7700 key telephone system, for an\n"
+               "80x25 terminal.\n"
+               "  /MDA       monochrome: the terminal's own colours (any letter case)\n"
+               "  --help     show this text\n"
+               "  --version  show the version\n"
+               "The screens and keys: man e7700\n";
+    }
     return std::nullopt;
 }
 
@@ -63,9 +79,13 @@ void shut_down(Tool& tool) {
 }
 
 int run_program(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    if (const auto text = information_text(arguments)) {
+        std::cout << *text << std::flush;
+        return std::cout ? kExitNormal : kExitRefused;  // a full disk is no success
+    }
     std::cout << "Marovelle Orvalon Operating & Maintenance Tool  Ver1.00\n"
               << "Text console edition for Linux terminals\n";
-    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     const std::optional<bool> use_mda = parse_options(arguments);
     if (!use_mda) {
         std::cout << "Parameter Error !!\n";

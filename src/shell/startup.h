@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "shell/tool.h"
@@ -17,6 +18,10 @@ inline constexpr int kExitRefused = 1;
 // The command line: nothing, or "/MDA" in any letter case first (further arguments ignored).
 // The monochrome flag, or nothing for a bad first argument.
 std::optional<bool> parse_options(std::span<const std::string_view> arguments);
+
+// What `--version` or `--help` as the first argument prints instead of starting the tool (every
+// Linux user tries them); nothing for any other command line.
+std::optional<std::string> information_text(std::span<const std::string_view> arguments);
 
 // The process entry: returns the exit code.
 int run_program(int argc, char** argv);

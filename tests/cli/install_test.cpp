@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
-// make install's rules: the three programs and their manual pages under the prefix, staged in
-// DESTDIR; the pages are roff that groff reads without a warning.
+// make install's rules: the three programs, their manual pages, the bash completion and the
+// examples under the prefix, staged in DESTDIR; the pages are roff that groff reads without a
+// warning; every program and text names the one release.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "cli/ctl_process.h"
 #include "support/temp_dir.h"
+#include "version.h"
 
 namespace e7700 {
 namespace {
@@ -17,7 +22,7 @@ namespace fs = std::filesystem;
 
 const std::string kSourceDir = std::string(E7700_FIXTURES) + "/../..";
 
-TEST(Install, PutsTheProgramsAndManualPagesUnderThePrefixInDestdir) {
+TEST(Install, PutsTheProgramsPagesCompletionAndExamplesUnderThePrefixInDestdir) {
     testing::TempDir stage;
     const std::string command = "DESTDIR=" + stage.path().string() + " cmake --install " +
                                 E7700_BINARY_DIR + " --prefix /opt/e7700 >/dev/null";
@@ -28,13 +33,25 @@ TEST(Install, PutsTheProgramsAndManualPagesUnderThePrefixInDestdir) {
         EXPECT_TRUE(fs::is_regular_file(p)) << p;
         EXPECT_NE(fs::status(p).permissions() & fs::perms::owner_exec, fs::perms::none) << p;
     }
-    for (const char* page : {"e7700.1", "e7700ctl.1", "e7700-pbxsim.1"})
-        EXPECT_TRUE(fs::is_regular_file(prefix / "share/man/man1" / page)) << page;
+    for (const char* page : {"e7700.1", "e7700ctl.1", "e7700-pbxsim.1"}) {
+        const fs::path p = prefix / "share/man/man1" / page;
+        const std::string text = testing::file_text(p);
+        EXPECT_TRUE(text.starts_with(".TH ")) << p;
+        // The footer names the release, as --version does.
+        EXPECT_NE(text.substr(0, text.find('\n'))
+                      .find(" \"e7700 " + std::string(kReleaseVersion) + "\" "),
+                  std::string::npos)
+            << p;
+    }
+    EXPECT_EQ(testing::file_text(prefix / "share/bash-completion/completions/e7700ctl"),
+              testing::file_text(kSourceDir + "/completions/e7700ctl.bash"));
+    for (const char* doc : {"README.md", "NEWS.md", "examples/cards.json"})
+        EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/e7700" / doc)) << doc;
 }
 
 TEST(ManualPages, AreReadByGroffWithoutAWarning) {
     for (const char* page : {"e7700.1", "e7700ctl.1", "e7700-pbxsim.1"}) {
-        const std::string path = kSourceDir + "/docs/man/" + page;
+        const std::string path = std::string(E7700_BINARY_DIR) + "/man/" + page;
         const std::string command = "groff -man -Tutf8 -ww -z " + path + " 2>&1";
         FILE* out = ::popen(command.c_str(), "r");
         ASSERT_NE(out, nullptr);
@@ -44,6 +61,49 @@ TEST(ManualPages, AreReadByGroffWithoutAWarning) {
         EXPECT_EQ(::pclose(out), 0) << page;
         EXPECT_EQ(warnings, "") << page;
     }
+}
+
+struct ProcessOutput {
+    std::string text;
+    int status = -1;
+};
+
+ProcessOutput run(const std::string& command) {
+    ProcessOutput out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out.text += buffer;
+    const int status = ::pclose(pipe);
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+TEST(Release, EveryProgramPrintsItsNameAndTheOneVersion) {
+    const std::string build = E7700_BINARY_DIR;
+    const struct {
+        std::string path;
+        const char* name;
+    } programs[] = {{build + "/src/shell/e7700", "e7700"},
+                    {build + "/src/cli/e7700ctl", "e7700ctl"},
+                    {build + "/sim/e7700-pbxsim", "e7700-pbxsim"}};
+    for (const auto& p : programs) {
+        const ProcessOutput out = run(p.path + " --version </dev/null 2>&1");
+        EXPECT_EQ(out.text, std::string(p.name) + " " + std::string(kReleaseVersion) + "\n");
+        EXPECT_EQ(out.status, 0) << p.name;
+    }
+}
+
+// The release notes and the package's changelog are written by hand: they must name the
+// release that CMake builds.
+TEST(Release, TheNewsAndThePackageChangelogBeginWithTheRelease) {
+    const std::string version(kReleaseVersion);
+    const std::string news = testing::file_text(kSourceDir + "/NEWS.md");
+    const auto first = news.find("\n## ");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(news.substr(first + 4, news.find('\n', first + 1) - first - 4), version);
+    const std::string changelog = testing::file_text(kSourceDir + "/debian/changelog");
+    EXPECT_TRUE(changelog.starts_with("e7700 (" + version + ") ")) << changelog.substr(0, 40);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/serial_device.h"
 #include "platform/serial_tcp.h"
 #include "support/console_fixture.h"
+#include "support/pseudo_terminal.h"
 
 namespace e7700::testing {
 namespace {
@@ -63,6 +64,7 @@ TEST_F(RealTransportTest, SessionOverTcp) {
 }
 
 TEST_F(RealTransportTest, SessionOverAPseudoTerminal) {
+    if (!pseudo_terminals_available()) GTEST_SKIP() << kNoPseudoTerminal;
     int master = -1, slave = -1;
     char name[128];
     ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);

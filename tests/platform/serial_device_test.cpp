@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "support/pseudo_terminal.h"
 #include "support/temp_dir.h"
 
 namespace e7700 {
@@ -54,6 +55,9 @@ class PtyTest : public ::testing::Test {
         original_lflag = t.c_lflag;
         ::close(slave);
         ::fcntl(master, F_SETFL, O_NONBLOCK);
+    }
+    void SetUp() override {
+        if (master < 0) GTEST_SKIP() << testing::kNoPseudoTerminal;
     }
     ~PtyTest() override {
         if (master >= 0) ::close(master);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "fake_modem_lines.h"
+#include "support/pseudo_terminal.h"
 
 namespace e7700 {
 namespace {
@@ -77,6 +78,7 @@ std::string read_master(int master) {
 // A pty holds the speed and the stop bits; its driver forces 8 bits without parity, and the
 // library refuses an open whose settings did not hold (below).
 TEST(LibSerialPort, SetsTheLineAsAsked) {
+    if (!testing::pseudo_terminals_available()) GTEST_SKIP() << testing::kNoPseudoTerminal;
     struct Case {
         LineSettings settings;
         speed_t speed;
@@ -104,6 +106,7 @@ TEST(LibSerialPort, SetsTheLineAsAsked) {
 }
 
 TEST(LibSerialPort, CarriesBytesBothWaysAndDrivesTheModemLines) {
+    if (!testing::pseudo_terminals_available()) GTEST_SKIP() << testing::kNoPseudoTerminal;
     in_pty_session([](Pty& pty) {
         VirtualClock clock;
         auto port = make_libserialport_port(clock, kControllingTerminal);
@@ -152,6 +155,7 @@ TEST(LibSerialPort, CarriesBytesBothWaysAndDrivesTheModemLines) {
 }
 
 TEST(LibSerialPort, CloseAndFailedOpensLeaveTheDeviceAsItWas) {
+    if (!testing::pseudo_terminals_available()) GTEST_SKIP() << testing::kNoPseudoTerminal;
     in_pty_session([](Pty& pty) {
         VirtualClock clock;
         const termios before = settings_of(pty.slave);
@@ -181,6 +185,7 @@ TEST(LibSerialPort, CloseAndFailedOpensLeaveTheDeviceAsItWas) {
 }
 
 TEST(LibSerialPort, APathTheLibraryDoesNotListIsNoSerialPortToIt) {
+    if (!testing::pseudo_terminals_available()) GTEST_SKIP() << testing::kNoPseudoTerminal;
     int master = -1, slave = -1;
     char name[128];
     ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);

@@ -19,6 +19,7 @@
 
 #include "platform/pending_files.h"
 #include "platform/serial_device.h"
+#include "support/pseudo_terminal.h"
 #include "support/temp_dir.h"
 
 namespace e7700 {
@@ -76,6 +77,7 @@ ChildEnd run_child(int sig, const std::filesystem::path& pending) {
 }
 
 TEST(SignalTable, EverySignalThatEndsTheProcessRestoresTheTerminalAndRemovesTheTemporary) {
+    if (!testing::pseudo_terminals_available()) GTEST_SKIP() << testing::kNoPseudoTerminal;
     testing::TempDir dir;
     const int ending[] = {SIGHUP,  SIGINT,    SIGQUIT,  SIGILL,       SIGTRAP, SIGABRT,
                           SIGBUS,  SIGFPE,    SIGUSR1,  SIGSEGV,      SIGUSR2, SIGALRM,
@@ -93,6 +95,7 @@ TEST(SignalTable, EverySignalThatEndsTheProcessRestoresTheTerminalAndRemovesTheT
 }
 
 TEST(SignalTable, BrokenPipesAndTheFileSizeLimitDoNotEndTheProcess) {
+    if (!testing::pseudo_terminals_available()) GTEST_SKIP() << testing::kNoPseudoTerminal;
     testing::TempDir dir;
     for (int sig : {SIGPIPE, SIGXFSZ}) {
         const ChildEnd end = run_child(sig, dir / "PENDING");
@@ -134,6 +137,7 @@ int end_with_serial_line_open(const std::string& device, Ending ending) {
 }
 
 TEST(SignalTable, ASerialLineOpenAtTheEndGetsItsSettingsBack) {
+    if (!testing::pseudo_terminals_available()) GTEST_SKIP() << testing::kNoPseudoTerminal;
     struct Case {
         Ending ending;
         int signal;  // 0: exit code 4

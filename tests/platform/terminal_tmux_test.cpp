@@ -20,7 +20,7 @@ struct KeyCase {
 };
 
 TEST(TerminalTmux, RealKeysArriveAsTheirBiosWords) {
-    if (!testing::tmux_available()) GTEST_SKIP() << "tmux is not installed";
+    if (!testing::tmux_available()) GTEST_SKIP() << testing::kNoTmux;
     TmuxSession session(key_echo);
     ASSERT_TRUE(session.wait_for("key echo ready"));
     const KeyCase cases[] = {
@@ -49,7 +49,7 @@ TEST(TerminalTmux, RealKeysArriveAsTheirBiosWords) {
 }
 
 TEST(TerminalTmux, KeysTypedWhileTheTerminalIsTooSmallAreDropped) {
-    if (!testing::tmux_available()) GTEST_SKIP() << "tmux is not installed";
+    if (!testing::tmux_available()) GTEST_SKIP() << testing::kNoTmux;
     TmuxSession session(key_echo);
     ASSERT_TRUE(session.wait_for("key echo ready")) << session.capture();
     session.resize(60, 20);
@@ -70,7 +70,7 @@ TEST(TerminalTmux, KeysTypedWhileTheTerminalIsTooSmallAreDropped) {
 }
 
 TEST(TerminalTmux, ATooSmallTerminalShowsAMessageAndResizingBackRedraws) {
-    if (!testing::tmux_available()) GTEST_SKIP() << "tmux is not installed";
+    if (!testing::tmux_available()) GTEST_SKIP() << testing::kNoTmux;
     TmuxSession session(key_echo, ".", 60, 20);
     ASSERT_TRUE(session.wait_for("needs at least 80x25")) << session.capture();
     session.resize(80, 25);

@@ -35,7 +35,7 @@ bool flag_on(const std::string& stty, const std::string& flag) {
 class ProgramTmux : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!testing::tmux_available()) GTEST_SKIP() << "tmux is not installed";
+        if (!testing::tmux_available()) GTEST_SKIP() << testing::kNoTmux;
     }
     std::string file(const std::string& name) {
         std::ifstream in(dir.path() / name, std::ios::binary);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "version.h"
+
 namespace e7700 {
 namespace {
 
@@ -35,6 +37,20 @@ TEST(Startup, OptionCheck) {
     }
 }
 
+// --help and --version are the Linux user's two questions beside /MDA, first on the line only.
+TEST(Startup, HelpAndVersionAreAnsweredInsteadOfStarting) {
+    EXPECT_EQ(information_text(std::vector<std::string_view>{"--version", "/MDA"}),
+              "e7700 " + std::string(kReleaseVersion) + "\n");
+    const auto help = information_text(std::vector<std::string_view>{"--help"});
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->starts_with("Usage: e7700 [/MDA]\n")) << *help;
+    EXPECT_NE(help->find("man e7700"), std::string::npos) << *help;
+    for (const std::vector<std::string_view>& other :
+         {std::vector<std::string_view>{}, {"/MDA", "--help"}, {"--VERSION"}, {"-h"}}) {
+        EXPECT_EQ(information_text(other), std::nullopt) << (other.empty() ? "(none)" : other[0]);
+    }
+}
+
 struct ProcessResult {
     std::string output;
     int status;
@@ -59,6 +75,13 @@ TEST(Startup, ABadOptionIsRefusedAfterTheBanner) {
     const ProcessResult r = run(e7700_binary + " /MONO < /dev/null");
     EXPECT_EQ(r.output, banner + "Parameter Error !!\n");
     EXPECT_EQ(r.status, 1);
+}
+
+TEST(Startup, HelpNeedsNoTerminalAndEndsWithSuccess) {
+    const ProcessResult r = run(e7700_binary + " --help < /dev/null");
+    EXPECT_TRUE(r.output.starts_with("Usage: e7700")) << r.output;
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(run(e7700_binary + " --version > /dev/full").status, 1);  // not printed: no success
 }
 
 TEST(Startup, WithoutATerminalTheProgramCannotExecute) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "link/packet.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
 
@@ -236,6 +237,8 @@ TEST(Program, ServesALoginAndARecordOverTcp) {
 }
 
 TEST(Program, ServesOverAPseudoTerminal) {
+    if (!e7700::testing::pseudo_terminals_available())
+        GTEST_SKIP() << e7700::testing::kNoPseudoTerminal;
     Simulator sim({"--pty"});
     const std::string line = sim.first_line();
     const auto slash = line.find('/');
@@ -253,6 +256,8 @@ TEST(Program, ServesOverAPseudoTerminal) {
 
 TEST(Program, ServesOverASerialDevice) {
     // A pseudo-terminal stands in for the cable: the simulator opens its slave as the device.
+    if (!e7700::testing::pseudo_terminals_available())
+        GTEST_SKIP() << e7700::testing::kNoPseudoTerminal;
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(master, 0);
     ASSERT_EQ(grantpt(master), 0);

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/pseudo_terminal.h"
+
 namespace e7700::testing {
 namespace {
 
@@ -44,7 +46,7 @@ int session_counter = 0;
 }  // namespace
 
 bool tmux_available() {
-    return run("command -v tmux").find("tmux") != std::string::npos;
+    return run("command -v tmux").find("tmux") != std::string::npos && pseudo_terminals_available();
 }
 
 TmuxSession::TmuxSession(const std::string& command, const std::string& directory, int width,

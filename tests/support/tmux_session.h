@@ -66,7 +66,9 @@ class TmuxSession {
     std::string status_file_;
 };
 
-// True when tmux is on this machine.
+// True when tmux is on this machine and can open its terminals.
 bool tmux_available();
+// Why a test skips when tmux_available() is false.
+inline constexpr const char* kNoTmux = "tmux is not installed, or no pseudo-terminal can be opened";
 
 }  // namespace e7700::testing

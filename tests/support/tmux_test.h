@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the tests that run this build's programs in tmux share: the programs' paths, a fixture
-// that skips without tmux, and choosing a menu item once its menu is on the screen.
+// that skips without tmux (or without pseudo-terminals for it), and choosing a menu item once its
+// menu is on the screen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ inline const std::string kMainMenu = "6.Quit";
 class TmuxTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+        if (!tmux_available()) GTEST_SKIP() << kNoTmux;
     }
     // A menu number typed once the menu is on the screen.
     static void choose(TmuxSession& s, const std::string& title, const std::string& number) {

@@ -1,0 +1,132 @@
+# SPDX-License-Identifier: MIT
+# Bash completion for e7700ctl: its commands, their options, the values of --line (COM1, COM2,
+# tcp:, rfc2217:, a device path), of the choice options and of file options, and .DBD files
+# for the arguments. The commands and options are read from the program itself
+# (e7700ctl --completion-table), so that this file never falls behind it.
+
+# Fills COMPREPLY with the words of $1 (one a line) that begin with $2.
+_e7700ctl_offer() {
+    local word
+    while IFS= read -r word; do
+        [[ -n $word && $word == "$2"* ]] && COMPREPLY+=("$word")
+    done <<<"$1"
+}
+
+# Directories, and files whose name ends in .DBD in any letter case, beginning with $1.
+_e7700ctl_database_files() {
+    local path
+    while IFS= read -r path; do
+        [[ -z $path ]] && continue
+        if [[ -d $path ]]; then
+            COMPREPLY+=("$path")
+        elif [[ ${path,,} == *.dbd ]]; then
+            COMPREPLY+=("$path")
+        fi
+    done < <(compgen -f -- "$1")
+    compopt -o filenames 2>/dev/null
+}
+
+_e7700ctl_files() {
+    local path
+    while IFS= read -r path; do
+        [[ -n $path ]] && COMPREPLY+=("$path")
+    done < <(compgen -f -- "$1")
+    compopt -o filenames 2>/dev/null
+}
+
+_e7700ctl_directories() {
+    local path
+    while IFS= read -r path; do
+        [[ -n $path ]] && COMPREPLY+=("$path")
+    done < <(compgen -d -- "$1")
+    compopt -o filenames 2>/dev/null
+}
+
+# The value of an option whose value text is $1, beginning with $2; $3 holds the table.
+_e7700ctl_value() {
+    local kind=$1 cur=$2 table=$3
+    case $kind in
+        LINE)
+            if [[ $cur == /* ]]; then
+                _e7700ctl_files "$cur"
+            else
+                _e7700ctl_offer "$(awk '$1 == "line" { print $2 }' <<<"$table")" "$cur"
+                # "tcp:" and "rfc2217:" go on with a host; COM1 is complete.
+                [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *: ]] && compopt -o nospace 2>/dev/null
+            fi
+            ;;
+        FILE) _e7700ctl_files "$cur" ;;
+        DIR) _e7700ctl_directories "$cur" ;;
+        *\|*) _e7700ctl_offer "$(tr '|' '\n' <<<"$kind")" "$cur" ;;
+    esac
+    return 0
+}
+
+# The value text of option $2 of command $1 (or of the program) in table $3; none for a flag.
+_e7700ctl_value_text() {
+    awk -v c="$1" -v o="$2" \
+        '$1 == "option" && ($2 == c || $2 == "-") && $3 == o { print $4; exit }' <<<"$3"
+}
+
+# The options that may follow command $1 in table $2: its own and the program's (but for
+# the program's --help and --version once a command is given).
+_e7700ctl_options() {
+    awk -v c="$1" '$1 == "option" && ($2 == c || ($2 == "-" && (c == "-" || $3 !~ /^(-h|--help|--version)$/))) { print $3 }' <<<"$2"
+}
+
+_e7700ctl() {
+    COMPREPLY=()
+    local table
+    table=$("$1" --completion-table 2>/dev/null) || return 0
+
+    # Words split at blanks only, so that "tcp:host" and "--line=COM1" stay one word; bash's
+    # own words break at ':' and '=', which is taken back from the replies at the end.
+    local line=${COMP_LINE:0:COMP_POINT}
+    local -a words
+    read -ra words <<<"$line"
+    [[ $line =~ [[:space:]]$ || ${#words[@]} -eq 0 ]] && words+=("")
+    local cur=${words[${#words[@]} - 1]}
+    local prev=""
+    [[ ${#words[@]} -ge 2 ]] && prev=${words[${#words[@]} - 2]}
+
+    # The command: the first word after the program that the table names as one.
+    local commands command="-" i
+    commands=$(awk '$1 == "command" { print $2 }' <<<"$table")
+    for ((i = 1; i < ${#words[@]} - 1; i++)); do
+        if grep -qxF -- "${words[i]}" <<<"$commands"; then
+            command=${words[i]}
+            break
+        fi
+    done
+
+    local kind
+    if [[ $cur == --*=* ]]; then
+        local option=${cur%%=*}
+        kind=$(_e7700ctl_value_text "$command" "$option" "$table")
+        [[ -n $kind ]] && _e7700ctl_value "$kind" "${cur#*=}" "$table"
+        for i in "${!COMPREPLY[@]}"; do COMPREPLY[i]="$option=${COMPREPLY[i]}"; done
+    elif kind=$(_e7700ctl_value_text "$command" "$prev" "$table") && [[ $prev == -* && -n $kind ]]; then
+        _e7700ctl_value "$kind" "$cur" "$table"
+    elif [[ $cur == -* ]]; then
+        _e7700ctl_offer "$(_e7700ctl_options "$command" "$table")" "$cur"
+    elif [[ $command == "-" ]]; then
+        _e7700ctl_offer "$commands" "$cur"
+    else
+        _e7700ctl_database_files "$cur"
+    fi
+
+    # Bash replaces only the part of the word after its last break character.
+    local j
+    for ((j = ${#cur} - 1; j >= 0; j--)); do
+        if [[ ${cur:j:1} == [:=] && $COMP_WORDBREAKS == *"${cur:j:1}"* ]]; then
+            for i in "${!COMPREPLY[@]}"; do COMPREPLY[i]=${COMPREPLY[i]#"${cur:0:j+1}"}; done
+            break
+        fi
+    done
+    # A word typed out to its break ("tcp:") has nothing left to add, not even a blank.
+    for i in "${!COMPREPLY[@]}"; do [[ -z ${COMPREPLY[i]} ]] && unset 'COMPREPLY[i]'; done
+    COMPREPLY=("${COMPREPLY[@]}")
+    return 0
+}
+
+complete -F _e7700ctl e7700ctl
