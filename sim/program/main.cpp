@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "platform/clock.h"
+#include "platform/host_port.h"
 #include "sim/card_file.h"
 #include "sim/factory_data.h"
 #include "sim/pbx.h"
@@ -100,7 +101,8 @@ int run(const ProgramOptions& options) {
             return 1;
         }
         server.add_listener(fd);
-        std::printf("e7700-pbxsim: listening on %s:%u\n", options.listen_host->c_str(), port);
+        std::printf("e7700-pbxsim: listening on %s\n",
+                    join_host_port(*options.listen_host, std::to_string(port)).c_str());
     } else if (options.pty) {
         std::string path;
         const int fd = open_pty(path, error);

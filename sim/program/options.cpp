@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sim/program/options.h"
 
+#include "platform/command_line.h"
+#include "platform/host_port.h"
 #include "sim/reason_codes.h"
 #include "version.h"
 
@@ -48,13 +50,13 @@ bool parse_packet_time(const std::string& text, std::uint32_t& packet, Nanos& ti
     return true;
 }
 
-bool split_host_port(const std::string& text, std::string& host, unsigned& port) {
-    const auto colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    host = text.substr(0, colon);
-    char* end = nullptr;
-    const unsigned long v = std::strtoul(text.c_str() + colon + 1, &end, 10);
-    if (*end != '\0' || v > 65535 || colon + 1 == text.size()) return false;
+// "HOST:PORT", an IPv6 host in brackets or bare; the port decimal, 0-65535.
+bool split_listen_address(const std::string& text, std::string& host, unsigned& port) {
+    const auto split = split_host_port(text);
+    if (!split || split->port.find_first_not_of("0123456789") != std::string::npos) return false;
+    const unsigned long v = std::strtoul(split->port.c_str(), nullptr, 10);
+    if (v > 65535) return false;
+    host = split->host;
     port = static_cast<unsigned>(v);
     return true;
 }
@@ -69,10 +71,12 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
         "of the tables, memory, clock and versions, the logout, and the diagnostic mode's card "
         "tests."};
     app.set_version_flag("--version", "e7700-pbxsim " + std::string(kReleaseVersion));
+    name_usage_errors(app, "e7700-pbxsim");
 
     std::string listen;
     app.add_option("--listen", listen,
-                   "Serve over TCP at HOST:PORT; port 0 picks a free port, and the address "
+                   "Serve over TCP at HOST:PORT (an IPv6 host as [::1]:PORT); port 0 picks a "
+                   "free port, and the address "
                    "served is printed");
     app.add_flag("--pty", o.pty, "Serve over a new pseudo-terminal; its device path is printed");
     std::string device;
@@ -196,12 +200,12 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        exit_code = app.exit(e);
+        exit_code = parse_error_status(app, e);
         return std::nullopt;
     }
     auto fail = [&](const std::string& message) {
         std::fprintf(stderr, "e7700-pbxsim: %s\n", message.c_str());
-        exit_code = 2;
+        exit_code = kUsageExitStatus;
         return std::nullopt;
     };
 
@@ -210,7 +214,8 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
     if (!listen.empty()) {
         std::string host;
         unsigned port = 0;
-        if (!split_host_port(listen, host, port)) return fail("--listen wants HOST:PORT");
+        if (!split_listen_address(listen, host, port))
+            return fail("--listen wants HOST:PORT, an IPv6 host as [::1]:PORT");
         o.listen_host = host;
         o.listen_port = port;
     }

@@ -3,12 +3,16 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "cli/command.h"
 #include "cli/completion_table.h"
 #include "cli/stop_request.h"
+#include "platform/command_line.h"
 #include "platform/terminal_restore.h"
 #include "version.h"
 
@@ -41,6 +45,18 @@ ExitStatus ended(ExitStatus status, Reporter& reporter) {
     return ExitStatus::interrupted;
 }
 
+// Standard output is buffered: a write that failed (a full disk, a reader that went away) may
+// only show at the flush. It is an error of the command, told unless the reader has gone: a
+// status that was a success becomes `failed`; another failure keeps its own.
+ExitStatus output_checked(ExitStatus status, ExitStatus failed, Reporter& reporter) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int err = errno != 0 ? errno : EIO;
+    if (flushed && std::ferror(stdout) == 0) return status;
+    if (err != EPIPE) reporter.error("standard output: " + std::string(std::strerror(err)));
+    return status == ExitStatus::ok || status == ExitStatus::differences ? failed : status;
+}
+
 }  // namespace
 
 int run_ctl(int argc, char** argv) {
@@ -55,6 +71,7 @@ int run_ctl(int argc, char** argv) {
         "e7700ctl: backups, restores, listings and differences of ZR-LM7700 system "
         "data from the shell"};
     app.set_version_flag("--version", "e7700ctl " + std::string(kReleaseVersion));
+    name_usage_errors(app, "e7700ctl");
     app.require_subcommand(1);
     app.fallthrough();
     app.footer(std::string(kExitStatuses));
@@ -81,12 +98,18 @@ int run_ctl(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int code = app.exit(e);
-        return code == 0 ? 0 : exit_code(ExitStatus::usage);
+        const ExitStatus status =
+            parse_error_status(app, e) == 0 ? ExitStatus::ok : ExitStatus::usage;
+        Reporter reporter = Reporter::for_stderr(false);
+        return exit_code(output_checked(status, ExitStatus::cannot_write, reporter));
     }
     Reporter reporter = Reporter::for_stderr(common.verbose);
-    for (std::size_t i = 0; i < kCommands.size(); ++i)
-        if (subcommands[i]->parsed()) return exit_code(ended(actions[i](reporter), reporter));
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        if (!subcommands[i]->parsed()) continue;
+        const ExitStatus status =
+            output_checked(actions[i](reporter), kCommands[i]->output_failed, reporter);
+        return exit_code(ended(status, reporter));
+    }
     return exit_code(ExitStatus::usage);
 }
 

@@ -28,6 +28,8 @@ struct Command {
     std::string_view summary;
     // Adds the command's options and arguments to its subcommand; the action reads them.
     Action (*define)(CLI::App& command);
+    // The status when what the command wrote on standard output could not all be written.
+    ExitStatus output_failed = ExitStatus::cannot_write;
 };
 
 extern const Command backup_command;

@@ -93,9 +93,8 @@ Action define(CLI::App& command) {
 }  // namespace
 
 const Command diff_command = {
-    "diff",
-    "Show every field that differs between two .DBD files, as the screens name it",
-    define,
+    "diff", "Show every field that differs between two .DBD files, as the screens name it", define,
+    ExitStatus::usage,  // diff(1): 2 for trouble
 };
 
 }  // namespace e7700::ctl

@@ -3,6 +3,8 @@
 // ASCII conversion, info, and diff and show in the words of the screens.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -421,6 +423,64 @@ TEST_F(CtlFiles, CheckNamesEachRefusedFieldAndPassesOnlyWhenEveryPageDoes) {
     const CtlRun missing = ctl({"check", "CLEAN.DBD", "NONE.DBD"});
     EXPECT_EQ(missing.status, 9);
     EXPECT_NE(missing.err.find("NONE.DBD: no such file"), std::string::npos) << missing.err;
+}
+
+TEST_F(CtlFiles, UsageErrorsExitTwoNamingTheProgramAndHelpExitsZero) {
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+    } cases[] = {
+        {{"--no-such-option"}, 2},
+        {{"listing", "X.DBD", "--page-length", "5"}, 2},
+        {{"show"}, 2},
+        {{"show", "--help"}, 0},
+        {{"--version"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const CtlRun r = ctl(c.arguments);
+        EXPECT_EQ(r.status, c.status);
+        if (c.status == 0) {
+            EXPECT_NE(r.out, "");
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_TRUE(r.err.starts_with("e7700ctl: ")) << r.err;
+        }
+    }
+}
+
+// Output that cannot be written is an error, whichever command wrote it.
+TEST_F(CtlFiles, EveryCommandTellsAFailedWriteOfItsOutput) {
+    copy_fixture("CO_LINES.DBD");
+    write_changed("CO_LINES.DBD", "CHANGED.DBD", three_changes);
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+    } cases[] = {
+        {{"show", "CO_LINES.DBD"}, 8},
+        {{"show", "--json", "CO_LINES.DBD"}, 8},
+        {{"diff", "CO_LINES.DBD", "CHANGED.DBD"}, 2},
+        {{"diff", "--json", "CO_LINES.DBD", "CO_LINES.DBD"}, 2},
+        {{"info", "CO_LINES.DBD"}, 8},
+        {{"listing", "CO_LINES.DBD"}, 8},
+        {{"check", "CO_LINES.DBD", "--json"}, 8},
+        {{"--help"}, 8},
+        {{"--version"}, 8},
+    };
+    const std::string reason = "standard output: " + std::string(std::strerror(ENOSPC)) + "\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));
+        const CtlRun r =
+            testing::CtlChild(dir.path(), c.arguments, {}, fs::path("/dev/full")).wait();
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+    }
+    // Nothing to write is no failure: the same data gives no line.
+    EXPECT_EQ(testing::CtlChild(dir.path(), {"diff", "CO_LINES.DBD", "CO_LINES.DBD"}, {},
+                                fs::path("/dev/full"))
+                  .wait()
+                  .status,
+              0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,14 +37,19 @@ inline std::string file_text(const std::filesystem::path& path) {
 // A running e7700ctl; wait() collects its exit.
 class CtlChild {
   public:
+    // `standard_output`: where standard output goes instead of a file of the test (/dev/full);
+    // it is then neither read nor removed.
     CtlChild(const std::filesystem::path& dir, std::vector<std::string> arguments,
-             std::vector<std::string> environment)
-        : out_(dir / ".ctl-stdout"), err_(dir / ".ctl-stderr") {
+             std::vector<std::string> environment,
+             const std::optional<std::filesystem::path>& standard_output = std::nullopt)
+        : out_(standard_output.value_or(dir / ".ctl-stdout")),
+          err_(dir / ".ctl-stderr"),
+          own_out_(!standard_output) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(),
+                                         own_out_ ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
@@ -78,15 +84,18 @@ class CtlChild {
             pid_ = -1;
             if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
         }
-        run.out = file_text(out_);
+        if (own_out_) {
+            run.out = file_text(out_);
+            std::filesystem::remove(out_);
+        }
         run.err = file_text(err_);
-        std::filesystem::remove(out_);
         std::filesystem::remove(err_);
         return run;
     }
 
   private:
     std::filesystem::path out_, err_;
+    bool own_out_;
     pid_t pid_ = -1;
 };
 

@@ -106,5 +106,30 @@ TEST(Release, TheNewsAndThePackageChangelogBeginWithTheRelease) {
     EXPECT_TRUE(changelog.starts_with("e7700 (" + version + ") ")) << changelog.substr(0, 40);
 }
 
+// The page as man shows it.
+std::string rendered(const char* page) {
+    const std::string command =
+        "groff -man -Tutf8 -P-cbou " + kSourceDir + "/docs/man/" + page + " 2>/dev/null";
+    FILE* out = ::popen(command.c_str(), "r");
+    std::string text;
+    char buffer[512];
+    while (out != nullptr && std::fgets(buffer, sizeof buffer, out) != nullptr) text += buffer;
+    if (out != nullptr) ::pclose(out);
+    return text;
+}
+
+// crontab(5) continues no line and takes % as a line end unless it is written \%.
+TEST(ManualPages, TheCronExampleIsOneLineThatCanBePastedIntoACrontab) {
+    const std::string page = rendered("e7700ctl.1");
+    const auto at = page.find("30 2 * * * ");
+    ASSERT_NE(at, std::string::npos) << page;
+    const std::string line = page.substr(at, page.find('\n', at) - at);
+    EXPECT_TRUE(line.ends_with(".DBD")) << line;
+    EXPECT_NE(line.find("e7700ctl backup --line /dev/ttyUSB0 --password-file"), std::string::npos)
+        << line;
+    for (auto p = line.find('%'); p != std::string::npos; p = line.find('%', p + 1))
+        EXPECT_EQ(line[p - 1], '\\') << line;
+}
+
 }  // namespace
 }  // namespace e7700

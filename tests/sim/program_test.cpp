@@ -348,4 +348,82 @@ TEST(Program, RefusesToStartWithoutAPlaceToServe) {
     EXPECT_EQ(sim.wait_exit(), 2);
 }
 
+struct Finished {
+    int status = -1;
+    std::string out, err;
+};
+
+// The program run to its end, its output and its messages in files of the temporary directory.
+Finished run_to_end(std::vector<std::string> args) {
+    const fs::path base = fs::temp_directory_path() / ("e7700-sim-cli-" + std::to_string(getpid()));
+    const fs::path out = base.string() + ".out", err = base.string() + ".err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    args.insert(args.begin(), kProgram);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    char* envp[] = {nullptr};
+    pid_t pid = -1;
+    Finished f;
+    if (posix_spawn(&pid, kProgram, &actions, nullptr, argv.data(), envp) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        f.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    const auto text = [](const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    f.out = text(out);
+    f.err = text(err);
+    fs::remove(out);
+    fs::remove(err);
+    return f;
+}
+
+// A script tells a usage error (2) from --help and --version (0), and every message names the
+// program.
+TEST(Program, ItsCommandLineExitsZeroForHelpAndVersionAndTwoForAUsageError) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* out;  // what standard output starts with
+        const char* err;  // ... and standard error
+    } cases[] = {
+        {{"--help"}, 0, "e7700-pbxsim: a standing-in", ""},
+        {{"--version"}, 0, "e7700-pbxsim ", ""},
+        {{"--no-such-option"}, 2, "", "e7700-pbxsim: "},
+        {{"--listen", "127.0.0.1:0", "--baud", "fast"}, 2, "", "e7700-pbxsim: "},
+        {{"--listen", "127.0.0.1:0", "--baud", "10"}, 2, "", "e7700-pbxsim: "},
+        {{"--listen", "[::1]"}, 2, "", "e7700-pbxsim: --listen wants HOST:PORT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        const Finished f = run_to_end(c.args);
+        EXPECT_EQ(f.status, c.status) << f.err;
+        EXPECT_TRUE(f.out.starts_with(c.out)) << f.out;
+        EXPECT_TRUE(f.err.starts_with(c.err)) << f.err;
+    }
+}
+
+TEST(Program, ListensOnAnIpv6AddressInBrackets) {
+    Simulator sim({"--listen", "[::1]:0"});
+    const std::string line = sim.first_line();
+    ASSERT_TRUE(line.starts_with("e7700-pbxsim: listening on [::1]:")) << line;
+    const int fd = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_port =
+        htons(static_cast<std::uint16_t>(std::atoi(line.c_str() + line.rfind(':') + 1)));
+    address.sin6_addr = in6addr_loopback;
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    write_all(fd, "\r\n");
+    EXPECT_NE(read_until(fd, "Enter Password\r\n").find("Welcome To ZR-LM7700"), std::string::npos);
+    close(fd);
+}
+
 }  // namespace
