@@ -4,8 +4,11 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
+FUZZ_DIR := build/fuzz
+# make fuzz-run SECONDS=N: how long each fuzz target runs.
+SECONDS ?= 60
 
-.PHONY: run test build deps bench install deb format format-check clean
+.PHONY: run test build deps bench fuzz fuzz-run install deb format format-check clean
 
 # $(call configure,DIR,OPTIONS): configures DIR quietly; when CMake fails, its whole output
 # (the package checks before the error included) is shown.
@@ -38,6 +41,15 @@ bench: deps
 	$(call configure,$(BENCH_DIR),-DCMAKE_BUILD_TYPE=Release -DE7700_TESTS=OFF -DE7700_BENCH=ON)
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@scripts/bench.sh $(BENCH_DIR)
+
+# The libFuzzer targets, with clang, into build/fuzz/bin (see README, Fuzzing).
+fuzz: deps
+	$(call configure,$(FUZZ_DIR),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DE7700_TESTS=OFF -DE7700_FUZZ=ON)
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+
+# Runs every target SECONDS seconds from its seeds; fails on the first finding.
+fuzz-run: fuzz
+	@scripts/fuzz-run.sh $(FUZZ_DIR) $(SECONDS)
 
 # The programs, manual pages, bash completion and examples under PREFIX (default /usr/local);
 # DESTDIR stages them elsewhere, as packaging does: make install PREFIX=/usr DESTDIR=/tmp/stage

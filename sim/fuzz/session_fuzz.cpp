@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target: arbitrary bytes, in arbitrary pieces at arbitrary times, into a line of the
-// simulated PBX (direct or through the modem, logged in to the binary mode or not). Built only
-// with clang:  cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DE7700_TESTS=OFF
-//              cmake --build build/fuzz --target e7700_sim_fuzz && build/fuzz/sim/e7700_sim_fuzz
+// simulated PBX (direct or through the modem, logged in to the binary mode or not). Built with
+// the other fuzz targets by make fuzz (clang): build/fuzz/bin/sim_session_fuzz.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -19,7 +19,7 @@ namespace {
 constexpr int kWindows = 4;
 constexpr int kWindowRows = 8, kWordsPerRow = 4;
 constexpr std::uint8_t kWindowWords = kWindowRows * kWordsPerRow;
-constexpr int kWaitKey = 5, kWaitDigitColumn = 48;
+constexpr int kWaitDigitColumn = 48;
 constexpr int kFirstWait = 5;
 
 enum class WindowState { off, newly_set, shown };

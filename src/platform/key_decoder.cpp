@@ -112,6 +112,9 @@ DecodeResult decode_escape(std::string_view input) {
         return {key ? DecodeStatus::key : DecodeStatus::ignored, key, n + 1};
     }
     if (second == static_cast<unsigned char>(ESC)) {
+        // Meta puts one Esc before a key of its own, never before another Esc prefix: of
+        // three Escs the first is a key, so that a run of them is never left waiting whole.
+        if (body.size() >= 2 && body[1] == ESC) return {DecodeStatus::key, KEY_ESC, 1};
         // Meta sends Esc before the key's own sequence: Alt+F1-F8 in many terminals.
         const DecodeResult inner = decode_key(body);
         if (inner.status != DecodeStatus::key) return {inner.status, KEY_NONE, inner.consumed + 1};

@@ -9,7 +9,7 @@
 namespace e7700 {
 namespace {
 
-constexpr unsigned kIncomingBit = 0, kOutgoingBit = 1, kTollOnlyBit = 2;
+constexpr unsigned kOutgoingBit = 1, kTollOnlyBit = 2;
 
 constexpr long kShortestPage = 4;  // a page has more than 3 lines...
 constexpr long kSkipLimit = 96;    // ...a skip fewer than 96...

@@ -110,6 +110,15 @@ TEST(KeyDecoder, ALoneEscIsEscOnceTheTimerRunsOut) {
     EXPECT_EQ(decode_key("\x1b\r"), (DecodeResult{DecodeStatus::key, KEY_ESC, 1}));
 }
 
+TEST(KeyDecoder, ARunOfEscsGivesItsEscsWithoutWaitingForTheTimer) {
+    // Found by the key decoder's fuzz target: the run was one incomplete meta prefix, however
+    // long, decoded one Esc per timer and one recursion per byte.
+    EXPECT_EQ(decode_key("\x1b\x1b\x1b"), (DecodeResult{DecodeStatus::key, KEY_ESC, 1}));
+    EXPECT_EQ(decode_key(std::string(4000, '\x1b')), (DecodeResult{DecodeStatus::key, KEY_ESC, 1}));
+    EXPECT_EQ(decode_key("\x1b\x1b\x1b[18~"), (DecodeResult{DecodeStatus::key, KEY_ESC, 1}));
+    EXPECT_EQ(decode_key("\x1b\x1b[18~"), (DecodeResult{DecodeStatus::key, KEY_ALT_F7, 6}));
+}
+
 TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
     const std::string_view unknown[] = {"\x1b[99~",  "\x1b[1;5A", "\x1b[?1;2c", "\x1bO5x",
                                         "\x1b[200~", "\x1b!",     "\xff",       "\xc3("};

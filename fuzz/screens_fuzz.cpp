@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// libFuzzer target: a system data image as a file or a PBX may hand it over (SITE.DBD, all
+// zeros or all 0xFF, with the input's bytes patched over its blocks and configuration word)
+// through one screen module: every page filled, its cells then changed as a user could type
+// them (entry fields from their character sets, selecting fields within their options),
+// checked, and stored when the check passes; and the module's pages of the listing. Nothing
+// may read or write out of bounds or abort, and a store writes into the blocks of the screen's
+// save list only.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "files/database_file.h"
+#include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/tool_on_line.h"
+#include "screens/registry.h"
+#include "sysdata/block_table.h"
+#include "sysdata/image.h"
+#include "sysdata/screen_block_lists.h"
+
+namespace e7700::fuzz {
+namespace {
+
+void require(bool holds) {
+    if (!holds) __builtin_trap();
+}
+
+std::span<const BlockId> save_list(const ScreenModule& module) {
+    return block_ids(screen_block_lists(module.blocks).save);
+}
+
+const SystemDataImage& site_image() {
+    static const auto site = [] {
+        auto image = std::make_unique<SystemDataImage>();
+        require(load_database_file(*image, E7700_FIXTURES "/SITE.DBD") == LoadResult::loaded);
+        return image;
+    }();
+    return *site;
+}
+
+// Patches over the database file's layout: the configuration word, then the blocks in order.
+void patch(FuzzInput& in, SystemDataImage& image) {
+    const int patches = in.byte() % 16;
+    for (int i = 0; i < patches; ++i) {
+        std::size_t at = in.word() % (kDatabaseFileBytes - kDatabaseCommentLength);
+        for (const std::uint8_t b : in.counted()) {
+            if (at < 2) {
+                image.all_bytes()[image_offset::system_configuration + at] = b;
+            } else {
+                std::size_t into = at - 2;
+                for (const DataBlock& block : kDataBlocks) {
+                    if (into < block.bytes) {
+                        image.block_bytes(block)[into] = b;
+                        break;
+                    }
+                    into -= block.bytes;
+                }
+            }
+            at = (at + 1) % (kDatabaseFileBytes - kDatabaseCommentLength);
+        }
+    }
+    // A PBX reports, and a file holds, one of the three configurations only.
+    image.set_word(image_offset::system_configuration, image.system_configuration() % 3);
+}
+
+bool selecting(FieldType type) {
+    return type == FieldType::selecting || type == FieldType::selecting_unless_slave_only ||
+           type == FieldType::selecting_unless_master_only;
+}
+
+// What a user could leave in the cells: texts from the field's characters, option numbers.
+void type_into(FuzzInput& in, const ScreenDef& screen, TextCells& cells) {
+    const int edits = in.byte() % 8;
+    for (int i = 0; i < edits && !in.empty(); ++i) {
+        const std::size_t index = in.pick(screen.fields.size());
+        const FieldDef& field = screen.fields[index];
+        if (field.type == FieldType::bracketed_entry || field.type == FieldType::plain_entry) {
+            std::string text;
+            for (const std::uint8_t b : in.bytes(field.width)) {
+                const std::size_t choices = field.charset.size() + 1;
+                const std::size_t c = b % choices;
+                text += c == field.charset.size() ? ' ' : field.charset[c];
+            }
+            cells.set(index, text);
+        } else if (selecting(field.type) && field.width > 0) {
+            set_cell_index(cells[index], in.byte() % field.width);
+        }
+    }
+}
+
+void run_page(FuzzInput& in, const ScreenModule& module, SystemDataImage& image, int page) {
+    const PageRef ref = prepare_page(module, image, page);
+    TextCells cells(module.screen);
+    module.fill_page(image, cells, ref);
+    type_into(in, module.screen, cells);
+    std::optional<int> refused;
+    if (module.check_page != nullptr) refused = module.check_page(image, cells, ref);
+    if (module.check_on_copy != nullptr) {
+        auto scratch = std::make_unique<SystemDataImage>(image);
+        refused = module.check_on_copy(image, *scratch, cells, ref);
+    }
+    if (refused) {
+        require(*refused >= 0 && static_cast<std::size_t>(*refused) < module.screen.fields.size());
+        return;
+    }
+    const auto before = std::make_unique<SystemDataImage>(image);
+    module.store_page(image, cells, ref);
+    const auto saved = save_list(module);
+    for (const DataBlock& block : kDataBlocks) {
+        if (std::find(saved.begin(), saved.end(), block.id) != saved.end()) continue;
+        const auto a = before->block_bytes(block);
+        const auto b = image.block_bytes(block);
+        require(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+    }
+}
+
+}  // namespace
+}  // namespace e7700::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace e7700;
+    using namespace e7700::fuzz;
+    FuzzInput in(data, size);
+    auto image = std::make_unique<SystemDataImage>(site_image());
+    const std::uint8_t base = in.byte();
+    if (base % 3 != 0) {
+        for (const DataBlock& block : kDataBlocks) {
+            const auto bytes = image->block_bytes(block);
+            std::fill(bytes.begin(), bytes.end(), base % 3 == 1 ? 0x00 : 0xFF);
+        }
+    }
+    const auto modules = screen_modules();
+    const ScreenModule& module = *modules[in.pick(modules.size())];
+    const bool listed = in.byte() & 1;
+    patch(in, *image);
+    const PageRange pages = shown_pages(module, image->configuration());
+    require(pages.first >= 0 && pages.last() < module.pages);
+    for (int page = pages.first; page <= pages.last(); ++page) run_page(in, module, *image, page);
+    if (listed) {
+        const auto listing = work_directory() / "LISTING.DBA";
+        std::filesystem::remove(listing);
+        print_screen_pages(module, *image, {listing});
+    }
+    return 0;
+}
