@@ -19,17 +19,12 @@
 #include "screens/registry.h"
 #include "sysdata/block_table.h"
 #include "sysdata/image.h"
-#include "sysdata/screen_block_lists.h"
 
 namespace e7700::fuzz {
 namespace {
 
 void require(bool holds) {
     if (!holds) __builtin_trap();
-}
-
-std::span<const BlockId> save_list(const ScreenModule& module) {
-    return block_ids(screen_block_lists(module.blocks).save);
 }
 
 const SystemDataImage& site_image() {
@@ -108,7 +103,7 @@ void run_page(FuzzInput& in, const ScreenModule& module, SystemDataImage& image,
     }
     const auto before = std::make_unique<SystemDataImage>(image);
     module.store_page(image, cells, ref);
-    const auto saved = save_list(module);
+    const auto saved = module.blocks.save;
     for (const DataBlock& block : kDataBlocks) {
         if (std::find(saved.begin(), saved.end(), block.id) != saved.end()) continue;
         const auto a = before->block_bytes(block);
