@@ -56,14 +56,9 @@ std::unique_ptr<DatabaseInput> read_complete_database(const std::filesystem::pat
 }
 
 std::string comment_text(const std::string& comment) {
-    std::string text;
     const auto end = comment.find_last_not_of(' ');
-    if (end == std::string::npos) return text;
-    for (std::size_t i = 0; i <= end; ++i) {
-        const auto glyph = cp437_utf8(static_cast<std::uint8_t>(comment[i]));
-        text += glyph.data();
-    }
-    return text;
+    if (end == std::string::npos) return {};
+    return cp437_text(std::string_view(comment).substr(0, end + 1));
 }
 
 std::string configuration_text(std::uint16_t configuration) {

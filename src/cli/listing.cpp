@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // listing: a .DBD file as its ASCII listing, byte for byte what Disk File Management's ASCII
 // conversion writes, on standard output or into a file.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@ struct ListingOptions {
     std::string file;
     std::optional<std::filesystem::path> output;
     int page_length = kShortestListingPage;
+    bool raw = false;
 };
 
 ExitStatus run(const ListingOptions& o, Reporter& reporter) {
@@ -40,7 +43,10 @@ ExitStatus run(const ListingOptions& o, Reporter& reporter) {
                                                    : std::string("nothing written")));
         return ExitStatus::interrupted;
     }
-    if (!out->commit(error)) {
+    // A terminal shows the glyphs; a file or a pipe gets the listing's own bytes.
+    const bool for_terminal = !o.output && !o.raw && ::isatty(STDOUT_FILENO) == 1;
+    if (!out->commit(error,
+                     for_terminal ? OutputFile::Copy::terminal_text : OutputFile::Copy::bytes)) {
         if (!error.empty()) reporter.error(error);
         return ExitStatus::cannot_write;
     }
@@ -58,6 +64,9 @@ Action define(CLI::App& command) {
     command.add_option("--page-length", o->page_length, "Lines per page, 25 to 99 (default 25)")
         ->check(CLI::Range(kShortestListingPage, kLongestListingPage))
         ->option_text("N");
+    command.add_flag("--raw", o->raw,
+                     "On a terminal too, the listing's own bytes (code page 437, CR LF) rather "
+                     "than its text in UTF-8");
     return [o](Reporter& reporter) { return run(*o, reporter); };
 }
 

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "cli/terminal_text.h"
+
 namespace e7700::ctl {
 namespace {
 
@@ -35,7 +37,12 @@ bool write_out(const char* bytes, ssize_t n, std::string& error) {
     return true;
 }
 
-bool copy_to_stdout(const std::filesystem::path& path, std::string& error) {
+bool write_out(const std::string& text, std::string& error) {
+    return write_out(text.data(), static_cast<ssize_t>(text.size()), error);
+}
+
+// `text`: converted for a terminal on the way, else the bytes as they are.
+bool copy_to_stdout(const std::filesystem::path& path, TerminalText* text, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = strerror(errno);
@@ -51,11 +58,12 @@ bool copy_to_stdout(const std::filesystem::path& path, std::string& error) {
             done = false;
         }
         if (n <= 0) break;
-        done = write_out(buffer.data(), n, error);
+        done = text ? write_out(text->convert({buffer.data(), static_cast<std::size_t>(n)}), error)
+                    : write_out(buffer.data(), n, error);
         if (!done) break;
     }
     ::close(fd);
-    return done;
+    return done && (!text || write_out(text->finish(), error));
 }
 
 // An empty temporary file from the pattern (ending in XXXXXX), or nothing.
@@ -88,8 +96,12 @@ std::optional<OutputFile> OutputFile::create(const std::optional<std::filesystem
     return OutputFile(target, std::move(*temporary));
 }
 
-bool OutputFile::commit(std::string& error) {
-    if (!target_) return copy_to_stdout(temporary_.path(), error);
+bool OutputFile::commit(std::string& error, Copy copy) {
+    if (!target_) {
+        TerminalText text;
+        return copy_to_stdout(temporary_.path(), copy == Copy::terminal_text ? &text : nullptr,
+                              error);
+    }
     if (::rename(temporary_.path().c_str(), target_->c_str()) != 0) {
         error = target_->string() + ": " + strerror(errno);
         return false;

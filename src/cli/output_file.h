@@ -23,9 +23,13 @@ class OutputFile {
 
     // Where the contents are to be written; an empty file when made.
     const std::filesystem::path& path() const { return temporary_.path(); }
+    // How the contents go to standard output: as they are, or as a terminal is to show a text
+    // of the PBX's character set (TerminalText).
+    enum class Copy { bytes, terminal_text };
+
     // Puts the contents in place; false, and `error` says why, when that failed. A reader that
     // closed standard output early (a pipe into head) gives false with an empty error.
-    bool commit(std::string& error);
+    bool commit(std::string& error, Copy copy = Copy::bytes);
 
   private:
     OutputFile(std::optional<std::filesystem::path> target, PendingFile temporary)

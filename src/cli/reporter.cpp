@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "console/messages.h"
+#include "platform/cp437.h"
 
 namespace e7700::ctl {
 namespace {
@@ -15,11 +16,11 @@ constexpr int kBarWidth = 40;
 constexpr int kLastErrorCode = static_cast<int>(ErrorCode::cannot_use_in_batch);
 
 std::string row_text(const CellGrid& cells, int row) {
-    std::string text;
-    for (int c = 0; c < kScreenColumns; ++c) {
-        const std::uint8_t ch = cells[static_cast<std::size_t>((row - 1) * kScreenColumns + c)].ch;
-        text += ch >= 0x20 && ch < 0x7F ? static_cast<char>(ch) : ' ';
-    }
+    std::string bytes;
+    for (int c = 0; c < kScreenColumns; ++c)
+        bytes +=
+            static_cast<char>(cells[static_cast<std::size_t>((row - 1) * kScreenColumns + c)].ch);
+    const std::string text = cp437_text(bytes);
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);

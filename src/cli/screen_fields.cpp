@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/draw_screen.h"
+#include "platform/cp437.h"
 #include "screens/registry.h"
 
 namespace e7700::ctl {
@@ -100,7 +101,7 @@ std::string shown_text(const ScreenModule& module, TextCells& cells, int field,
     FieldCanvasText canvas;
     draw_field(canvas, field_def(module.screen, static_cast<std::size_t>(field)),
                cells[static_cast<std::size_t>(field)], units);
-    return canvas.text();
+    return cp437_text(canvas.text());
 }
 
 void for_each_field(const ScreenModule& module, SystemDataImage& image, PageRange pages,

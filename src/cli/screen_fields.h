@@ -40,7 +40,9 @@ std::string full_name(const FieldPlace& place);
 // screen's unit scope gives them).
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration a, SystemConfiguration b);
 
-// The text field `field` of the page shows for its cell, blanks around it removed.
+// The text field `field` of the page shows for its cell, blanks around it removed, in UTF-8:
+// each byte the glyph the screen shows for it (cp437_text), so that no byte of the data
+// reaches a terminal or a script as a control character.
 std::string shown_text(const ScreenModule& module, TextCells& cells, int field,
                        const UnitRules& units);
 

@@ -2,6 +2,9 @@
 // The file commands of the built e7700ctl, as scripts run them: listing against the tool's own
 // ASCII conversion, info, and diff and show in the words of the screens.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
 
 #include <cerrno>
 #include <cstring>
@@ -14,6 +17,7 @@
 #include "cli/ctl_process.h"
 #include "files/database_file.h"
 #include "files/listing.h"
+#include "platform/cp437.h"
 #include "screens/registry.h"
 #include "support/temp_dir.h"
 
@@ -423,6 +427,102 @@ TEST_F(CtlFiles, CheckNamesEachRefusedFieldAndPassesOnlyWhenEveryPageDoes) {
     const CtlRun missing = ctl({"check", "CLEAN.DBD", "NONE.DBD"});
     EXPECT_EQ(missing.status, 9);
     EXPECT_NE(missing.err.find("NONE.DBD: no such file"), std::string::npos) << missing.err;
+}
+
+// A Speed Dial name holding what a terminal would act on: 0x82 (é), ESC [2J (clear the screen),
+// BEL and 0x9B (¢, and a C1 control character to a terminal that reads bytes).
+constexpr std::string_view kHostileName = "\x82\x1b[2J\x07\x9b";
+void hostile_name(SystemDataImage& image) {
+    set_words(image, 0xBF56 + 10 * 23, {0x821B, 0x5B32, 0x4A07, 0x9B00, 0x0000});
+}
+constexpr std::string_view kHostileShown = "[é←[2J•¢   ]";
+
+// Nothing but newlines below 0x20, no DEL, and valid UTF-8 (the JSON library refuses any other).
+void expect_safe_text(const std::string& text) {
+    for (unsigned char c : text) ASSERT_TRUE((c >= 0x20 && c != 0x7F) || c == '\n') << int(c);
+    EXPECT_NO_THROW((void)nlohmann::json(text).dump());
+}
+
+// The bytes a UTF-8 text of glyphs stands for, by the one table.
+std::string cp437_bytes(const std::string& text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? c : c & (0xFF >> (length + 1));
+        for (int k = 1; k < length; ++k) point = (point << 6) | (text[i + k] & 0x3F);
+        i += static_cast<std::size_t>(length);
+        const auto at = std::find(cp437_to_unicode.begin() + 1, cp437_to_unicode.end(), point);
+        bytes += static_cast<char>(at - cp437_to_unicode.begin());
+    }
+    return bytes;
+}
+
+TEST_F(CtlFiles, TheDatasBytesReachTheTerminalAsTheScreenShowsThem) {
+    copy_fixture("SITE.DBD");
+    write_changed("SITE.DBD", "NAMES.DBD", hostile_name);
+    const CtlRun show = ctl({"show", "NAMES.DBD", "--screen", "Speed Dial"});
+    ASSERT_EQ(show.status, 0) << show.err;
+    expect_safe_text(show.out);
+    EXPECT_NE(show.out.find("Speed Dial, entry 23, Name: " + std::string(kHostileShown) + "\n"),
+              std::string::npos);
+
+    const CtlRun diff = ctl({"diff", "SITE.DBD", "NAMES.DBD"});
+    EXPECT_EQ(diff.status, 1) << diff.err;
+    expect_safe_text(diff.out);
+    EXPECT_EQ(diff.out,
+              "Speed Dial, entry 23, Name: [          ] -> " + std::string(kHostileShown) + "\n");
+
+    // The JSON carries the same text, and each of its characters is one byte of the data.
+    const CtlRun json = ctl({"diff", "--json", "SITE.DBD", "NAMES.DBD"});
+    const std::string text = nlohmann::json::parse(json.out)["fields"][0]["new"];
+    EXPECT_EQ(text, kHostileShown);
+    EXPECT_EQ(cp437_bytes(text), "[" + std::string(kHostileName) + "   ]");
+}
+
+// e7700ctl with its standard output on a terminal (a pseudo-terminal, raw); what it received.
+CtlRun on_terminal(const fs::path& dir, std::vector<std::string> arguments) {
+    int master = -1, slave = -1;
+    char name[128];
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) return {};
+    termios t{};
+    ::tcgetattr(slave, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave, TCSANOW, &t);
+    testing::CtlChild child(dir, std::move(arguments), {}, fs::path(name));
+    std::string shown;
+    char buffer[4096];
+    for (bool ended = false; !ended;) {
+        ended = child.finished();  // what it wrote before it ended is read after
+        pollfd p{master, POLLIN, 0};
+        while (::poll(&p, 1, ended ? 0 : 50) == 1) {
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            shown.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    CtlRun run = child.wait();
+    run.out = shown;
+    ::close(slave);
+    ::close(master);
+    return run;
+}
+
+TEST_F(CtlFiles, ListingToATerminalShowsTheGlyphsUnlessRaw) {
+    copy_fixture("SITE.DBD");
+    write_changed("SITE.DBD", "NAMES.DBD", hostile_name);
+    const CtlRun text = on_terminal(dir.path(), {"listing", "NAMES.DBD"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    expect_safe_text(text.out);
+    EXPECT_NE(text.out.find(kHostileShown), std::string::npos);
+    // The file's bytes, CR LF as the terminal's line end.
+    const std::string file = tool_listing(at("NAMES.DBD"), at("TOOL.DBA"), 25);
+    EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'),
+              std::count(file.begin(), file.end(), '\n'));
+
+    const CtlRun raw = on_terminal(dir.path(), {"listing", "--raw", "NAMES.DBD"});
+    ASSERT_EQ(raw.status, 0) << raw.err;
+    EXPECT_EQ(raw.out, file);
 }
 
 TEST_F(CtlFiles, UsageErrorsExitTwoNamingTheProgramAndHelpExitsZero) {

@@ -76,14 +76,20 @@ class CtlChild {
     void signal(int signal_number) {
         if (pid_ > 0) ::kill(pid_, signal_number);
     }
+    // True once the program has ended (its status kept for wait()).
+    bool finished() {
+        if (pid_ <= 0) return true;
+        if (::waitpid(pid_, &raw_status_, WNOHANG) != pid_) return false;
+        pid_ = -1;
+        return true;
+    }
     CtlRun wait() {
         CtlRun run;
         if (pid_ > 0) {
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
+            ::waitpid(pid_, &raw_status_, 0);
             pid_ = -1;
-            if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
         }
+        if (WIFEXITED(raw_status_)) run.status = WEXITSTATUS(raw_status_);
         if (own_out_) {
             run.out = file_text(out_);
             std::filesystem::remove(out_);
@@ -97,6 +103,7 @@ class CtlChild {
     std::filesystem::path out_, err_;
     bool own_out_;
     pid_t pid_ = -1;
+    int raw_status_ = -1;  // as waitpid gives it; -1 until then (no exit status)
 };
 
 inline CtlRun run_ctl(const std::filesystem::path& dir, std::vector<std::string> arguments,
