@@ -3,7 +3,9 @@
 // row by row, and COPY of the keys without the jacks.
 #include <gtest/gtest.h>
 
-#include "forms/tables/flexible_keys.h"
+#include "forms/tables/dss_consoles.h"
+#include "forms/tables/flexible_keys_1.h"
+#include "forms/tables/flexible_keys_2.h"
 #include "keys_fixture.h"
 #include "screens/line_station/dss_consoles.h"
 

@@ -4,7 +4,9 @@
 // pool records.
 #include <gtest/gtest.h>
 
-#include "forms/tables/flexible_keys.h"
+#include "forms/tables/dss_consoles.h"
+#include "forms/tables/flexible_keys_1.h"
+#include "forms/tables/flexible_keys_2.h"
 #include "keys_fixture.h"
 #include "screens/line_station/flexible_keys_1.h"
 #include "screens/line_station/flexible_keys_2.h"

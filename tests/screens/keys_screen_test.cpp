@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "console/messages.h"
-#include "forms/tables/flexible_keys.h"
+#include "forms/tables/dss_consoles.h"
+#include "forms/tables/flexible_keys_1.h"
+#include "forms/tables/flexible_keys_2.h"
 #include "line_station_fixture.h"
 #include "screens/line_station/dss_consoles.h"
 #include "screens/line_station/flexible_keys_1.h"

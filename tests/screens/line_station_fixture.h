@@ -11,7 +11,9 @@
 #include "co_line_fixture.h"
 #include "console/messages.h"
 #include "forms/tables/co_line_groups.h"
-#include "forms/tables/station_settings.h"
+#include "forms/tables/station_setting_1.h"
+#include "forms/tables/station_setting_2.h"
+#include "forms/tables/station_setting_3.h"
 
 namespace e7700::testing {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "forms/tables/flexible_keys.h"
+#include "forms/tables/flexible_keys_1.h"
 #include "screens/column_bindings.h"
 #include "screens/line_station/key_checks.h"
 #include "screens/line_station/object_pages.h"

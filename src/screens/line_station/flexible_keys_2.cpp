@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "forms/tables/flexible_keys.h"
+#include "forms/tables/flexible_keys_2.h"
 #include "screens/column_bindings.h"
 #include "screens/line_station/key_checks.h"
 #include "screens/line_station/object_pages.h"

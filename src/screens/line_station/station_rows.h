@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "forms/tables/station_settings.h"
+#include "forms/tables/station_pages.h"
 #include "screens/field_names.h"
 #include "sysdata/units.h"
 

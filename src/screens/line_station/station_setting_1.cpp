@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "forms/tables/station_setting_1.h"
 #include "screens/column_bindings.h"
 #include "screens/line_station/station_rows.h"
 #include "screens/row_cells.h"

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "forms/tables/station_setting_2.h"
 #include "screens/column_bindings.h"
 #include "screens/line_station/station_rows.h"
 #include "screens/row_cells.h"
