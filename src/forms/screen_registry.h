@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Every screen definition by its number 0-65. Screens whose module is not built yet are
-// absent.
+// The definitions of the screens that are not programming screens (menus, Disk File Management,
+// the PBX link, the engineering tools, the test mode) by their numbers. A programming screen's
+// table comes with its module, from the registry of the screens (screens/registry.h).
 #pragma once
 
 #include "forms/screen_def.h"
 
 namespace e7700 {
 
-// The definition of screen `number`, or nullptr when there is none (yet).
+// The definition of screen `number`, or nullptr when it is a programming screen or no screen.
 const ScreenDef* find_screen(int number);
 
 }  // namespace e7700

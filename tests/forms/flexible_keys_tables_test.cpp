@@ -8,13 +8,13 @@
 
 #include "forms/draw_screen.h"
 #include "forms/key_sets.h"
-#include "forms/screen_registry.h"
 #include "forms/tables/charsets.h"
 #include "forms/tables/dss_consoles.h"
 #include "forms/tables/flexible_keys_1.h"
 #include "forms/tables/flexible_keys_2.h"
 #include "forms/text_cells.h"
 #include "forms_fixture.h"
+#include "support/screen_tables.h"
 #include "support/screen_text.h"
 
 namespace e7700 {
@@ -36,7 +36,7 @@ TEST(FlexibleKeyTables, GridsKeySetsAndStrides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
-        const ScreenDef* def = find_screen(c.screen);
+        const ScreenDef* def = testing::find_table(c.screen);
         ASSERT_NE(def, nullptr);
         EXPECT_EQ(def->key_set, c.key_set);
         EXPECT_EQ(def->fields.size(), c.fields);

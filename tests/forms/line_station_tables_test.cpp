@@ -8,7 +8,6 @@
 
 #include "forms/draw_screen.h"
 #include "forms/key_sets.h"
-#include "forms/screen_registry.h"
 #include "forms/tables/charsets.h"
 #include "forms/tables/co_line_groups.h"
 #include "forms/tables/station_setting_1.h"
@@ -16,6 +15,7 @@
 #include "forms/tables/station_setting_3.h"
 #include "forms/text_cells.h"
 #include "forms_fixture.h"
+#include "support/screen_tables.h"
 #include "support/screen_text.h"
 
 namespace e7700 {
@@ -39,7 +39,7 @@ TEST(LineStationTables, GridsKeySetsAndStrides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
-        const ScreenDef* def = find_screen(c.screen);
+        const ScreenDef* def = testing::find_table(c.screen);
         ASSERT_NE(def, nullptr);
         EXPECT_EQ(def->key_set, c.key_set);
         EXPECT_EQ(def->fields.size(), c.fields);

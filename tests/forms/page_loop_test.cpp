@@ -8,7 +8,7 @@
 #include "forms/key_sets.h"
 #include "forms/page_loop.h"
 #include "forms/tables/charsets.h"
-#include "forms/tables/line_station.h"
+#include "forms/tables/co_line_setting.h"
 #include "forms/tables/option_lists.h"
 #include "forms_fixture.h"
 

@@ -12,13 +12,17 @@
 #include "forms/help.h"
 #include "forms/help_book.h"
 #include "forms/key_sets.h"
-#include "forms/screen_registry.h"
 #include "forms/tables/additional_function.h"
-#include "forms/tables/ars.h"
-#include "forms/tables/aux_ports.h"
+#include "forms/tables/administration.h"
+#include "forms/tables/ars_leading_digit.h"
+#include "forms/tables/ars_mode_time_modify.h"
+#include "forms/tables/ars_routing_plan.h"
 #include "forms/tables/caller_id.h"
-#include "forms/tables/system_flexible_numbering.h"
-#include "forms/tables/system_miscellaneous.h"
+#include "forms/tables/disa.h"
+#include "forms/tables/flexible_numbering.h"
+#include "forms/tables/miscellaneous.h"
+#include "forms/tables/music_paging.h"
+#include "support/screen_tables.h"
 
 namespace e7700 {
 namespace {
@@ -58,7 +62,7 @@ constexpr Listed kSystemScreens[] = {
 TEST(SystemTables, NumbersKeySetsFieldsAndStrides) {
     for (const Listed& s : kSystemScreens) {
         SCOPED_TRACE(s.number);
-        const ScreenDef* def = find_screen(s.number);
+        const ScreenDef* def = testing::find_table(s.number);
         ASSERT_NE(def, nullptr);
         EXPECT_EQ(def->number, s.number);
         EXPECT_EQ(def->key_set, s.key_set);
@@ -123,7 +127,7 @@ int cell_length(const FieldDef& f) {
 TEST(SystemTables, FieldsStandApartFromEachOtherAndFromTheTexts) {
     for (const Listed& s : kSystemScreens) {
         SCOPED_TRACE(s.number);
-        const ScreenDef& def = *find_screen(s.number);
+        const ScreenDef& def = *testing::find_table(s.number);
         std::map<std::pair<int, int>, std::string> taken;
         for (const ScreenItem& it : def.items) {
             if (it.kind != ItemKind::text) continue;
@@ -152,7 +156,7 @@ TEST(SystemTables, EveryFieldsHelpOpensOnItsItem) {
     const auto book = help_book();
     for (const Listed& s : kSystemScreens) {
         SCOPED_TRACE(s.number);
-        const ScreenDef& def = *find_screen(s.number);
+        const ScreenDef& def = *testing::find_table(s.number);
         for (std::size_t i = 0; i < def.fields.size(); ++i) {
             const FieldDef& f = def.fields[i];
             if (f.type == FieldType::placeholder) continue;
@@ -179,7 +183,7 @@ TEST(SystemTables, FlexibleNumberingReadsItsGridRowByRow) {
                           {41, std::nullopt},
                           {59, std::nullopt},
                           {57, 20}};
-    const ScreenDef& def = *find_screen(17);
+    const ScreenDef& def = *testing::find_table(17);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         EXPECT_EQ(flexible_numbering_feature(c.field), c.feature);
@@ -243,8 +247,9 @@ TEST(SystemTables, GridsWithMixedLinesPlaceEachSetting) {
         {36, caller_field(9, CallerColumn::name), 43, 17, T::bracketed_entry},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screen << " field " << c.field);
-        const FieldDef& f = find_screen(c.screen)->fields[static_cast<std::size_t>(c.field)];
+        SCOPED_TRACE(::testing::Message() << c.screen << " field " << c.field);
+        const FieldDef& f =
+            testing::find_table(c.screen)->fields[static_cast<std::size_t>(c.field)];
         EXPECT_EQ(f.type, c.type);
         const bool entry = c.type == T::bracketed_entry || c.type == T::plain_entry;
         EXPECT_EQ(entry ? f.entry_column : f.option_column, c.column);
@@ -254,10 +259,10 @@ TEST(SystemTables, GridsWithMixedLinesPlaceEachSetting) {
 
 // FNC 16 is the leftmost switch of a line; each switch's help is the item of its FNC number.
 TEST(SystemTables, AdditionalFunctionSwitchesFollowTheFncHeading) {
-    const ScreenDef& def = *find_screen(35);
+    const ScreenDef& def = *testing::find_table(35);
     for (int line : {0, 7, 19}) {
         for (int fnc = 1; fnc <= 16; ++fnc) {
-            SCOPED_TRACE(testing::Message() << "line " << line << " FNC " << fnc);
+            SCOPED_TRACE(::testing::Message() << "line " << line << " FNC " << fnc);
             const FieldDef& f = def.fields[static_cast<std::size_t>(fnc_field(line, fnc))];
             EXPECT_EQ(f.option_column, 22 + 3 * (16 - fnc));
             EXPECT_EQ(f.option_row, 4 + line);
@@ -269,7 +274,8 @@ TEST(SystemTables, AdditionalFunctionSwitchesFollowTheFncHeading) {
 TEST(SystemTables, HiddenFieldsFillTheShortLines) {
     const auto hidden = [](int screen) {
         int n = 0;
-        for (const FieldDef& f : find_screen(screen)->fields) n += f.type == FieldType::placeholder;
+        for (const FieldDef& f : testing::find_table(screen)->fields)
+            n += f.type == FieldType::placeholder;
         return n;
     };
     EXPECT_EQ(hidden(21), 11 * 8 - (6 + 8 + 8 + 2 + 3));
@@ -278,8 +284,9 @@ TEST(SystemTables, HiddenFieldsFillTheShortLines) {
     EXPECT_EQ(hidden(32), 3);
     EXPECT_EQ(hidden(33), 6);
     EXPECT_EQ(hidden(34), 10);
-    EXPECT_EQ(find_screen(30)->fields[static_cast<std::size_t>(ars_leading_field(0, 50))].type,
-              FieldType::placeholder);
+    EXPECT_EQ(
+        testing::find_table(30)->fields[static_cast<std::size_t>(ars_leading_field(0, 50))].type,
+        FieldType::placeholder);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "files/database_file.h"
-#include "forms/tables/aux_ports.h"
+#include "forms/tables/administration.h"
+#include "forms/tables/disa.h"
+#include "forms/tables/music_paging.h"
 #include "screens/system/administration.h"
 #include "screens/system/disa.h"
 #include "screens/system/music_paging.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "forms/form_state.h"
-#include "forms/tables/line_station.h"
+#include "forms/tables/co_line_setting.h"
 #include "forms/text_cells.h"
 #include "screens/line_station/co_line_setting.h"
 #include "support/console_fixture.h"

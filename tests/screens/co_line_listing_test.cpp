@@ -5,7 +5,7 @@
 
 #include "files/database_file.h"
 #include "files/listing.h"
-#include "forms/tables/line_station.h"
+#include "forms/tables/co_line_setting.h"
 #include "screens/line_station/co_line_groups.h"
 #include "screens/line_station/co_line_setting.h"
 #include "screens/line_station/station_setting_1.h"

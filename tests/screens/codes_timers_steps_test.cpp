@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "forms/tables/system_account_code.h"
-#include "forms/tables/system_voice_mail.h"
+#include "forms/tables/account_code.h"
+#include "forms/tables/voice_mail.h"
 #include "screens/system/account_code.h"
 #include "screens/system/timer.h"
 #include "screens/system/voice_mail.h"

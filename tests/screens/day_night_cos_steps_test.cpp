@@ -3,8 +3,8 @@
 // shows, the checks with the field they name, and COPY of a class of service.
 #include <gtest/gtest.h>
 
-#include "forms/tables/system_class_of_service.h"
-#include "forms/tables/system_day_night.h"
+#include "forms/tables/class_of_service.h"
+#include "forms/tables/day_night.h"
 #include "screens/system/class_of_service.h"
 #include "screens/system/day_night.h"
 #include "system_steps_fixture.h"

@@ -4,7 +4,7 @@
 // priorities filled forward, and the card types by configuration.
 #include <gtest/gtest.h>
 
-#include "forms/tables/system_miscellaneous.h"
+#include "forms/tables/miscellaneous.h"
 #include "listing_fixture.h"
 #include "module_steps_fixture.h"
 #include "screens/system/miscellaneous.h"

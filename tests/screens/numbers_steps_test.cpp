@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "forms/tables/system_flexible_numbering.h"
-#include "forms/tables/system_speed_dial.h"
+#include "forms/tables/flexible_numbering.h"
+#include "forms/tables/speed_dial.h"
 #include "screens/system/absent_message.h"
 #include "screens/system/flexible_numbering.h"
 #include "screens/system/speed_dial.h"

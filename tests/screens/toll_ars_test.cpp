@@ -3,8 +3,11 @@
 // MISC_TOLL_ARS.DBD site: where each entry lives, the stored forms, and the checks.
 #include <gtest/gtest.h>
 
-#include "forms/tables/ars.h"
-#include "forms/tables/toll_restriction.h"
+#include "forms/tables/ars_leading_digit.h"
+#include "forms/tables/ars_mode_time_modify.h"
+#include "forms/tables/ars_routing_plan.h"
+#include "forms/tables/trs_deny.h"
+#include "forms/tables/trs_exception.h"
 #include "listing_fixture.h"
 #include "module_steps_fixture.h"
 #include "screens/system/ars_leading_digit.h"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "forms/draw_screen.h"
-#include "forms/tables/line_station.h"
+#include "forms/tables/co_line_setting.h"
 #include "screens/column_bindings.h"
 #include "screens/row_cells.h"
 #include "sysdata/codecs.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "forms/tables/system_absent_message.h"
+#include "forms/tables/absent_message.h"
 #include "screens/bound_steps.h"
 #include "sysdata/codecs.h"
 

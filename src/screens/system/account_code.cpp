@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "forms/tables/system_account_code.h"
+#include "forms/tables/account_code.h"
 #include "screens/bound_steps.h"
 #include "sysdata/codecs.h"
 

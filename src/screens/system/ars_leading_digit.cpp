@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "forms/tables/ars.h"
+#include "forms/tables/ars_leading_digit.h"
 #include "screens/column_bindings.h"
 
 namespace e7700 {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "forms/tables/ars.h"
+#include "forms/tables/ars_mode_time_modify.h"
 #include "screens/column_bindings.h"
 #include "sysdata/codecs.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/tables/ars.h"
+#include "forms/tables/ars_routing_plan.h"
 #include "sysdata/codecs.h"
 
 namespace e7700 {

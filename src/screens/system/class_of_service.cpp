@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "forms/tables/system_class_of_service.h"
+#include "forms/tables/class_of_service.h"
 #include "screens/bound_steps.h"
 #include "sysdata/codecs.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "forms/tables/system_day_night.h"
+#include "forms/tables/day_night.h"
 #include "screens/column_bindings.h"
 #include "sysdata/codecs.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "forms/tables/aux_ports.h"
+#include "forms/tables/disa.h"
 #include "screens/setting_rows.h"
 #include "sysdata/codecs.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/tables/system_flexible_numbering.h"
+#include "forms/tables/flexible_numbering.h"
 #include "sysdata/codecs.h"
 
 namespace e7700 {

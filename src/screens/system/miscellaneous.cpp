@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "forms/draw_screen.h"
-#include "forms/tables/system_miscellaneous.h"
+#include "forms/tables/miscellaneous.h"
 #include "screens/column_bindings.h"
 #include "sysdata/codecs.h"
 

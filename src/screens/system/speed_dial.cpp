@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "forms/tables/system_speed_dial.h"
+#include "forms/tables/speed_dial.h"
 #include "screens/bound_steps.h"
 #include "sysdata/codecs.h"
 

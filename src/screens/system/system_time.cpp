@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "forms/tables/system_time_version.h"
+#include "forms/tables/system_time.h"
 #include "link/data_ops.h"
 #include "sysdata/text_routines.h"
 

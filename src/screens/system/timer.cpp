@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "forms/tables/system_timer.h"
+#include "forms/tables/timer.h"
 #include "screens/column_bindings.h"
 #include "screens/setting_rows.h"
 #include "sysdata/codecs.h"

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "forms/tables/toll_restriction.h"
+#include "forms/tables/toll_restriction_pages.h"
 #include "screens/column_bindings.h"
 #include "screens/screen_module.h"
 

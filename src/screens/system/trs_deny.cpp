@@ -2,6 +2,7 @@
 // TRS Deny: entry n (1-20) of level L (2-6) at image 0x0712 + 4 (n - 1) + 80 (L - 2).
 #include "screens/system/trs_deny.h"
 
+#include "forms/tables/trs_deny.h"
 #include "screens/system/toll_table.h"
 
 namespace e7700 {

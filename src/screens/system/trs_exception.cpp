@@ -2,6 +2,7 @@
 // TRS Exception: entry n (1-5) of level L (2-6) at image 0x001E + 4 (n - 1) + 20 (L - 2).
 #include "screens/system/trs_exception.h"
 
+#include "forms/tables/trs_exception.h"
 #include "screens/system/toll_table.h"
 
 namespace e7700 {

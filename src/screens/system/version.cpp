@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "forms/tables/system_time_version.h"
+#include "forms/tables/version.h"
 #include "link/data_ops.h"
 
 namespace e7700 {

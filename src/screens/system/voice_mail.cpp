@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "forms/tables/system_voice_mail.h"
+#include "forms/tables/voice_mail.h"
 #include "screens/column_bindings.h"
 #include "sysdata/codecs.h"
 

@@ -3,7 +3,7 @@
 // Carrier" (45) on row 3; per row the LOC numbers "%02d" at columns 19 and 46 (written by the
 // screen module), the account code at 24 and the special carrier at 51. Help page 18: item 1
 // the account codes, 2 the special carriers.
-#include "forms/tables/system_account_code.h"
+#include "forms/tables/account_code.h"
 
 #include <array>
 #include <string_view>

@@ -3,7 +3,7 @@
 // of rows 6-15, "Voice Mail Command" at column 15 of row 17 with its four labels at column 18
 // of rows 19-22; every field at column 50. Help page 20: item 1 the status tones, 2 the
 // commands.
-#include "forms/tables/system_voice_mail.h"
+#include "forms/tables/voice_mail.h"
 
 #include <array>
 #include <string_view>

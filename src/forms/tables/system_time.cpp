@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 // System Time layout: the template "'  .   .         :  " at column 30 of row 12 with the year
 // (31), month (34), day (38), weekday (41), hour (45) and minute (48) in its gaps and AM/PM
-// after it (51). Version layout: "Master = [" and "Slave  = [" at column 25 of rows 12 and
-// 14, each closed by "]" at 51, with the unit's text at 35; the texts are shown, never
-// entered. Help: page 22 item 1, page 23 item 1.
-#include "forms/tables/system_time_version.h"
+// after it (51). Help page 22 item 1.
+#include "forms/tables/system_time.h"
 
 #include <array>
-#include <string_view>
 
 #include "forms/tables/field_builders.h"
 #include "forms/tables/option_lists.h"
@@ -17,7 +14,6 @@ namespace {
 
 constexpr int kClockRow = 12;
 constexpr field::Help kClockHelp{screen_number::system_time, 1};
-constexpr field::Help kVersionHelp{screen_number::version, 1};
 
 constexpr FieldDef clock_digits(int column, CharSet charset) {
     return field::plain(column, kClockRow, 2, charset, prompt::numeric, kClockHelp);
@@ -39,25 +35,10 @@ constexpr std::array kClockItems = {
     item::fields(),
 };
 
-constexpr FieldDef version_text(int row) {
-    return field::plain(35, row, version_layout::text_width, {}, {}, kVersionHelp);
-}
-
-constexpr std::array<FieldDef, 2> kVersionFields = {version_text(12), version_text(14)};
-
-constexpr std::array kVersionItems = {
-    item::text(1, 1, "Version"),      item::text(25, 12, "Master = ["), item::text(51, 12, "]"),
-    item::text(25, 14, "Slave  = ["), item::text(51, 14, "]"),          item::fields(),
-};
-
 }  // namespace
 
-// The cells start empty: both screens fill them from the PBX before they are shown.
+// The cells start empty: the screen fills them from the PBX before it is shown.
 constexpr ScreenDef system_time_screen =
     field::screen(system_time_shape, kClockItems, kClockFields);
-
-constexpr ScreenDef version_screen =
-    field::screen(version_shape.number, kVersionItems, kVersionFields, version_shape.key_set,
-                  version_shape.cell_stride);
 
 }  // namespace e7700

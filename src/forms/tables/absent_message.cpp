@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Absent Message layout: "MSGN     Message" at column 28 of row 6, the message numbers "1-" to
 // "9-" at column 30 and the messages at column 33 of rows 8-16. Help page 16, item 1.
-#include "forms/tables/system_absent_message.h"
+#include "forms/tables/absent_message.h"
 
 #include <array>
 #include <string_view>

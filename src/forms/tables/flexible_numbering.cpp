@@ -3,7 +3,7 @@
 // of row 3, the feature labels below them on rows 4-23 and the dial fields at columns 24
 // (extension blocks, two digits), 23 (features 17-20), 47 and 71 (three characters). Help page
 // 17, item 1.
-#include "forms/tables/system_flexible_numbering.h"
+#include "forms/tables/flexible_numbering.h"
 
 #include <array>
 #include <string_view>

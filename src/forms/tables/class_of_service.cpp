@@ -3,7 +3,7 @@
 // column 2 of rows 8-15 (written by the screen module), and per row the TRS levels day (7) and
 // night (13), the six switches (18, 26, 34, 42, 50, 58) and the account code rule (67).
 // Help page 14: item 1 the TRS levels, 2-8 the other columns in order.
-#include "forms/tables/system_class_of_service.h"
+#include "forms/tables/class_of_service.h"
 
 #include <array>
 #include <string_view>

@@ -7,7 +7,7 @@
 // "[  :  ]" with AM/PM beside it on row 19. Help page 21: item 1 the card types, 2 the
 // password, 3 the operators, 4 the manager, 5 local access, 6 call hunting, 7 SPD TRS
 // Override, 8 CO Auto-Hold, 9 Adjust Time.
-#include "forms/tables/system_miscellaneous.h"
+#include "forms/tables/miscellaneous.h"
 
 #include <array>
 #include <string_view>

@@ -3,7 +3,7 @@
 // rows 7-21 and each timer's digits where kTimerRows puts them: the fields close at column 68,
 // except the two whose label ends in the digits that complete their number ("]0" for tens of
 // seconds, "]00" for hundreds of milliseconds). Help page 19, items 1-15 in row order.
-#include "forms/tables/system_timer.h"
+#include "forms/tables/timer.h"
 
 #include <string_view>
 

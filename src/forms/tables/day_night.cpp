@@ -2,7 +2,7 @@
 // Day/Night layout: "Mode=>" at column 28 of row 8 with the mode at 34; "Day" (34) and "Night"
 // (44) over rows 11-17, where the day names stand at column 28 and the day and night start
 // times at columns 33 and 43. Help page 13: item 1 the mode, 2 the times.
-#include "forms/tables/system_day_night.h"
+#include "forms/tables/day_night.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// System Time (22) and Version (23): the two System menu screens that talk to the PBX
-// directly. System Time shows the PBX's clock as seven fields in the gaps of one template on
-// row 12; Version shows the two units' version texts between brackets on rows 12 and 14.
+// System Time (22): the PBX's clock as seven fields in the gaps of one template on row 12; the
+// screen talks to the PBX directly.
 #pragma once
 
 #include "forms/key_sets.h"
@@ -31,24 +30,6 @@ constexpr int clock_field(ClockField field) {
     return static_cast<int>(field);
 }
 
-namespace version_layout {
-inline constexpr int text_width = 16;
-inline constexpr int cell_stride = 17;
-inline constexpr int master_field = 0;
-inline constexpr int slave_field = 1;
-}  // namespace version_layout
-
-// The texts of Version are fields to be drawn, never entered: the screen has no grid for the
-// page loop, it waits for its keys alone.
-inline constexpr ScreenShape version_shape = {
-    .number = screen_number::version,
-    .key_set = key_set_id::menu,
-    .cell_stride = version_layout::cell_stride,
-    .lines = 0,
-    .fields_per_line = 0,
-};
-
 extern const ScreenDef system_time_screen;
-extern const ScreenDef version_screen;
 
 }  // namespace e7700

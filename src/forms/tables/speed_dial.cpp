@@ -2,7 +2,7 @@
 // Speed Dial layout: the headings "SPDN" (19), "Name" (27) and "Number" (46) on row 3; per row
 // the entry number "%02d" at column 20 (written by the screen module), the name at 25 and the
 // number at 38. Help page 15: item 1 the name, 2 the number.
-#include "forms/tables/system_speed_dial.h"
+#include "forms/tables/speed_dial.h"
 
 #include <array>
 #include <string_view>

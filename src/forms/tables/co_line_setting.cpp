@@ -3,7 +3,7 @@
 // column 16 of rows 9-20 (written by the screen module), and per row the fields CON (19), TRG
 // (21), DIAL (23), DTMF (25), PPS (29), CID (32), CPC mode (34), CPC out (42), DIL 1:1 day (50)
 // and night (60). Help page 3, items 1-9 in column order; the DIL columns share item 9.
-#include "forms/tables/line_station.h"
+#include "forms/tables/co_line_setting.h"
 
 #include <array>
 #include <string_view>
