@@ -7,8 +7,11 @@ BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 # make fuzz-run SECONDS=N: how long each fuzz target runs.
 SECONDS ?= 60
+# make soak: cycles of backup and restore under faults, and how many run at once.
+SOAK_CYCLES ?= 1000
+SOAK_JOBS ?= 8
 
-.PHONY: run test build deps bench fuzz fuzz-run install deb format format-check clean
+.PHONY: run test build deps bench fuzz fuzz-run soak install deb format format-check clean
 
 # $(call configure,DIR,OPTIONS): configures DIR quietly; when CMake fails, its whole output
 # (the package checks before the error included) is shown.
@@ -50,6 +53,13 @@ fuzz: deps
 # Runs every target SECONDS seconds from its seeds; fails on the first finding.
 fuzz-run: fuzz
 	@scripts/fuzz-run.sh $(FUZZ_DIR) $(SECONDS)
+
+# The long runs of what make test runs briefly, in the test tree: SOAK_CYCLES backups and
+# restores against the simulator under random faults and signals.
+soak: deps
+	$(call configure,$(TEST_DIR),-DCMAKE_BUILD_TYPE=Debug -DE7700_SANITIZE=ON)
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	@E7700_SOAK_CYCLES=$(SOAK_CYCLES) E7700_SOAK_JOBS=$(SOAK_JOBS) $(TEST_DIR)/tests/soak/soak_tests
 
 # The programs, manual pages, bash completion and examples under PREFIX (default /usr/local);
 # DESTDIR stages them elsewhere, as packaging does: make install PREFIX=/usr DESTDIR=/tmp/stage
