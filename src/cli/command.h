@@ -33,6 +33,7 @@ struct Command {
 };
 
 extern const Command backup_command;
+extern const Command backup_all_command;
 extern const Command restore_command;
 extern const Command listing_command;
 extern const Command info_command;

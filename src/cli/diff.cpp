@@ -19,27 +19,8 @@ struct DiffOptions {
     bool json = false;
 };
 
-std::string block_name(int id) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", id);
-    return text;
-}
-
-std::string block_reason(const BlockDifference& b) {
-    return b.edited_by_a_screen ? "in data the screens do not show"
-                                : "(no screen shows this block yet)";
-}
-
 void print_text(const Differences& d) {
-    if (d.configuration)
-        std::printf("configuration: %s -> %s\n", configuration_text(d.configuration->first).c_str(),
-                    configuration_text(d.configuration->second).c_str());
-    for (const FieldDifference& f : d.fields)
-        std::printf("%s: %s -> %s\n", full_name(f.place).c_str(), f.old_text.c_str(),
-                    f.new_text.c_str());
-    for (const BlockDifference& b : d.blocks)
-        std::printf("block %s: %zu %s %s\n", block_name(b.block_id).c_str(), b.bytes,
-                    b.bytes == 1 ? "byte differs" : "bytes differ", block_reason(b).c_str());
+    for (const std::string& line : difference_lines(d)) std::printf("%s\n", line.c_str());
 }
 
 void print_json_differences(const DiffOptions& o, const Differences& d) {

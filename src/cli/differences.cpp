@@ -2,7 +2,9 @@
 #include "cli/differences.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "cli/database_input.h"
 #include "screens/registry.h"
 
 namespace e7700::ctl {
@@ -43,6 +45,13 @@ std::size_t differing_bytes(const SystemDataImage& a, const SystemDataImage& b,
     return n;
 }
 
+std::string block_line(const BlockDifference& b) {
+    return "block " + block_name(b.block_id) + ": " + std::to_string(b.bytes) +
+           (b.bytes == 1 ? " byte differs " : " bytes differ ") +
+           (b.edited_by_a_screen ? "in data the screens do not show"
+                                 : "(no screen shows this block yet)");
+}
+
 }  // namespace
 
 Differences find_differences(SystemDataImage& old_image, SystemDataImage& new_image) {
@@ -67,6 +76,27 @@ Differences find_differences(SystemDataImage& old_image, SystemDataImage& new_im
         if (!shown) d.blocks.push_back({block.id, bytes, edited});
     }
     return d;
+}
+
+std::string block_name(int id) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", id);
+    return text;
+}
+
+std::vector<std::string> difference_lines(const Differences& d, bool hide_password) {
+    std::vector<std::string> lines;
+    if (d.configuration)
+        lines.push_back("configuration: " + configuration_text(d.configuration->first) + " -> " +
+                        configuration_text(d.configuration->second));
+    for (const FieldDifference& f : d.fields) {
+        const bool hidden = hide_password && is_system_password(f.place);
+        lines.push_back(full_name(f.place) + ": " +
+                        (hidden ? std::string(kHiddenPassword) : f.old_text) + " -> " +
+                        (hidden ? std::string(kHiddenPassword) : f.new_text));
+    }
+    for (const BlockDifference& b : d.blocks) lines.push_back(block_line(b));
+    return lines;
 }
 
 }  // namespace e7700::ctl

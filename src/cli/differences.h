@@ -38,4 +38,12 @@ struct Differences {
 // The images' current_unit words are as before afterwards.
 Differences find_differences(SystemDataImage& old_image, SystemDataImage& new_image);
 
+// A block's id as the lines write it: "0x05".
+std::string block_name(int id);
+
+// One line a difference, configuration first: "configuration: master unit only -> master and
+// slave units", "CO Line Setting, CO line 5, DIAL: D -> P", "block 0x05: 12 bytes differ (no
+// screen shows this block yet)". The system password as kHiddenPassword when `hide_password`.
+std::vector<std::string> difference_lines(const Differences& d, bool hide_password = false);
+
 }  // namespace e7700::ctl

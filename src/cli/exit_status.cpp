@@ -49,6 +49,8 @@ std::string_view describe(ExitStatus status) {
             return "not confirmed";
         case ExitStatus::no_password:
             return "no password";
+        case ExitStatus::site_failed:
+            return "a site was not backed up";
         case ExitStatus::check_refused:
             return "refused by the screens' checks";
         case ExitStatus::interrupted:

@@ -22,6 +22,7 @@ enum class ExitStatus : int {
     cannot_read = 9,       // an input file is missing, unreadable or not a complete .DBD
     not_confirmed = 10,    // restore: not confirmed
     no_password = 11,      // no usable password (see --password-file)
+    site_failed = 12,      // backup-all: a site was not backed up
     check_refused = 13,    // restore --strict: a page of the file does not pass its check
     interrupted = 130,     // stopped by Ctrl+C, SIGTERM or a hang-up
 };

@@ -139,15 +139,18 @@ std::optional<Secret> read_password_file(const std::filesystem::path& path, std:
 }
 
 std::optional<Secret> obtain_password(const std::optional<std::filesystem::path>& file,
-                                      const EnvironmentReader& getenv, std::string& error) {
+                                      const EnvironmentReader& getenv, std::string& error,
+                                      PasswordPrompt prompt) {
     std::optional<Secret> raw;
     if (file) {
         raw = read_password_file(*file, error);
     } else if (auto value = getenv(kPasswordVariable); value && !value->empty()) {
         raw.emplace(*value);
         explicit_bzero(value->data(), value->size());
-    } else {
+    } else if (prompt == PasswordPrompt::on_terminal) {
         raw = ask_on_terminal(error);
+    } else {
+        error = "no password: give a password file or set E7700_PASSWORD";
     }
     if (!raw) return std::nullopt;
     return usable_password(raw->text(), error);

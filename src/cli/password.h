@@ -41,9 +41,14 @@ std::optional<Secret> usable_password(std::string_view text, std::string& error)
 // other users may read it.
 std::optional<Secret> read_password_file(const std::filesystem::path& path, std::string& error);
 
+// Whether a password may be asked for on the terminal: not while several sessions run at once.
+enum class PasswordPrompt { on_terminal, never };
+
 // From the file when one is given, else the environment variable, else asked on the
-// controlling terminal without echo; then checked with usable_password.
+// controlling terminal without echo (unless `prompt` is never); then checked with
+// usable_password.
 std::optional<Secret> obtain_password(const std::optional<std::filesystem::path>& file,
-                                      const EnvironmentReader& getenv, std::string& error);
+                                      const EnvironmentReader& getenv, std::string& error,
+                                      PasswordPrompt prompt = PasswordPrompt::on_terminal);
 
 }  // namespace e7700::ctl

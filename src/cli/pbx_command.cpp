@@ -49,7 +49,8 @@ std::optional<ConnectPlan> plan_from(const PbxOptions& o, Reporter& reporter) {
 std::unique_ptr<PbxSession> connect_to_pbx(const ConnectPlan& plan, const PbxOptions& o,
                                            Reporter& reporter, ExitStatus& status) {
     std::string error;
-    std::optional<Secret> password = obtain_password(o.password_file, process_environment(), error);
+    std::optional<Secret> password =
+        obtain_password(o.password_file, process_environment(), error, o.prompt);
     if (!password) {
         status = stop_requested() ? ExitStatus::interrupted : ExitStatus::no_password;
         reporter.error(error);

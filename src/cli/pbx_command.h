@@ -10,6 +10,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/line_options.h"
+#include "cli/password.h"
 #include "cli/pbx_session.h"
 #include "cli/reporter.h"
 
@@ -23,6 +24,7 @@ struct PbxOptions {
     LineOptions line;
     std::optional<std::filesystem::path> password_file;
     std::optional<std::filesystem::path> trace;
+    PasswordPrompt prompt = PasswordPrompt::on_terminal;  // not an option: the command's choice
 };
 
 void add_pbx_options(CLI::App& command, PbxOptions& options);

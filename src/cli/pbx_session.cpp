@@ -37,7 +37,8 @@ PbxSession::PbxSession(const ConnectPlan& plan, Reporter& reporter,
     : plan_(plan),
       reporter_(reporter),
       terminal_(
-          clock_, [this](const CellGrid& cells) { on_present(cells); }, [] { return stop_key(); }),
+          clock_, [this](const CellGrid& cells) { on_present(cells); },
+          [this] { return stop_keys_.next(); }),
       console_(terminal_, clock_),
       link_(console_, ports_, trace_for(trace_file, clock_)) {
     if (auto port = make_port_for_address(clock_, plan_.address, plan_.connect_timeout))

@@ -11,6 +11,7 @@
 
 #include "cli/line_options.h"
 #include "cli/reporter.h"
+#include "cli/stop_request.h"
 #include "console/console.h"
 #include "link/connection.h"
 #include "link/link.h"
@@ -53,6 +54,7 @@ class PbxSession {
 
     ConnectPlan plan_;
     Reporter& reporter_;
+    StopKeys stop_keys_;
     RealClock clock_;
     HeadlessTerminal terminal_;
     Console console_;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "console/messages.h"
 #include "platform/cp437.h"
@@ -37,11 +38,18 @@ bool is_error_message(std::string_view text) {
 Reporter::Reporter(std::FILE* err, bool verbose, bool progress)
     : err_(err), verbose_(verbose), bar_(progress) {}
 
+Reporter::Reporter(ReportSinks sinks, bool verbose)
+    : sinks_(std::move(sinks)), verbose_(verbose), bar_(false) {}
+
 Reporter Reporter::for_stderr(bool verbose) {
     return Reporter(stderr, verbose, ::isatty(STDERR_FILENO) == 1);
 }
 
 void Reporter::error(std::string_view text) {
+    if (sinks_.message) {
+        sinks_.message(text);
+        return;
+    }
     end_progress();
     std::fprintf(err_, "e7700ctl: %.*s\n", static_cast<int>(text.size()), text.data());
     std::fflush(err_);
@@ -61,6 +69,7 @@ void Reporter::screen(const CellGrid& cells) {
 }
 
 void Reporter::progress(std::string_view label, std::uint32_t done, std::uint32_t total) {
+    if (sinks_.progress) sinks_.progress(label, done, total);
     if (!bar_ || total == 0) return;
     const int percent = static_cast<int>(std::min<std::uint64_t>(100, done * 100ull / total));
     if (percent == last_percent_ && bar_shown_) return;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,19 @@
 
 namespace e7700::ctl {
 
+// Where the reporter of one of several sessions at once hands on what it has to tell: each
+// message (without the program's name) and each step of a transfer.
+struct ReportSinks {
+    std::function<void(std::string_view text)> message;
+    std::function<void(std::string_view label, std::uint32_t done, std::uint32_t total)> progress;
+};
+
 class Reporter {
   public:
     // `progress`: draw the bar (only sensible when `err` is a terminal).
     Reporter(std::FILE* err, bool verbose, bool progress);
+    // Into the sinks instead of a file; no bar.
+    Reporter(ReportSinks sinks, bool verbose);
     // A reporter for standard error: the bar when it is a terminal.
     static Reporter for_stderr(bool verbose);
 
@@ -24,6 +34,7 @@ class Reporter {
     void error(std::string_view text);
     // The same, with --verbose only.
     void note(std::string_view text);
+    bool verbose() const { return verbose_; }
 
     // The console was presented: a new text on its message row is a message of the tool.
     void screen(const CellGrid& cells);
@@ -37,7 +48,8 @@ class Reporter {
     void end_progress();
 
   private:
-    std::FILE* err_;
+    std::FILE* err_ = nullptr;
+    ReportSinks sinks_;
     bool verbose_;
     bool bar_;
     bool bar_shown_ = false;

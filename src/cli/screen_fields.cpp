@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "forms/draw_screen.h"
+#include "forms/tables/system_miscellaneous.h"
 #include "platform/cp437.h"
 #include "screens/registry.h"
+#include "screens/system/miscellaneous.h"
 
 namespace e7700::ctl {
 namespace {
@@ -89,6 +91,10 @@ std::string full_name(const FieldPlace& p) {
     return std::string(screen_title(*p.module)) + ", " + field_name(p).text();
 }
 
+bool is_system_password(const FieldPlace& p) {
+    return p.module == &miscellaneous_module && p.field == misc_field(MiscLine::password);
+}
+
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration a, SystemConfiguration b) {
     const PageRange ra = e7700::shown_pages(module, a);
     const PageRange rb = e7700::shown_pages(module, b);
@@ -117,6 +123,17 @@ void for_each_field(const ScreenModule& module, SystemDataImage& image, PageRang
             if (!shows_value(field)) continue;
             visit({&module, page, i}, shown_text(module, cells, i, units));
         }
+    }
+}
+
+void for_each_field_line(SystemDataImage& image, std::span<const ScreenModule* const> modules,
+                         bool hide_password, const std::function<void(const std::string&)>& visit) {
+    for (const ScreenModule* m : modules) {
+        const PageRange pages = e7700::shown_pages(*m, image.configuration());
+        for_each_field(*m, image, pages, [&](const FieldPlace& p, const std::string& text) {
+            const bool hidden = hide_password && is_system_password(p);
+            visit(full_name(p) + ": " + (hidden ? std::string(kHiddenPassword) : text));
+        });
     }
 }
 

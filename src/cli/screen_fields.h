@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ std::string_view screen_title(const ScreenModule& module);
 ShownName field_name(const FieldPlace& place);
 // The line that names it: "CO Line Setting, CO line 7, DIAL".
 std::string full_name(const FieldPlace& place);
+
+// Whether the field shows the PBX's system password (Miscellaneous, Password): output that
+// others may read, or that is kept, shows kHiddenPassword in its place.
+bool is_system_password(const FieldPlace& place);
+inline constexpr std::string_view kHiddenPassword = "(hidden)";
 
 // The pages of the module that data of either configuration shows (the pages of both, as the
 // screen's unit scope gives them).
@@ -64,6 +70,12 @@ class KeptCurrentUnit {
 using FieldVisitor = std::function<void(const FieldPlace& place, const std::string& text)>;
 void for_each_field(const ScreenModule& module, SystemDataImage& image, PageRange pages,
                     const FieldVisitor& visit);
+
+// show's lines for the modules, in their order: `visit` gets "CO Line Setting, CO line 7,
+// DIAL: P" for each field, without a line end; the system password as kHiddenPassword when
+// `hide_password`.
+void for_each_field_line(SystemDataImage& image, std::span<const ScreenModule* const> modules,
+                         bool hide_password, const std::function<void(const std::string&)>& visit);
 
 // The module of a title (any letter case) or screen number, or nullptr.
 const ScreenModule* find_module(std::string_view name);

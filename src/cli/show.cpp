@@ -38,27 +38,27 @@ ExitStatus run(const ShowOptions& o, Reporter& reporter) {
     const auto input = read_complete_database(o.file, reporter);
     if (!input) return ExitStatus::cannot_read;
     SystemDataImage& image = *input->image;
+    if (!o.json) {
+        for_each_field_line(image, modules, false,
+                            [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+        return ExitStatus::ok;
+    }
     nlohmann::json screens = nlohmann::json::array();
     for (const ScreenModule* m : modules) {
         const std::string title(screen_title(*m));
         nlohmann::json fields = nlohmann::json::array();
         const PageRange pages = e7700::shown_pages(*m, image.configuration());
         for_each_field(*m, image, pages, [&](const FieldPlace& p, const std::string& text) {
-            if (o.json) {
-                const ShownName name = field_name(p);
-                fields.push_back({{"page", p.page + 1},
-                                  {"object", name.object},
-                                  {"setting", name.setting},
-                                  {"text", text}});
-            } else {
-                std::printf("%s: %s\n", full_name(p).c_str(), text.c_str());
-            }
+            const ShownName name = field_name(p);
+            fields.push_back({{"page", p.page + 1},
+                              {"object", name.object},
+                              {"setting", name.setting},
+                              {"text", text}});
         });
-        if (o.json)
-            screens.push_back(
-                {{"screen", title}, {"screen_number", m->screen.number}, {"fields", fields}});
+        screens.push_back(
+            {{"screen", title}, {"screen_number", m->screen.number}, {"fields", fields}});
     }
-    if (o.json) print_json({{"file", o.file}, {"screens", screens}});
+    print_json({{"file", o.file}, {"screens", screens}});
     return ExitStatus::ok;
 }
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <array>
+#include <atomic>
 #include <csignal>
 
 #include "platform/terminal_restore.h"
@@ -12,9 +13,11 @@ namespace e7700::ctl {
 namespace {
 
 // A signal handler reaches nothing but objects of static storage: these two counters are the
-// program's only process-wide state.
-volatile std::sig_atomic_t g_requests = 0;
-volatile std::sig_atomic_t g_keys_handed_out = 0;
+// program's only process-wide state. Lock-free atomics, so that the sessions of several threads
+// read them as safely as the handler writes them.
+std::atomic<int> g_requests{0};
+std::atomic<int> g_keys_handed_out{0};  // the requests some session has been handed an F8 for
+static_assert(std::atomic<int>::is_always_lock_free);
 
 constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
 
@@ -27,7 +30,7 @@ extern "C" void on_stop_signal(int signal_number) {
         std::raise(signal_number);
         return;
     }
-    g_requests = g_requests + 1;
+    g_requests.fetch_add(1);
 }
 
 }  // namespace
@@ -44,9 +47,13 @@ bool stop_requested() {
     return g_requests > 0;
 }
 
-std::optional<KeyCode> stop_key() {
-    if (g_keys_handed_out >= g_requests) return std::nullopt;
-    g_keys_handed_out = g_keys_handed_out + 1;
+std::optional<KeyCode> StopKeys::next() {
+    const int requests = g_requests.load();
+    if (handed_out_ >= requests) return std::nullopt;
+    ++handed_out_;
+    int seen = g_keys_handed_out.load();
+    while (seen < handed_out_ && !g_keys_handed_out.compare_exchange_weak(seen, handed_out_)) {
+    }
     return KEY_F8;
 }
 

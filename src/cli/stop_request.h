@@ -14,7 +14,15 @@ namespace e7700::ctl {
 void install_stop_handlers();
 // True once a stop has been asked for.
 bool stop_requested();
-// The headless terminal's key source: one F8 for each stop request not yet handed out.
-std::optional<KeyCode> stop_key();
+
+// One session's keys for the stop requests: an F8 for each request this session has not yet
+// been handed. Every session of a command that runs several at once gets its own.
+class StopKeys {
+  public:
+    std::optional<KeyCode> next();
+
+  private:
+    int handed_out_ = 0;
+};
 
 }  // namespace e7700::ctl

@@ -12,8 +12,9 @@ namespace e7700 {
 namespace {
 
 // A signal handler can reach nothing but static storage: the names live in a fixed table,
-// and a slot counts only once its name is complete. A save has one temporary file at a time.
-constexpr std::size_t kSlots = 8;
+// and a slot counts only once its name is complete. A save has one temporary file at a time,
+// and backup-all saves up to 64 sites at once.
+constexpr std::size_t kSlots = 64;
 constexpr std::size_t kNameSize = 4096;
 
 struct Slot {

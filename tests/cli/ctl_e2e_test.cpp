@@ -23,6 +23,7 @@
 
 #include "cli/checked_data.h"
 #include "cli/ctl_process.h"
+#include "cli/e2e_support.h"
 #include "files/database_file.h"
 #include "sim/simulator_process.h"
 #include "support/temp_dir.h"
@@ -32,34 +33,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using sim::SimulatorProcess;
+using testing::closed_port;
 using testing::CtlRun;
+using testing::data_of;
 using testing::file_text;
 using testing::run_ctl;
+using testing::tcp_line;
 
 constexpr std::string_view kPassword = "2468";
 const fs::path kFixtures = E7700_FIXTURES;
-
-std::string tcp_line(int port) {
-    return "tcp:127.0.0.1:" + std::to_string(port);
-}
-
-// The database file's data: everything after the comment.
-std::string data_of(const std::string& file) {
-    return file.size() > kDatabaseCommentLength ? file.substr(kDatabaseCommentLength) : file;
-}
-
-// A port nobody listens on: bound, then given up.
-int closed_port() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
 
 // Another terminal: a TCP client of the simulator that logs in and stays.
 class LoggedInClient {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// make install's rules: the three programs, their manual pages, the bash completion and the
-// examples under the prefix, staged in DESTDIR; the pages are roff that groff reads without a
-// warning; every program and text names the one release.
+// make install's rules: the three programs, their manual pages, the bash completion, the
+// examples and the backup service and timer (which systemd-analyze accepts) under the prefix,
+// staged in DESTDIR; the pages are roff that groff reads without a warning; every program and
+// text names the one release.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -129,6 +130,38 @@ TEST(ManualPages, TheCronExampleIsOneLineThatCanBePastedIntoACrontab) {
         << line;
     for (auto p = line.find('%'); p != std::string::npos; p = line.find('%', p + 1))
         EXPECT_EQ(line[p - 1], '\\') << line;
+}
+
+TEST(Install, PutsTheBackupServiceAndTimerUnderThePrefixForSystemd) {
+    // Installed under the prefix itself, so that the service's program is really there.
+    testing::TempDir prefix;
+    const std::string install = "cmake --install " + std::string(E7700_BINARY_DIR) + " --prefix " +
+                                prefix.path().string() + " >/dev/null";
+    ASSERT_EQ(std::system(install.c_str()), 0) << install;
+    const fs::path units = prefix.path() / "lib/systemd/system";
+    const std::string service = testing::file_text(units / "e7700-backup.service");
+    const std::string timer = testing::file_text(units / "e7700-backup.timer");
+    EXPECT_NE(service.find("\nExecStart=" + (prefix.path() / "bin/e7700ctl").string() +
+                           " backup-all --sites /etc/e7700/sites.toml --dir "
+                           "/var/lib/e7700/backups --git\n"),
+              std::string::npos)
+        << service;
+    for (const char* setting : {"StateDirectory=e7700/backups", "SupplementaryGroups=dialout",
+                                "ProtectSystem=strict", "PrivateTmp=yes", "NoNewPrivileges=yes"})
+        EXPECT_NE(service.find(std::string("\n") + setting + "\n"), std::string::npos) << setting;
+    for (const char* setting : {"Persistent=true", "RandomizedDelaySec=", "OnCalendar="})
+        EXPECT_NE(timer.find(std::string("\n") + setting), std::string::npos) << setting;
+    EXPECT_FALSE(fs::exists(units / "timers.target.wants")) << "installed, not enabled";
+
+    if (run("command -v systemd-analyze >/dev/null").status != 0)
+        GTEST_SKIP() << "systemd-analyze is not installed: the units are not verified";
+    // Documentation= names the manual page, installed under the prefix too.
+    const ProcessOutput verified =
+        run("MANPATH=" + (prefix.path() / "share/man").string() + " systemd-analyze verify " +
+            (units / "e7700-backup.service").string() + " " +
+            (units / "e7700-backup.timer").string() + " 2>&1");
+    EXPECT_EQ(verified.status, 0) << verified.text;
+    EXPECT_EQ(verified.text, "");
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::vector<std::string> TempDir::names() const {
+std::vector<std::string> TempDir::names_of(const std::filesystem::path& directory) {
     std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(path_))
+    for (const auto& e : std::filesystem::directory_iterator(directory))
         out.push_back(e.path().filename());
     std::sort(out.begin(), out.end());
     return out;

@@ -18,7 +18,9 @@ class TempDir {
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
     // The names in the directory, sorted.
-    std::vector<std::string> names() const;
+    std::vector<std::string> names() const { return names_of(path_); }
+    // The same of any directory.
+    static std::vector<std::string> names_of(const std::filesystem::path& directory);
 
   private:
     std::filesystem::path path_;
