@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms/draw_screen.h"
-#include "forms/tables/system_miscellaneous.h"
+#include "forms/tables/miscellaneous.h"
 #include "platform/cp437.h"
 #include "screens/registry.h"
 #include "screens/system/miscellaneous.h"
