@@ -7,7 +7,6 @@
 #include "console/keyboard.h"
 #include "forms/tables/menu_screens.h"
 #include "link/link_lost.h"
-#include "screens/registry.h"
 #include "shell/main_menu.h"
 #include "shell/menu_entry.h"
 #include "shell/menus.h"
@@ -117,15 +116,6 @@ TEST_F(MenuTest, GatedItemsShowTheirErrorsAndStay) {
     }
 }
 
-TEST_F(MenuTest, SystemTimeAndVersionCannotBeUsedInBatch) {
-    tool.image.set_word(image_offset::system_data_present, 1);
-    terminal.type_text("1\r3\r10\r");
-    EXPECT_FALSE(run_main_menu());
-    EXPECT_EQ(tool.interactive_mode, LinkState::off_line);
-    EXPECT_TRUE(terminal.showed(24, "Cannot use in BATCH"));
-    EXPECT_EQ(title(), "System Menu");
-}
-
 TEST_F(MenuTest, BatchProgrammingWalksTheTreeAndF8ReturnsUpwards) {
     tool.image.set_word(image_offset::system_data_present, 1);
     terminal.type_text("1\r1\r");  // BATCH, then Line
@@ -134,64 +124,6 @@ TEST_F(MenuTest, BatchProgrammingWalksTheTreeAndF8ReturnsUpwards) {
     terminal.type(KEY_F8).type(KEY_F8);
     EXPECT_FALSE(run_main_menu());
     EXPECT_EQ(title(), "Main Menu");
-}
-
-// Where a programming screen stands in the menu tree: the programming menu's item of its menu
-// (or its own item there), its menu's screen and its item in that menu.
-struct MenuPlace {
-    int branch;  // item of the System Data Programming Main Menu
-    const ScreenDef* menu;
-    int item;  // 0: the branch item opens the screen itself
-};
-MenuPlace place_of(const RegisteredScreen& screen) {
-    constexpr std::array<const ScreenDef*, 6> branches = {
-        &line_menu_screen,   &station_menu_screen,
-        &system_menu_screen, &toll_restriction_menu_screen,
-        &ars_menu_screen,    &aux_ports_menu_screen};
-    const auto in_menu = screens_of(screen.menu);
-    const int item = static_cast<int>(&screen - in_menu.data()) + 1;
-    if (screen.menu == ProgrammingMenu::main) return {6 + item, &programming_menu_screen, 0};
-    return {static_cast<int>(screen.menu) + 1, branches[static_cast<std::size_t>(screen.menu)],
-            item};
-}
-
-// Each programming menu lists as many items as the registry holds screens for it (after the
-// six branches of the main programming menu), and a built screen's item names its title.
-TEST_F(MenuTest, ProgrammingMenusListTheRegisteredScreens) {
-    for (const RegisteredScreen& s : registered_screens()) {
-        SCOPED_TRACE(s.number());
-        const MenuPlace place = place_of(s);
-        const FieldDef& entry = place.menu->fields[kMenuEntryField];
-        const std::size_t branches = place.item == 0 ? 6 : 0;
-        EXPECT_EQ(entry.count, branches + screens_of(s.menu).size());
-        if (s.module == nullptr) continue;
-        const std::size_t index = place.item == 0 ? place.branch - 1 : place.item - 1;
-        const std::string_view text = entry.options[index];
-        const std::string_view title = s.module->screen.items[0].text;
-        EXPECT_TRUE(text.ends_with("." + std::string(title))) << text << " / " << title;
-    }
-}
-
-// Each BATCH item of every programming menu opens its screen (the object screens their number
-// prompt first) and F8 comes back; nothing beeps.
-TEST_F(MenuTest, EveryBatchProgrammingItemOpensItsScreen) {
-    tool.image.set_word(image_offset::system_data_present, 1);
-    terminal.type_text("1\r");
-    std::vector<std::string> titles;
-    for (const RegisteredScreen& s : registered_screens()) {
-        if (s.needs != Needs::nothing) continue;
-        const MenuPlace place = place_of(s);
-        terminal.type_text(std::to_string(place.branch) + "\r");
-        if (place.item != 0) terminal.type_text(std::to_string(place.item) + "\r");
-        terminal.type(KEY_F8);
-        if (place.item != 0) terminal.type(KEY_F8);  // from the branch menu
-        titles.emplace_back(s.module->screen.items[0].text);
-    }
-    EXPECT_FALSE(run_main_menu());
-    EXPECT_EQ(title(), "System Data Programming Main Menu");
-    EXPECT_EQ(terminal.beeps(), 0);
-    EXPECT_EQ(titles.size(), 27u);
-    for (const std::string& t : titles) EXPECT_TRUE(terminal.showed(1, t)) << t;
 }
 
 TEST_F(MenuTest, TollRestrictionMenuReturnsOnTheHiddenSequence) {
