@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "link/link_lost.h"
-#include "sim_link_fixture.h"
+#include "support/sim_pbx_fixture.h"
 
 namespace e7700::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-class BlockTransferTest : public SimLinkTest {
+class BlockTransferTest : public SimPbxTest {
   protected:
     void connected(sim::SessionSettings s) {
         start(std::move(s));
@@ -22,7 +22,7 @@ class BlockTransferTest : public SimLinkTest {
     // The block's words [first, first + count) agree between the image and the PBX.
     bool same_words(const DataBlock& b, std::size_t first, std::size_t count) const {
         const auto mine = image.block_words(b);
-        const auto theirs = pbx->data().block_words(b);
+        const auto theirs = pbx.data().block_words(b);
         for (std::size_t i = first; i < first + count; ++i)
             if (mine[i] != theirs[i]) return false;
         return true;
@@ -48,7 +48,7 @@ class BlockTransferTest : public SimLinkTest {
 };
 
 TEST_F(BlockTransferTest, WholeReadCopiesEveryBlockWithTheBarFull) {
-    connected(settings());
+    connected(plain_settings());
     fill_image(0xEE);
     EXPECT_EQ(read_all_blocks(link, image), TransferResult::done);
     for (const DataBlock& b : kDataBlocks) EXPECT_TRUE(same_words(b, 0, b.word_length())) << +b.id;
@@ -59,8 +59,8 @@ TEST_F(BlockTransferTest, WholeReadCopiesEveryBlockWithTheBarFull) {
 }
 
 TEST_F(BlockTransferTest, WholeReadWithoutTheSlaveKeepsTheSlaveHalves) {
-    use_units(sim::Units::Master);
-    connected(settings());
+    replace_pbx(sim::Units::Master);
+    connected(plain_settings());
     fill_image(0xEE);
     EXPECT_EQ(read_all_blocks(link, image), TransferResult::done);
     EXPECT_EQ(image.system_configuration(), 0);
@@ -72,8 +72,8 @@ TEST_F(BlockTransferTest, WholeReadWithoutTheSlaveKeepsTheSlaveHalves) {
 }
 
 TEST_F(BlockTransferTest, ScreenReadWithoutTheMasterChangesOnlyTheSlaveHalf) {
-    use_units(sim::Units::Slave);
-    connected(settings());
+    replace_pbx(sim::Units::Slave);
+    connected(plain_settings());
     fill_image(0xEE);
     const BlockId ids[] = {0x43, 0x03};
     EXPECT_EQ(read_screen_blocks(link, image, ids), TransferResult::done);
@@ -87,26 +87,26 @@ TEST_F(BlockTransferTest, ScreenReadWithoutTheMasterChangesOnlyTheSlaveHalf) {
 }
 
 TEST_F(BlockTransferTest, WritesFollowTheConfiguration) {
-    connected(settings());
+    connected(plain_settings());
     const DataBlock& b = kDataBlocks[find_block(0x45)];
-    const SystemDataImage before = pbx->data();
+    const SystemDataImage before = pbx.data();
     fill_image(0x11);
     image.set_system_configuration(0);
     EXPECT_EQ(write_block(link, image, find_block(0x45)), BlockResult::transferred);
     EXPECT_TRUE(same_words(b, 0, master_words(b)));
-    const auto theirs = pbx->data().block_words(b);
+    const auto theirs = pbx.data().block_words(b);
     const auto old = before.block_words(b);
     for (std::size_t i = master_words(b); i < b.word_length(); ++i) ASSERT_EQ(theirs[i], old[i]);
     image.set_system_configuration(1);
     fill_image(0x22);
     write_block(link, image, find_block(0x45));
     EXPECT_TRUE(same_words(b, master_words(b), b.word_length() - master_words(b)));
-    EXPECT_TRUE(pbx->data().block_words(b)[0] == 0x1111);
+    EXPECT_TRUE(pbx.data().block_words(b)[0] == 0x1111);
 }
 
 TEST_F(BlockTransferTest, WholeWriteLeavesThePbxHoldingTheImage) {
-    connected(settings());
-    image = pbx->data();
+    connected(plain_settings());
+    image = pbx.data();
     for (const DataBlock& b : kDataBlocks) image.block_words(b).set(0, 0x5A5A);
     image.set_system_configuration(2);
     EXPECT_EQ(write_all_blocks(link, image), TransferResult::done);
@@ -118,7 +118,7 @@ TEST_F(BlockTransferTest, WholeWriteLeavesThePbxHoldingTheImage) {
 }
 
 TEST_F(BlockTransferTest, F8StopsAWholeReadBetweenBlocks) {
-    connected(settings());
+    connected(plain_settings());
     fill_image(0xEE);
     terminal.type_at(KEY_F8, clock.now());
     EXPECT_EQ(read_all_blocks(link, image), TransferResult::stopped);
@@ -127,7 +127,7 @@ TEST_F(BlockTransferTest, F8StopsAWholeReadBetweenBlocks) {
 }
 
 TEST_F(BlockTransferTest, SilenceIsACommunicationErrorAndARefusalAParameterError) {
-    auto s = settings();
+    auto s = plain_settings();
     s.faults.refused_tables = {{0x03, 9}};
     connected(s);
     const BlockId ids[] = {0x04, 0x03, 0x05};
@@ -138,7 +138,7 @@ TEST_F(BlockTransferTest, SilenceIsACommunicationErrorAndARefusalAParameterError
 }
 
 TEST_F(BlockTransferTest, StalledPbxGivesCommunicationError) {
-    auto s = settings();
+    auto s = plain_settings();
     s.faults.stall_after = 3;
     connected(s);
     EXPECT_EQ(write_all_blocks(link, image), TransferResult::stopped);
@@ -146,7 +146,7 @@ TEST_F(BlockTransferTest, StalledPbxGivesCommunicationError) {
 }
 
 TEST_F(BlockTransferTest, LinkLostInTheMiddleOfATransferLeavesTheBlocksReadSoFar) {
-    auto s = settings();
+    auto s = plain_settings();
     s.faults.close_after = 14;  // two probes, the ten chunks of the first block, two more
     connected(s);
     fill_image(0xEE);
@@ -160,9 +160,8 @@ TEST_F(BlockTransferTest, ProbeGivesTheUnitsThatAnswer) {
     for (auto [units, expected] : {std::pair{sim::Units::Both, SystemConfiguration::both},
                                    std::pair{sim::Units::Master, SystemConfiguration::master_only},
                                    std::pair{sim::Units::Slave, SystemConfiguration::slave_only}}) {
-        peer.reset();
-        use_units(units);
-        connected(settings());
+        replace_pbx(units);
+        connected(plain_settings());
         EXPECT_EQ(probe_units(link), expected);
         release_active_link(link);
     }

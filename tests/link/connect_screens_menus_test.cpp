@@ -7,8 +7,8 @@
 #include "shell/main_menu.h"
 #include "shell/tool.h"
 #include "sim/factory_data.h"
+#include "sim/loopback_pbx.h"
 #include "sim/pbx.h"
-#include "sim_peer.h"
 #include "support/fake_terminal.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
@@ -19,14 +19,16 @@ namespace {
 class ConnectFromMenusTest : public ::testing::Test {
   protected:
     ConnectFromMenusTest() { tool.buffers.allocate(); }
+    ~ConnectFromMenusTest() override { line.set_peer(nullptr); }
     static ComPorts com1_on(LoopbackLine& line) {
         ComPorts ports;
         ports.attach(0, line.make_port());
         return ports;
     }
     void start(sim::SessionSettings s) {
-        s.password = "4711";
-        peer = std::make_unique<SimPeer>(line, pbx, std::move(s), trace);
+        settings = std::move(s);
+        settings.password = "4711";
+        line.set_peer(&peer);
     }
     void connect_keys() {
         terminal.type_text("5\r1\r").type(KEY_UP).type_text("4711").type(KEY_F7);
@@ -40,7 +42,8 @@ class ConnectFromMenusTest : public ::testing::Test {
     Tool tool{terminal, clock, dir.path(), com1_on(line)};
     sim::NullTrace trace;
     sim::Pbx pbx{sim::Units::Both, sim::factory_image(), {93, 10, 4, 1, 4, 22, 0, 1}, clock.now()};
-    std::unique_ptr<SimPeer> peer;
+    sim::SessionSettings settings;
+    sim::LoopbackPbx peer{pbx, settings, trace};
 };
 
 TEST_F(ConnectFromMenusTest, ALineLostDuringASaveBringsBackTheMainMenuOffLine) {

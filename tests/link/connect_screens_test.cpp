@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "link/link_lost.h"
-#include "sim_link_fixture.h"
+#include "support/sim_pbx_fixture.h"
 
 namespace e7700::testing {
 namespace {
@@ -22,7 +22,7 @@ std::string blanks(std::size_t n) {
     return std::string(n, ' ');
 }
 
-class ConnectScreensTest : public SimLinkTest {
+class ConnectScreensTest : public SimPbxTest {
   protected:
     std::string settings_file() const {
         std::ifstream in(dir.path() / "E7700COM.DAT", std::ios::binary);
@@ -60,8 +60,8 @@ const std::string kDefaultRecord =
     blanks(30) + blanks(30);
 
 TEST_F(ConnectScreensTest, Rs232cConnectShowsTheIdKeepsTheSettingsAndNeverThePassword) {
-    start(settings());
-    rs232c_password_then(kPassword, KEY_F7);
+    start(plain_settings());
+    rs232c_password_then(kSimPassword, KEY_F7);
     terminal.type(KEY_F1).type(KEY_F8);  // the completion waits for F8 alone
     run_rs232c();
 
@@ -76,13 +76,13 @@ TEST_F(ConnectScreensTest, Rs232cConnectShowsTheIdKeepsTheSettingsAndNeverThePas
     const std::string file = settings_file();
     ASSERT_EQ(file.size(), 84u);
     EXPECT_EQ(file, kDefaultRecord);
-    EXPECT_EQ(file.find(kPassword), std::string::npos);
+    EXPECT_EQ(file.find(kSimPassword), std::string::npos);
     EXPECT_EQ(forms.rs232c_password.text(), blanks(7));  // wiped once the form is left
     EXPECT_EQ(forms.rs232c.text(rs232c_field::password), blanks(7));
 }
 
 TEST_F(ConnectScreensTest, PasswordShowsOneStarPerCharacterAndNeverItsDigits) {
-    start(settings());
+    start(plain_settings());
     terminal.type(KEY_UP).type_text("98765").type(KEY_LEFT).type(KEY_BS).type(KEY_INS);
     terminal.type(KEY_ENTER).type(KEY_F8);
     run_rs232c();
@@ -106,7 +106,7 @@ TEST_F(ConnectScreensTest, FailedConnectionsStayOnTheFormOffLine) {
         {"blanks only", "", "No PASSWORD"},
         {"wrong password", "1111", "Illegal PASSWORD"},
     };
-    start(settings());
+    start(plain_settings());
     for (const FailureCase& c : cases) {
         rs232c_password_then(c.password, KEY_F7);
         terminal.type(KEY_F8);
@@ -116,8 +116,8 @@ TEST_F(ConnectScreensTest, FailedConnectionsStayOnTheFormOffLine) {
         EXPECT_FALSE(line.tool_open()) << c.name;
         EXPECT_EQ(row_text(screen, 1).substr(0, 15), "RS-232C Connect") << c.name;
     }
-    ASSERT_TRUE(pbx->claim_terminal(99));
-    rs232c_password_then(kPassword, KEY_F7);
+    ASSERT_TRUE(pbx.claim_terminal(99));
+    rs232c_password_then(kSimPassword, KEY_F7);
     terminal.type(KEY_F8);
     run_rs232c();
     EXPECT_TRUE(terminal.showed(24, "Anoter Terminal Connected"));
@@ -126,7 +126,7 @@ TEST_F(ConnectScreensTest, FailedConnectionsStayOnTheFormOffLine) {
 }
 
 TEST_F(ConnectScreensTest, ParityThatEightBitsCannotCarryIsAParameterError) {
-    start(settings());
+    start(plain_settings());
     // Parity is field 4: Mark -> Space with one Space.
     terminal.type(KEY_DOWN).type(KEY_DOWN).type(KEY_DOWN).type(KEY_DOWN).type(KEY_SPACE);
     terminal.type(KEY_F7).type(KEY_F8);
@@ -137,8 +137,8 @@ TEST_F(ConnectScreensTest, ParityThatEightBitsCannotCarryIsAParameterError) {
 }
 
 TEST_F(ConnectScreensTest, F8WhileConnectingAbortsTheLogin) {
-    start(settings());
-    rs232c_password_then(kPassword, KEY_F7);
+    start(plain_settings());
+    rs232c_password_then(kSimPassword, KEY_F7);
     terminal.type_at(KEY_F8, clock.now());  // waiting when the login looks
     terminal.type(KEY_F8);
     run_rs232c();
@@ -147,12 +147,12 @@ TEST_F(ConnectScreensTest, F8WhileConnectingAbortsTheLogin) {
 }
 
 TEST_F(ConnectScreensTest, ConnectingAgainReleasesTheOldLinkFirst) {
-    start(settings());
-    rs232c_password_then(kPassword, KEY_F7);
+    start(plain_settings());
+    rs232c_password_then(kSimPassword, KEY_F7);
     terminal.type(KEY_F8);
     run_rs232c();
     ASSERT_EQ(console.link_state, LinkState::rs232c);
-    rs232c_password_then(kPassword, KEY_F7);
+    rs232c_password_then(kSimPassword, KEY_F7);
     terminal.type(KEY_F8);
     run_rs232c();
     EXPECT_TRUE(terminal.showed(24, "Disconnecting ORVA"));
@@ -164,7 +164,7 @@ TEST_F(ConnectScreensTest, ConnectingAgainReleasesTheOldLinkFirst) {
 class ModemScreenTest : public ConnectScreensTest {
   protected:
     void dial_and_connect() {
-        terminal.type(KEY_UP).type(KEY_UP).type_text("9P5551234\r").type_text(kPassword);
+        terminal.type(KEY_UP).type(KEY_UP).type_text("9P5551234\r").type_text(kSimPassword);
         terminal.type(KEY_F7).type(KEY_F8);
         run_modem();
     }
@@ -187,18 +187,18 @@ TEST_F(ModemScreenTest, AutoDialConnectsAndKeepsBothFormsSettings) {
               "100"
               "0" +
                   blanks(30) + "9P5551234" + blanks(21));
-    EXPECT_EQ(file.find(kPassword), std::string::npos);
+    EXPECT_EQ(file.find(kSimPassword), std::string::npos);
     // The pause reached the modem as a comma, the field's trailing blanks with the number.
     const std::string dialled = "ATDT9,5551234" + blanks(21);
-    EXPECT_TRUE(std::any_of(sim_trace.events.begin(), sim_trace.events.end(), [&](const auto& e) {
+    EXPECT_TRUE(std::any_of(trace.events.begin(), trace.events.end(), [&](const auto& e) {
         return e.direction == sim::Direction::Received && e.text == dialled;
     }));
 }
 
 TEST_F(ModemScreenTest, ManualCallOnlyLogsInOnTheLineAsItIs) {
-    start(settings());  // the call is up already: the PBX answers on the line
+    start(plain_settings());  // the call is up already: the PBX answers on the line
     terminal.type(KEY_DOWN).type(KEY_DOWN).type(KEY_SPACE);  // ORG CON Type: Manual
-    terminal.type(KEY_UP).type(KEY_UP).type(KEY_UP).type_text(kPassword).type(KEY_F7);
+    terminal.type(KEY_UP).type(KEY_UP).type(KEY_UP).type_text(kSimPassword).type(KEY_F7);
     terminal.type(KEY_F8);
     run_modem();
     EXPECT_EQ(console.link_state, LinkState::modem);
@@ -273,7 +273,7 @@ TEST_F(ConnectScreensTest, SettingsFileFillsBothFormsAndForeignEntriesAreIgnored
 }
 
 TEST_F(ConnectScreensTest, CommunicationModeGivesTheFormBackOffLine) {
-    start(settings());
+    start(plain_settings());
     // Communication Mode watches for keys between bytes: F8 arrives a second later.
     terminal.type(KEY_ALT_F7).type_at(KEY_F8, clock.now() + 1s).type(KEY_F8);
     run_rs232c();
@@ -290,7 +290,7 @@ TEST_F(ConnectScreensTest, DisconnectReleasesTheLinkAndIsRefusedOffLine) {
     EXPECT_TRUE(terminal.showed(24, "Please connect with ORVA"));
     EXPECT_FALSE(terminal.showed(8, "ORVA Communication Disconnect"));
 
-    start(settings());
+    start(plain_settings());
     ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type(KEY_F1).type(KEY_ENTER).type(KEY_ENTER).type(KEY_F8);
     disconnect_screen(console, state, link);
@@ -299,14 +299,14 @@ TEST_F(ConnectScreensTest, DisconnectReleasesTheLinkAndIsRefusedOffLine) {
     EXPECT_EQ(trimmed_row(screen, 10), "");
     EXPECT_NE(row_text(screen, 1).find("Off-line"), std::string::npos);
     EXPECT_EQ(console.link_state, LinkState::off_line);
-    EXPECT_TRUE(pbx->claim_terminal(99));  // the PBX was logged out
+    EXPECT_TRUE(pbx.claim_terminal(99));  // the PBX was logged out
 }
 
 TEST_F(ConnectScreensTest, ThePasswordIsNeverInTheTrace) {
     const auto trace_path = dir.path() / "trace.txt";
     link.trace = Trace::to_file(trace_path, clock);
-    start(settings());
-    rs232c_password_then(kPassword, KEY_F7);
+    start(plain_settings());
+    rs232c_password_then(kSimPassword, KEY_F7);
     terminal.type(KEY_F8);
     run_rs232c();
     ASSERT_EQ(console.link_state, LinkState::rs232c);
@@ -315,7 +315,7 @@ TEST_F(ConnectScreensTest, ThePasswordIsNeverInTheTrace) {
     std::stringstream s;
     s << in.rdbuf();
     EXPECT_NE(s.str().find("EIA Mode Start"), std::string::npos);
-    EXPECT_EQ(s.str().find(kPassword), std::string::npos);
+    EXPECT_EQ(s.str().find(kSimPassword), std::string::npos);
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "link/link_lost.h"
-#include "sim_link_fixture.h"
+#include "support/sim_pbx_fixture.h"
 
 namespace e7700::testing {
 namespace {
 
 constexpr int kBarRow = 21, kBarEnd = 54;  // the last cell of a full bar
 
-class ManagementScreensTest : public SimLinkTest {
+class ManagementScreensTest : public SimPbxTest {
   protected:
     void connected(sim::SessionSettings s) {
         start(std::move(s));
@@ -23,7 +23,7 @@ class ManagementScreensTest : public SimLinkTest {
     bool image_holds_the_pbx_data() const {
         for (const DataBlock& b : kDataBlocks) {
             const auto mine = image.block_words(b);
-            const auto theirs = pbx->data().block_words(b);
+            const auto theirs = pbx.data().block_words(b);
             for (std::size_t i = 0; i < b.word_length(); ++i)
                 if (mine[i] != theirs[i]) return false;
         }
@@ -37,7 +37,7 @@ class ManagementScreensTest : public SimLinkTest {
 };
 
 TEST_F(ManagementScreensTest, SaveReadsTheWholeSystemWithTheBarAndSetsTheDataPresent) {
-    connected(settings());
+    connected(plain_settings());
     terminal.type(KEY_F1).type(KEY_ENTER).type(KEY_ENTER).type(KEY_F8);
     save();
     EXPECT_TRUE(image_holds_the_pbx_data());
@@ -49,7 +49,7 @@ TEST_F(ManagementScreensTest, SaveReadsTheWholeSystemWithTheBarAndSetsTheDataPre
 }
 
 TEST_F(ManagementScreensTest, F8BeforeTheStartReadsNothing) {
-    connected(settings());
+    connected(plain_settings());
     terminal.type(KEY_F8);
     save();
     EXPECT_TRUE(terminal.showed(24, "Hit ENTER Key"));
@@ -58,7 +58,7 @@ TEST_F(ManagementScreensTest, F8BeforeTheStartReadsNothing) {
 }
 
 TEST_F(ManagementScreensTest, F8DuringTheReadAbortsBetweenBlocks) {
-    connected(settings());
+    connected(plain_settings());
     image.set_system_data_present(1);
     terminal.type(KEY_ENTER).type_at(KEY_F8, clock.now()).type(KEY_F8);
     save();
@@ -69,7 +69,7 @@ TEST_F(ManagementScreensTest, F8DuringTheReadAbortsBetweenBlocks) {
 }
 
 TEST_F(ManagementScreensTest, OldDataIsClearedOnlyAfterYes) {
-    connected(settings());
+    connected(plain_settings());
     image.set_system_data_present(1);
     terminal.type(KEY_F1).type(KEY_n);
     EXPECT_EQ(management_save_item(console, state, image, link), AfterItem::stay_in_menu);
@@ -88,22 +88,22 @@ TEST_F(ManagementScreensTest, OldDataIsClearedOnlyAfterYes) {
 }
 
 TEST_F(ManagementScreensTest, LoadWritesTheImageIntoThePbxAndSendsOneNotice) {
-    connected(settings());
-    image = pbx->data();
+    connected(plain_settings());
+    image = pbx.data();
     for (const DataBlock& b : kDataBlocks) image.block_words(b).set(0, 0x5A5A);
     image.set_system_configuration(2);
     image.set_system_data_present(1);
     terminal.type(KEY_ENTER).type(KEY_F8);
     management_load_item(console, state, image, link);
     EXPECT_TRUE(image_holds_the_pbx_data());
-    EXPECT_EQ(pbx->written_notices(), 1);
+    EXPECT_EQ(pbx.written_notices(), 1);
     EXPECT_EQ(text_at(screen, 29, 8, 29), "System data loading completed");
     EXPECT_EQ(screen.cell(kBarEnd, kBarRow).ch, 0xDB);
     EXPECT_EQ(image.system_data_present(), 1);
 }
 
 TEST_F(ManagementScreensTest, LoadNeedsCompleteDataAndAStalledPbxAbortsIt) {
-    auto s = settings();
+    auto s = plain_settings();
     s.faults.stall_after = 20;
     connected(s);
     management_load_item(console, state, image, link);  // no key is read
@@ -116,11 +116,11 @@ TEST_F(ManagementScreensTest, LoadNeedsCompleteDataAndAStalledPbxAbortsIt) {
     EXPECT_EQ(trimmed_row(screen, 24), "Abort system data loading");
     EXPECT_EQ(text_at(screen, 28, 8, 23), "Now loading system data");  // still blinking above
     EXPECT_EQ(screen.cell(28, 8).attr, attr::blink);
-    EXPECT_EQ(pbx->written_notices(), 0);
+    EXPECT_EQ(pbx.written_notices(), 0);
 }
 
 TEST_F(ManagementScreensTest, LinkLostInTheMiddleOfASaveLeavesOffLine) {
-    auto s = settings();
+    auto s = plain_settings();
     s.faults.close_after = 30;
     connected(s);
     image.set_system_data_present(1);

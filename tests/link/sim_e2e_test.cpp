@@ -6,15 +6,21 @@
 #include "link/data_ops.h"
 #include "link/line.h"
 #include "link/link_lost.h"
-#include "sim_link_fixture.h"
+#include "support/sim_pbx_fixture.h"
 
 namespace e7700::testing {
 namespace {
 
+// The link against the simulated PBX; its tests take the first block, which has records.
+class SimLinkTest : public SimPbxTest {
+  protected:
+    static const DataBlock& some_block() { return kDataBlocks[0]; }
+};
+
 using namespace std::chrono_literals;
 
 TEST_F(SimLinkTest, DirectConnectionReadsAndWritesRecordsAndReleases) {
-    start(settings());
+    start(plain_settings());
     ASSERT_EQ(connect(), ConnectResult::connected);
     EXPECT_EQ(link.active.pbx_id, "ZR-LM7700");
 
@@ -22,14 +28,14 @@ TEST_F(SimLinkTest, DirectConnectionReadsAndWritesRecordsAndReleases) {
     const auto count = static_cast<std::uint8_t>(std::min<std::size_t>(b.words_per_record, 100));
     ASSERT_EQ(read_records(link, b.id, 0, 0, count), TransactResult::accepted);
     const auto words = reply_words(link).to_vector();
-    const auto held = pbx->data().record_words(b, 0);
+    const auto held = pbx.data().record_words(b, 0);
     ASSERT_EQ(words.size(), count);
     for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(words[i], held[i]) << i;
 
     std::vector<std::uint16_t> changed(words.begin(), words.end());
     changed[0] ^= 0x0101;
     ASSERT_EQ(write_records(link, b.id, 0, 0, changed), TransactResult::accepted);
-    EXPECT_EQ(pbx->data().record_words(b, 0)[0], changed[0]);
+    EXPECT_EQ(pbx.data().record_words(b, 0)[0], changed[0]);
 
     EXPECT_EQ(probe_unit(link, 0), TransactResult::accepted);
     EXPECT_EQ(std::string(reply_bytes(link).begin(), reply_bytes(link).end()), sim::kMasterVersion);
@@ -37,43 +43,43 @@ TEST_F(SimLinkTest, DirectConnectionReadsAndWritesRecordsAndReleases) {
     EXPECT_EQ(reply_words(link)[1], sim::kInternalTableAddresses[0] & 0xFFFF);
     EXPECT_EQ(send_written_notice(link), SendResult::sent);
     ASSERT_EQ(read_clock(link), TransactResult::accepted);  // the notice got no reply to skip
-    EXPECT_EQ(pbx->written_notices(), 1);
+    EXPECT_EQ(pbx.written_notices(), 1);
 
     release_active_link(link);
     EXPECT_EQ(console.link_state, LinkState::off_line);
     EXPECT_FALSE(line.tool_open());
-    EXPECT_TRUE(pbx->claim_terminal(99));  // the tool's terminal was released
+    EXPECT_TRUE(pbx.claim_terminal(99));  // the tool's terminal was released
 }
 
 TEST_F(SimLinkTest, LoginOutcomes) {
-    start(settings());
+    start(plain_settings());
     EXPECT_EQ(connect("1111"), ConnectResult::password_refused);
     // Each new attempt begins with an empty line, which the PBX also takes for a password.
-    const auto tries = std::count_if(sim_trace.events.begin(), sim_trace.events.end(),
-                                     [](const sim::TraceEvent& e) {
-                                         return e.kind == "password" && e.text == "(4 characters)";
-                                     });
+    const auto tries =
+        std::count_if(trace.events.begin(), trace.events.end(), [](const sim::TraceEvent& e) {
+            return e.kind == "password" && e.text == "(4 characters)";
+        });
     EXPECT_EQ(tries, 3);
     EXPECT_FALSE(line.tool_open());
-    ASSERT_TRUE(pbx->claim_terminal(99));
+    ASSERT_TRUE(pbx.claim_terminal(99));
     EXPECT_EQ(connect(), ConnectResult::another_terminal);
-    pbx->release_terminal(99);
+    pbx.release_terminal(99);
     EXPECT_EQ(connect(), ConnectResult::connected);
 }
 
 TEST_F(SimLinkTest, CarriageReturnLineEnds) {
-    auto s = settings();
+    auto s = plain_settings();
     s.line_end = sim::LineEnd::Cr;
     start(s);
-    ASSERT_EQ(connect(kPassword, NlMode::cr), ConnectResult::connected);
+    ASSERT_EQ(connect(kSimPassword, NlMode::cr), ConnectResult::connected);
     EXPECT_EQ(read_clock(link), TransactResult::accepted);
     EXPECT_EQ(release_direct(link, 0, NlMode::cr), 0);
     EXPECT_FALSE(line.tool_open());
 }
 
 TEST_F(SimLinkTest, AnAbsentSlaveIsRefusedWithReasonThree) {
-    use_units(sim::Units::Master);
-    start(settings());
+    replace_pbx(sim::Units::Master);
+    start(plain_settings());
     ASSERT_EQ(connect(), ConnectResult::connected);
     EXPECT_EQ(probe_unit(link, 1), TransactResult::refused);
     EXPECT_EQ(refusal_reason(link), packet::kReasonUnitNotInstalled);
@@ -83,14 +89,14 @@ TEST_F(SimLinkTest, AnAbsentSlaveIsRefusedWithReasonThree) {
 }
 
 TEST_F(SimLinkTest, NoiseBeforeTheBannerOnADirectLine) {
-    auto s = settings();
+    auto s = plain_settings();
     s.faults.noise_before_banner = true;
     start(s);
     EXPECT_EQ(connect(), ConnectResult::connected);
 }
 
 TEST_F(SimLinkTest, DroppedAndCorruptRepliesAreAskedForAgain) {
-    auto s = settings();
+    auto s = plain_settings();
     s.faults.drop_reply = {1};
     s.faults.corrupt_checksum = {2, 4, 5, 6};
     start(s);
@@ -102,7 +108,7 @@ TEST_F(SimLinkTest, DroppedAndCorruptRepliesAreAskedForAgain) {
 }
 
 TEST_F(SimLinkTest, RefusedTableGivesTheReasonCode) {
-    auto s = settings();
+    auto s = plain_settings();
     s.faults.refused_tables = {{some_block().id, 3}};
     start(s);
     ASSERT_EQ(connect(), ConnectResult::connected);
@@ -111,7 +117,7 @@ TEST_F(SimLinkTest, RefusedTableGivesTheReasonCode) {
 }
 
 TEST_F(SimLinkTest, LineDroppedByThePbxEndsTheLinkAtTheNextRequest) {
-    auto s = settings();
+    auto s = plain_settings();
     s.faults.close_after = 1;
     start(s);
     ASSERT_EQ(connect(), ConnectResult::connected);
@@ -122,7 +128,7 @@ TEST_F(SimLinkTest, LineDroppedByThePbxEndsTheLinkAtTheNextRequest) {
 }
 
 TEST_F(SimLinkTest, SilentPbxGivesNoReplyWithinThreeTimeOuts) {
-    auto s = settings();
+    auto s = plain_settings();
     s.faults.stall_after = 0;
     start(s);
     ASSERT_EQ(connect(), ConnectResult::connected);
@@ -153,7 +159,6 @@ TEST_F(SimLinkTest, BusyAndNoAnswerAreConnectingErrorsAndLeaveThePortClosed) {
         start(modem_settings(outcome));
         EXPECT_EQ(dial(), ConnectResult::modem_connect_error);
         EXPECT_FALSE(line.tool_open());
-        peer.reset();
     }
 }
 
@@ -177,7 +182,7 @@ namespace e7700::testing {
 namespace {
 
 TEST_F(SimLinkTest, LinkLossAtAKeyWaitBringsBackTheMainMenuState) {
-    auto s = settings();
+    auto s = plain_settings();
     s.faults.close_after = 1;
     start(s);
     ASSERT_EQ(connect(), ConnectResult::connected);

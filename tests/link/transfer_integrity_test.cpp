@@ -11,10 +11,12 @@
 
 #include "files/database_file.h"
 #include "link/management_screens.h"
-#include "sim_link_fixture.h"
+#include "support/sim_pbx_fixture.h"
 
 namespace e7700::testing {
 namespace {
+
+using namespace std::chrono_literals;
 
 enum class Outcome { completed, failed };
 
@@ -55,10 +57,10 @@ const FaultCase kFaults[] = {
      Outcome::failed, Outcome::completed},
 };
 
-class TransferIntegrity : public SimLinkTest, public ::testing::WithParamInterface<FaultCase> {
+class TransferIntegrity : public SimPbxTest, public ::testing::WithParamInterface<FaultCase> {
   protected:
     void connected() {
-        auto s = settings();
+        auto s = plain_settings();
         s.baud = 9600;
         GetParam().fault(s.faults, kHit);
         start(std::move(s));
@@ -70,7 +72,7 @@ class TransferIntegrity : public SimLinkTest, public ::testing::WithParamInterfa
     }
     bool pbx_holds_the_image() const {
         for (const DataBlock& b : kDataBlocks)
-            if (!std::ranges::equal(image.block_bytes(b), pbx->data().block_bytes(b))) return false;
+            if (!std::ranges::equal(image.block_bytes(b), pbx.data().block_bytes(b))) return false;
         return true;
     }
     void fill_image(std::uint8_t byte) {
@@ -97,13 +99,13 @@ TEST_P(TransferIntegrity, SaveFailsOrTheFileHoldsThePbxData) {
     const auto saved = dir.path() / "SITE.DBD";
     const auto expected = dir.path() / "PBX.DBD";
     ASSERT_EQ(save_database_file(image, saved, "site"), SaveResult::saved);
-    ASSERT_EQ(save_database_file(pbx->data(), expected, "site"), SaveResult::saved);
+    ASSERT_EQ(save_database_file(pbx.data(), expected, "site"), SaveResult::saved);
     EXPECT_EQ(file_bytes(saved), file_bytes(expected));
 }
 
 TEST_P(TransferIntegrity, LoadFailsOrThePbxHoldsTheImage) {
     connected();
-    image = pbx->data();
+    image = pbx.data();
     for (const DataBlock& b : kDataBlocks) std::ranges::fill(image.block_bytes(b), 0x5A);
     image.set_system_configuration(2);
     image.set_system_data_present(1);
@@ -112,12 +114,12 @@ TEST_P(TransferIntegrity, LoadFailsOrThePbxHoldsTheImage) {
     if (GetParam().load == Outcome::failed) {
         EXPECT_TRUE(terminal.showed(24, "Communication error"));
         EXPECT_EQ(trimmed_row(screen, 24), "Abort system data loading");
-        EXPECT_EQ(pbx->written_notices(), 0);
+        EXPECT_EQ(pbx.written_notices(), 0);
         return;
     }
     ASSERT_EQ(text_at(screen, 29, 8, 29), "System data loading completed");
     EXPECT_TRUE(pbx_holds_the_image());
-    EXPECT_EQ(pbx->written_notices(), 1);
+    EXPECT_EQ(pbx.written_notices(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, TransferIntegrity, ::testing::ValuesIn(kFaults),

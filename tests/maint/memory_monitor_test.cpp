@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 class MemoryMonitorTest : public MaintTest {
   protected:
     explicit MemoryMonitorTest(sim::Units units = sim::Units::Both) : MaintTest(units) {}
-    void SetUp() override { connect(); }
+    void SetUp() override { ASSERT_EQ(connect(), ConnectResult::connected); }
     // ADRS. n with the system and address typed, and Enter.
     void set_window(KeyCode f_key, std::string_view address, std::string_view system = "1") {
         terminal.type(f_key);

@@ -12,7 +12,7 @@ using packet::PacketType;
 
 class MemoryReadWriteTest : public MaintTest {
   protected:
-    void SetUp() override { connect(); }
+    void SetUp() override { ASSERT_EQ(connect(), ConnectResult::connected); }
     // Types the address (after clearing the field) and Enter in the address dialog.
     void address(std::string_view system, std::string_view text) {
         if (system == "2") terminal.type(KEY_SHIFT_TAB).type_text("2").type(KEY_TAB);

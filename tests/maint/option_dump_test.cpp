@@ -47,7 +47,7 @@ std::size_t count_of(const std::string& text, std::string_view part) {
 class OptionDumpTest : public MaintTest {
   protected:
     explicit OptionDumpTest(sim::Units units = sim::Units::Both) : MaintTest(units) {}
-    void SetUp() override { connect(); }
+    void SetUp() override { ASSERT_EQ(connect(), ConnectResult::connected); }
     std::filesystem::path print_file() const { return dir.path() / "P7700.PRT"; }
     // The heading of the dump as the virtual wall clock gives it, in local time.
     std::string expected_heading() const {

@@ -22,7 +22,7 @@ class OptionUnitsTest : public MaintTest, public ::testing::WithParamInterface<U
 };
 
 TEST_P(OptionUnitsTest, TheQueryNamesTheMasterAndTheProbesTheUnits) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     ASSERT_TRUE(prepare_option_menu(cx));
     EXPECT_EQ(state.master_unit, GetParam().master);
     EXPECT_EQ(state.option_units, GetParam().answering);
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class OptionMenuTest : public MaintTest {
   protected:
-    void SetUp() override { connect(); }
+    void SetUp() override { ASSERT_EQ(connect(), ConnectResult::connected); }
 };
 
 TEST_F(OptionMenuTest, AnUnansweredQueryOpensNoMenuAndKeepsTheTable) {

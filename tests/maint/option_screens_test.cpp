@@ -23,7 +23,7 @@ class OptionScreensTest : public MaintTest {
   protected:
     explicit OptionScreensTest(sim::Units units = sim::Units::Both) : MaintTest(units) {}
     void SetUp() override {
-        connect();
+        ASSERT_EQ(connect(), ConnectResult::connected);
         ASSERT_TRUE(prepare_option_menu(cx));
         trace.events.clear();
     }

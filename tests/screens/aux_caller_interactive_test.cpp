@@ -29,7 +29,7 @@ class AuxCallerInteractive : public SimScreenTest {
 TEST_F(AuxCallerInteractive, MusicPagingWritesItsBlocksKeepingTheOtherBits) {
     pbx.data().set_word(0x2ABA, 0x8040);  // ARS on, Day/Night Auto
     pbx.data().set_word(0x2ABC, 0x0003);
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const std::size_t before = packets_traced();
     // Pager tone On, then pager 1's BGM On.
     terminal.type(KEY_DOWN).type(KEY_DOWN).type(KEY_SPACE);
@@ -44,7 +44,7 @@ TEST_F(AuxCallerInteractive, MusicPagingWritesItsBlocksKeepingTheOtherBits) {
 }
 
 TEST_F(AuxCallerInteractive, CallerIdLeftWithoutAStoreSendsNothing) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const std::size_t before = packets_traced();
     terminal.type_text("123").type(KEY_F6).type_text("Y").type(KEY_F8);
     EXPECT_EQ(run(caller_id_module), ScreenResult::left);
@@ -53,7 +53,7 @@ TEST_F(AuxCallerInteractive, CallerIdLeftWithoutAStoreSendsNothing) {
 }
 
 TEST_F(AuxCallerInteractive, CallerIdWritesItsBlocksOnceWhenLeftAfterAStore) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const std::size_t before = packets_traced();
     // F7 on page 2, then more paging: nothing goes to the PBX until F8.
     terminal.type(KEY_F6).type_text("0612").type(KEY_F7).type(KEY_F6).type(KEY_F5);
@@ -67,7 +67,7 @@ TEST_F(AuxCallerInteractive, CallerIdWritesItsBlocksOnceWhenLeftAfterAStore) {
 }
 
 TEST_F(AuxCallerInteractive, CallerIdCopyAloneIsWrittenOnLeaving) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const std::size_t before = packets_traced();
     terminal.type(KEY_F2).type_text("2\r3\r").type(KEY_F8);
     EXPECT_EQ(run(caller_id_module), ScreenResult::left);
@@ -77,7 +77,7 @@ TEST_F(AuxCallerInteractive, CallerIdCopyAloneIsWrittenOnLeaving) {
 }
 
 TEST_F(AuxCallerInteractive, CallerIdExitWriteThatFailsSaysNothingCompleted) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const std::uint32_t first_write = packets_so_far() + transfer_packets(kCallerBlocks) + 1;
     for (std::uint32_t p = first_write; p < first_write + 20; ++p)
         settings.faults.drop_reply.insert(p);

@@ -149,7 +149,7 @@ TEST_F(Behaviours, ACopyTheTargetsCannotTakeStoresNothing) {
 }
 
 TEST_F(Behaviours, AnInteractiveSaveSendsTheWrittenDataNotice) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type(KEY_F7).type(KEY_F8);
     EXPECT_EQ(run(kBehaving), ScreenResult::left);
     EXPECT_EQ(pbx.written_notices(), 1);
@@ -160,7 +160,7 @@ TEST_F(Behaviours, AnInteractiveSaveSendsTheWrittenDataNotice) {
 
 // "Save completed" after F7, and again after the exit write only when the style announces it.
 TEST_F(Behaviours, AnAnnouncedExitWriteEndsWithSaveCompleted) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const struct {
         const ScreenModule& module;
         int times;

@@ -35,7 +35,7 @@ class CoLineInteractive : public SimScreenTest {
 };
 
 TEST_F(CoLineInteractive, EntryReadsTheLoadListAndShowsIt) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const DataBlock& names = SystemDataImage::block(0x05);  // not on the list
     image.block_words(names).set(0, 0x1234);
     image.set_system_data_present(1);
@@ -50,7 +50,7 @@ TEST_F(CoLineInteractive, EntryReadsTheLoadListAndShowsIt) {
 }
 
 TEST_F(CoLineInteractive, SavedChangeArrivesWithTheOtherBitsUnchanged) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type(KEY_SPACE);                // line 1 connected
     terminal.type(KEY_TAB).type_text("5");   // trunk group 5
     terminal.type(KEY_TAB).type(KEY_SPACE);  // dial P
@@ -70,7 +70,7 @@ TEST_F(CoLineInteractive, SavedChangeArrivesWithTheOtherBitsUnchanged) {
 }
 
 TEST_F(CoLineInteractive, FailedWriteKeepsThePageAsTyped) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     // No replies from the first write on.
     const std::uint32_t first_write = packets_so_far() + transfer_packets(kLoadList) + 1;
     for (std::uint32_t p = first_write; p < first_write + 50; ++p)
@@ -87,7 +87,7 @@ TEST_F(CoLineInteractive, FailedWriteKeepsThePageAsTyped) {
 
 TEST_F(CoLineInteractive, FailedEntryReadReturnsAtOnce) {
     settings.faults.refused_tables = {{0x18, 9}};
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     EXPECT_EQ(run(), ScreenResult::entry_read_failed);
     EXPECT_EQ(trimmed_row(screen, 24), "Abort system data saving");
     EXPECT_FALSE(terminal.showed(1, "CO Line Setting"));

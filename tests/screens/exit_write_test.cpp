@@ -63,7 +63,7 @@ constexpr int kRecordWrite = 0;
 class ExitWriteFails : public SimScreenTest, public ::testing::WithParamInterface<ExitWriter> {
   protected:
     void SetUp() override {
-        connect();
+        ASSERT_EQ(connect(), ConnectResult::connected);
         // The first write of the exit loses all its tries: a communication error.
         settings.faults.drop_writes = kTries;
     }
@@ -139,7 +139,7 @@ TEST_P(ExitWriteFails, ALineDroppedDuringTheExitWriteIsALostLink) {
 // F8 at the number prompt of a key screen: the failed write keeps the prompt; F8 asks there, N
 // stays at the prompt, and the jack's page then writes on F7.
 TEST_F(SimScreenTest, AFailedExitWriteFromTheNumberPromptKeepsThePrompt) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     settings.faults.drop_writes = kTries;
     terminal.type_text("1\r").type(KEY_TAB).type(KEY_SPACE).type(KEY_F7).type(KEY_F1);
     terminal.type(KEY_F8);  // the exit write fails

@@ -34,7 +34,7 @@ class KeysInteractiveVtr : public SimScreenTest {
 };
 
 TEST_F(KeysInteractive, FlexibleKeys1WritesOnceOnLeavingAfterStores) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const std::uint32_t before = packets_so_far();
     terminal.type_text("1\r").type(KEY_TAB).type(KEY_SPACE);  // key 13: MSG WAIT
     terminal.type(KEY_F7).type(KEY_F6).type(KEY_F7).type(KEY_F1).type(KEY_F8);
@@ -48,7 +48,7 @@ TEST_F(KeysInteractive, FlexibleKeys1WritesOnceOnLeavingAfterStores) {
 }
 
 TEST_F(KeysInteractive, NothingIsWrittenWhenNothingWasStored) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const std::uint32_t before = packets_so_far();
     terminal.type_text("3\r").type(KEY_SPACE).type(KEY_F1).type_text("Y").type(KEY_F8);
     EXPECT_EQ(run(dss_consoles_module), ScreenResult::left);
@@ -58,7 +58,7 @@ TEST_F(KeysInteractive, NothingIsWrittenWhenNothingWasStored) {
 }
 
 TEST_F(KeysInteractive, AOneTouchNumberArrivesWithItsPoolRecord) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type_text("34\r");
     for (int i = 0; i < 4; ++i) terminal.type(KEY_UP);  // from PF01 up to SPD0
     terminal.type_text("911").type(KEY_F7).type(KEY_F8);
@@ -74,7 +74,7 @@ TEST_F(KeysInteractive, AOneTouchNumberArrivesWithItsPoolRecord) {
 // The VTR key shows the extension number the PBX has for its port, and an F7 on the untouched
 // page stores the key as it was read, although no other screen has read the numbering.
 TEST_F(KeysInteractiveVtr, FlexibleKeys2ShowsAndKeepsAVtrKeyOfTheConnectedPbx) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type_text("1\r").type(KEY_F7).type(KEY_F8);
     EXPECT_EQ(run(flexible_keys_2_module), ScreenResult::left);
     EXPECT_TRUE(terminal.showed(15, " PF12(F12) VTR     :EXT[102 ]"));

@@ -27,7 +27,7 @@ class MiscInteractive : public SimScreenTest {
 };
 
 TEST_F(MiscInteractive, TheManagerIsJudgedAgainstThePbxsConsoles) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     ASSERT_NE(image.word(0x89C4), kJack7);
     for (int i = 0; i < 5; ++i) terminal.type(KEY_DOWN);  // to the Manager
     terminal.type(KEY_SPACE).type_text("07").type(KEY_F7);
@@ -40,7 +40,7 @@ TEST_F(MiscInteractive, TheManagerIsJudgedAgainstThePbxsConsoles) {
 }
 
 TEST_F(MiscInteractive, ASavedPasswordArrivesInThePbx) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type(KEY_DOWN).type(KEY_DOWN).type_text("9876543").type(KEY_F7).type(KEY_F8);
     const std::uint32_t before = packets_so_far();
     EXPECT_EQ(run(miscellaneous_module), ScreenResult::left);

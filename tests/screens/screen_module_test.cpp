@@ -71,7 +71,7 @@ constexpr ScreenModule kOnExit = screen_module({
 class OnExitScreen : public SimScreenTest {
   protected:
     void SetUp() override {
-        connect();
+        ASSERT_EQ(connect(), ConnectResult::connected);
         after_entry = packets_so_far() + transfer_packets(kBlocks);
     }
     bool pbx_bit(int page) const {

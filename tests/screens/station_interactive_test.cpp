@@ -32,7 +32,7 @@ class StationInteractive : public SimScreenTest {
 };
 
 TEST_F(StationInteractive, Station1SavesOnlyTheBitsThatChanged) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type(KEY_TAB).type(KEY_TAB).type(KEY_SPACE);  // jack 1: XDP Y
     terminal.type(KEY_F7).type(KEY_F8);
     EXPECT_EQ(run(station_setting_1_module), ScreenResult::left);
@@ -49,7 +49,7 @@ TEST_F(StationInteractive, Station1SavesOnlyTheBitsThatChanged) {
 }
 
 TEST_F(StationInteractive, Station2WritesOnceOnLeavingAfterAStore) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const std::uint32_t before = packets_so_far();
     terminal.type_text("5");  // jack 1's class of service
     terminal.type(KEY_F7).type(KEY_F7).type(KEY_F8);
@@ -62,7 +62,7 @@ TEST_F(StationInteractive, Station2WritesOnceOnLeavingAfterAStore) {
 }
 
 TEST_F(StationInteractive, Station2WritesNothingWhenNothingWasStored) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const std::uint32_t before = packets_so_far();
     terminal.type_text("5").type(KEY_F8).type_text("Y");
     EXPECT_EQ(run(station_setting_2_module), ScreenResult::left);

@@ -20,7 +20,7 @@ class SystemInteractive : public SimScreenTest {};
 constexpr int kRecordRead = 1, kRecordWrite = 0, kWrittenNotice = 10;
 
 TEST_F(SystemInteractive, DayNightSaveWritesItsBlocksThenTellsThePbxOnce) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const std::size_t before = packets_traced();
     terminal.type(KEY_SPACE);  // mode Auto
     terminal.type(KEY_F7).type(KEY_F8);
@@ -37,7 +37,7 @@ TEST_F(SystemInteractive, DayNightSaveWritesItsBlocksThenTellsThePbxOnce) {
 }
 
 TEST_F(SystemInteractive, DayNightSendsNoNoticeWhenTheWriteFails) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     constexpr BlockId kBlocks[] = {0x09, 0x15};
     const std::uint32_t first_write = packets_so_far() + transfer_packets(kBlocks) + 1;
     for (std::uint32_t p = first_write; p < first_write + 20; ++p)
@@ -50,7 +50,7 @@ TEST_F(SystemInteractive, DayNightSendsNoNoticeWhenTheWriteFails) {
 }
 
 TEST_F(SystemInteractive, FlexibleNumberingReadsTheNumbersButWritesItsOwnBlockOnly) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const std::size_t before = packets_traced();
     // Feature 22 (cell 4) from "*03" to "7".
     for (int i = 0; i < 4; ++i) terminal.type(KEY_TAB);
@@ -70,7 +70,7 @@ TEST_F(SystemInteractive, TimerSaveKeepsTheBytesOfOtherScreens) {
     SystemDataImage& pbx_image = pbx.data();
     pbx_image.set_byte(0x4440, 0x5A);
     pbx_image.set_byte(0x4444, 16);
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type_text("100").type(KEY_F7).type(KEY_F8);
     EXPECT_EQ(run(timer_module), ScreenResult::left);
     EXPECT_EQ(pbx_data().byte(0x4435), 100);

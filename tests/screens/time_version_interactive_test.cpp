@@ -24,7 +24,7 @@ class TimeAndVersion : public SimScreenTest {
 };
 
 TEST_F(TimeAndVersion, SystemTimeShowsThePbxsClock) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type(KEY_F8);
     EXPECT_EQ(open(screen_number::system_time), ScreenResult::left);
     EXPECT_TRUE(terminal.showed(1, "System Time"));
@@ -34,7 +34,7 @@ TEST_F(TimeAndVersion, SystemTimeShowsThePbxsClock) {
 }
 
 TEST_F(TimeAndVersion, SystemTimeSetsTheClockWithTheSecondsAtZero) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type_text("94").type(KEY_TAB).type(KEY_SPACE);  // 94, Nov
     terminal.type(KEY_F7).type(KEY_F8);
     EXPECT_EQ(open(screen_number::system_time), ScreenResult::left);
@@ -52,7 +52,7 @@ TEST_F(TimeAndVersion, SystemTimeSetsTheClockWithTheSecondsAtZero) {
 }
 
 TEST_F(TimeAndVersion, ATimeThePbxRefusesIsAnInputErrorAndTheScreenStays) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     const packet::ClockBytes before = pbx_clock();
     for (int i = 0; i < 4; ++i) terminal.type(KEY_TAB);  // to the hour
     terminal.type_text("13").type(KEY_F7);
@@ -66,7 +66,7 @@ TEST_F(TimeAndVersion, ATimeThePbxRefusesIsAnInputErrorAndTheScreenStays) {
 }
 
 TEST_F(TimeAndVersion, AClockThatCannotBeReadReturnsToTheMenu) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     for (std::uint32_t p = packets_so_far() + 1; p <= packets_so_far() + 3; ++p)
         settings.faults.drop_reply.insert(p);
     EXPECT_EQ(open(screen_number::system_time), ScreenResult::entry_read_failed);
@@ -75,7 +75,7 @@ TEST_F(TimeAndVersion, AClockThatCannotBeReadReturnsToTheMenu) {
 }
 
 TEST_F(TimeAndVersion, VersionShowsBothUnitsAndTakesOnlyHelpAndExit) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type_text("1").type(KEY_ENTER).type(KEY_F7).type(KEY_DOWN).type(KEY_F8);
     EXPECT_EQ(open(screen_number::version), ScreenResult::left);
     EXPECT_TRUE(terminal.showed(12, "                        Master = [LM7700-M Ver2.00]"));
@@ -91,7 +91,7 @@ class VersionOfOneUnit : public TimeAndVersion {
 };
 
 TEST_F(VersionOfOneUnit, AnAbsentSlaveKeepsABlankTextWithoutAnError) {
-    connect();
+    ASSERT_EQ(connect(), ConnectResult::connected);
     terminal.type(KEY_F8);
     EXPECT_EQ(open(screen_number::version), ScreenResult::left);
     EXPECT_TRUE(terminal.showed(12, "                        Master = [LM7700-M Ver2.00]"));
