@@ -43,29 +43,6 @@ TEST_F(AuxCallerInteractive, MusicPagingWritesItsBlocksKeepingTheOtherBits) {
     EXPECT_EQ(pbx_data().word(0x2ABC), 0x0083);
 }
 
-TEST_F(AuxCallerInteractive, CallerIdLeftWithoutAStoreSendsNothing) {
-    ASSERT_EQ(connect(), ConnectResult::connected);
-    const std::size_t before = packets_traced();
-    terminal.type_text("123").type(KEY_F6).type_text("Y").type(KEY_F8);
-    EXPECT_EQ(run(caller_id_module), ScreenResult::left);
-    EXPECT_TRUE(terminal.showed(24, question::discard));
-    EXPECT_EQ(packet_types_from(before), packets(transfer_packets(kCallerBlocks), 0));
-}
-
-TEST_F(AuxCallerInteractive, CallerIdWritesItsBlocksOnceWhenLeftAfterAStore) {
-    ASSERT_EQ(connect(), ConnectResult::connected);
-    const std::size_t before = packets_traced();
-    // F7 on page 2, then more paging: nothing goes to the PBX until F8.
-    terminal.type(KEY_F6).type_text("0612").type(KEY_F7).type(KEY_F6).type(KEY_F5);
-    terminal.type(KEY_F8);
-    EXPECT_EQ(run(caller_id_module), ScreenResult::left);
-    const auto reads = static_cast<std::size_t>(transfer_packets(kCallerBlocks));
-    EXPECT_EQ(packet_types_from(before), packets(reads, reads));
-    EXPECT_EQ(terminal.times_shown(24, "Save completed"), 2);  // the F7, and the write on leaving
-    EXPECT_EQ(pbx_data().word(0xC33E + 6 * 10), 0x4A61);
-    for (BlockId id : kCallerBlocks) EXPECT_TRUE(same_block(id)) << id;
-}
-
 TEST_F(AuxCallerInteractive, CallerIdCopyAloneIsWrittenOnLeaving) {
     ASSERT_EQ(connect(), ConnectResult::connected);
     const std::size_t before = packets_traced();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The screens that write their save list on leaving, against the simulated PBX when that write
-// fails: the PBX loses the first writes (neither applied nor answered). The screen stays with
-// its page and the edit; an F7 then writes at once, and F8 leaves without writing only after the
-// discard question. A line that drops during the exit write is a lost link.
+// The screens that write their save list on leaving, against the simulated PBX: stores are
+// written once when the screen is left, and nothing without a store. When that write fails (the
+// PBX loses the first writes: neither applied nor answered) the screen stays with its page and
+// the edit; an F7 then writes at once, and F8 leaves without writing only after the discard
+// question. A line that drops during the exit write is a lost link.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -60,13 +61,9 @@ std::vector<BlockId> save_list(const ScreenModule& m) {
 constexpr std::uint32_t kTries = 3;  // every request is tried three times
 constexpr int kRecordWrite = 0;
 
-class ExitWriteFails : public SimScreenTest, public ::testing::WithParamInterface<ExitWriter> {
+class ExitWrite : public SimScreenTest, public ::testing::WithParamInterface<ExitWriter> {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(connect(), ConnectResult::connected);
-        // The first write of the exit loses all its tries: a communication error.
-        settings.faults.drop_writes = kTries;
-    }
+    void SetUp() override { ASSERT_EQ(connect(), ConnectResult::connected); }
     const ScreenModule& module() const { return GetParam().module; }
     // Types the edit, its F7 and the F8 whose write fails; the number of the key read next.
     std::size_t edit_save_and_leave() {
@@ -98,6 +95,50 @@ class ExitWriteFails : public SimScreenTest, public ::testing::WithParamInterfac
     long writes_sent() const {
         const std::vector<int> types = packet_types_from(0);
         return std::count(types.begin(), types.end(), kRecordWrite);
+    }
+};
+
+// The "Save completed" of each of `stores` F7s, and of the exit write where it announces itself.
+int save_messages(const ScreenModule& m, int stores) {
+    return stores + (m.save_style == SaveStyle::on_exit_announced ? 1 : 0);
+}
+
+TEST_P(ExitWrite, StoresAreWrittenOnceOnLeaving) {
+    GetParam().edit(terminal);
+    terminal.type(KEY_F7).type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(module()), ScreenResult::left);
+    EXPECT_EQ(terminal.times_shown(24, "Save completed"), save_messages(module(), 2));
+    EXPECT_FALSE(terminal.showed(24, question::discard));
+    EXPECT_EQ(writes_sent(), transfer_packets(module().blocks.save));
+    EXPECT_FALSE(pbx_as_before());
+    EXPECT_TRUE(pbx_as_image());
+}
+
+TEST_P(ExitWrite, AStoreIsNotWrittenBeforeTheScreenIsLeft) {
+    GetParam().edit(terminal);
+    terminal.type(KEY_F7);
+    EXPECT_THROW(run(module()), ScriptExhausted);
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_EQ(writes_sent(), 0);
+    EXPECT_TRUE(pbx_as_before());
+}
+
+TEST_P(ExitWrite, LeavingWithoutAStoreWritesNothing) {
+    GetParam().edit(terminal);
+    terminal.type(KEY_F8).type_text("Y");
+    EXPECT_EQ(run(module()), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(24, question::discard));
+    EXPECT_FALSE(terminal.showed(24, "Now loading system data"));
+    EXPECT_EQ(writes_sent(), 0);
+    EXPECT_TRUE(pbx_as_before());
+}
+
+class ExitWriteFails : public ExitWrite {
+  protected:
+    void SetUp() override {
+        ExitWrite::SetUp();
+        // The first write of the exit loses all its tries: a communication error.
+        settings.faults.drop_writes = kTries;
     }
 };
 
@@ -154,8 +195,10 @@ TEST_F(SimScreenTest, AFailedExitWriteFromTheNumberPromptKeepsThePrompt) {
     EXPECT_TRUE(same_block(0x4C));
 }
 
+const auto kWriterName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(OnExitScreens, ExitWrite, ::testing::ValuesIn(kExitWriters), kWriterName);
 INSTANTIATE_TEST_SUITE_P(OnExitScreens, ExitWriteFails, ::testing::ValuesIn(kExitWriters),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kWriterName);
 
 }  // namespace
 }  // namespace e7700::testing

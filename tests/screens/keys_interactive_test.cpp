@@ -14,10 +14,7 @@
 namespace e7700::testing {
 namespace {
 
-constexpr BlockId kKeys1Load[] = {0x03, 0x04, 0x06, 0x08, 0x4C, 0xC3};
-constexpr BlockId kKeys1Save[] = {0x4C, 0xC3};
 constexpr BlockId kKeys2Save[] = {0x4D, 0xA7, 0xC3};
-constexpr BlockId kDssLoad[] = {0x03, 0x04, 0x06, 0x08, 0x49, 0x4E, 0x4F, 0xC3};
 
 using KeysInteractive = SimScreenTest;
 
@@ -32,30 +29,6 @@ class KeysInteractiveVtr : public SimScreenTest {
   protected:
     KeysInteractiveVtr() : SimScreenTest(pbx_with_a_vtr_key()) {}
 };
-
-TEST_F(KeysInteractive, FlexibleKeys1WritesOnceOnLeavingAfterStores) {
-    ASSERT_EQ(connect(), ConnectResult::connected);
-    const std::uint32_t before = packets_so_far();
-    terminal.type_text("1\r").type(KEY_TAB).type(KEY_SPACE);  // key 13: MSG WAIT
-    terminal.type(KEY_F7).type(KEY_F6).type(KEY_F7).type(KEY_F1).type(KEY_F8);
-    EXPECT_EQ(run(flexible_keys_1_module), ScreenResult::left);
-    EXPECT_EQ(terminal.times_shown(24, "Save completed"), 2);
-    EXPECT_EQ(trimmed_row(screen, 24), "System data loading completed");
-    EXPECT_EQ(packets_so_far() - before,
-              transfer_packets(kKeys1Load) + transfer_packets(kKeys1Save));
-    EXPECT_EQ(word_of(pbx_data(), 0x4C, 0, 12) >> 12, 3);
-    for (BlockId id : kKeys1Save) EXPECT_TRUE(same_block(id)) << id;
-}
-
-TEST_F(KeysInteractive, NothingIsWrittenWhenNothingWasStored) {
-    ASSERT_EQ(connect(), ConnectResult::connected);
-    const std::uint32_t before = packets_so_far();
-    terminal.type_text("3\r").type(KEY_SPACE).type(KEY_F1).type_text("Y").type(KEY_F8);
-    EXPECT_EQ(run(dss_consoles_module), ScreenResult::left);
-    EXPECT_EQ(packets_so_far() - before, transfer_packets(kDssLoad));  // the entry read only
-    EXPECT_FALSE(terminal.showed(24, "Now loading system data"));
-    EXPECT_EQ(word_of(pbx_data(), 0x49, 2), kNoNumber);
-}
 
 TEST_F(KeysInteractive, AOneTouchNumberArrivesWithItsPoolRecord) {
     ASSERT_EQ(connect(), ConnectResult::connected);

@@ -68,44 +68,6 @@ constexpr ScreenModule kOnExit = screen_module({
     .save_style = SaveStyle::on_exit,
 });
 
-class OnExitScreen : public SimScreenTest {
-  protected:
-    void SetUp() override {
-        ASSERT_EQ(connect(), ConnectResult::connected);
-        after_entry = packets_so_far() + transfer_packets(kBlocks);
-    }
-    bool pbx_bit(int page) const {
-        return pbx_data().record_words(og_block(), record_of(page))[0] & 1;
-    }
-    std::uint32_t after_entry = 0;
-};
-
-TEST_F(OnExitScreen, SaveStoresAndTheExitWritesTheList) {
-    terminal.type(KEY_SPACE).type(KEY_F7).type(KEY_F6).type(KEY_F6).type(KEY_F8);
-    EXPECT_EQ(run(kOnExit), ScreenResult::left);
-    EXPECT_TRUE(terminal.showed(24, "Save completed"));
-    EXPECT_TRUE(pbx_bit(0));
-    EXPECT_EQ(image.current_unit(), 1);  // left on page 3, the slave unit's first
-    EXPECT_EQ(packets_so_far(), after_entry + transfer_packets(kBlocks));
-    for (BlockId id : kBlocks) EXPECT_TRUE(same_block(id)) << id;
-}
-
-TEST_F(OnExitScreen, SaveAloneWritesNothing) {
-    terminal.type(KEY_SPACE).type(KEY_F7);
-    EXPECT_THROW(run(kOnExit), ScriptExhausted);
-    EXPECT_TRUE(image.record_words(og_block(), 0)[0] & 1);
-    EXPECT_FALSE(pbx_bit(0));
-    EXPECT_EQ(packets_so_far(), after_entry);
-}
-
-TEST_F(OnExitScreen, LeavingWithoutAStoreWritesNothing) {
-    terminal.type(KEY_SPACE).type(KEY_F8).type_text("Y");
-    EXPECT_EQ(run(kOnExit), ScreenResult::left);
-    EXPECT_TRUE(terminal.showed(24, question::discard));
-    EXPECT_EQ(packets_so_far(), after_entry);
-    EXPECT_FALSE(pbx_bit(0));
-}
-
 // Pages by configuration: which page the screen starts on and where paging wraps.
 class UnitScopeScreen : public ScreenTest {};
 

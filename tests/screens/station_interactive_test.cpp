@@ -14,7 +14,6 @@ namespace e7700::testing {
 namespace {
 
 constexpr BlockId kStation1Load[] = {0x03, 0x04, 0x05, 0x08, 0x16, 0x1C, 0x21, 0x22};
-constexpr BlockId kStation2[] = {0x45, 0x46, 0x47, 0x50, 0xC3};
 
 // The factory data as the station screens store it: every port in extension group 1 and the
 // names zero after their (blank) text, so that saving a page changes only what was typed.
@@ -46,29 +45,6 @@ TEST_F(StationInteractive, Station1SavesOnlyTheBitsThatChanged) {
         EXPECT_TRUE(std::equal(want.begin(), want.end(), got.begin(), got.end()));
         EXPECT_TRUE(same_block(id));
     }
-}
-
-TEST_F(StationInteractive, Station2WritesOnceOnLeavingAfterAStore) {
-    ASSERT_EQ(connect(), ConnectResult::connected);
-    const std::uint32_t before = packets_so_far();
-    terminal.type_text("5");  // jack 1's class of service
-    terminal.type(KEY_F7).type(KEY_F7).type(KEY_F8);
-    EXPECT_EQ(run(station_setting_2_module), ScreenResult::left);
-    EXPECT_TRUE(terminal.showed(24, "Save completed"));
-    EXPECT_EQ(trimmed_row(screen, 24), "System data loading completed");
-    EXPECT_EQ(packets_so_far() - before, 2 * transfer_packets(kStation2));
-    EXPECT_EQ(word_of(pbx_data(), 0x45, 0) & 0x7, 4);
-    for (BlockId id : kStation2) EXPECT_TRUE(same_block(id)) << id;
-}
-
-TEST_F(StationInteractive, Station2WritesNothingWhenNothingWasStored) {
-    ASSERT_EQ(connect(), ConnectResult::connected);
-    const std::uint32_t before = packets_so_far();
-    terminal.type_text("5").type(KEY_F8).type_text("Y");
-    EXPECT_EQ(run(station_setting_2_module), ScreenResult::left);
-    EXPECT_EQ(packets_so_far() - before, transfer_packets(kStation2));  // the entry read only
-    EXPECT_FALSE(terminal.showed(24, "Now loading system data"));
-    EXPECT_EQ(word_of(pbx_data(), 0x45, 0) & 0x7, 0);
 }
 
 }  // namespace
