@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The tables of the System, Toll Restriction, ARS and Aux. Ports menus' screens, Additional
-// Function and Caller ID: each screen's number, key set, field count and cell
-// stride as the screen list gives them, fields that stand apart from each other and from the
-// static texts, and help that opens on a page holding the field's item.
+// Function and Caller ID: each screen's number, key set, field count and cell stride as the
+// screen list gives them, and help that opens on a page holding the field's item. Over every
+// table of the tool: fields that stand apart from each other and from the static texts.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -85,6 +85,7 @@ std::vector<std::pair<int, int>> field_cells(const FieldDef& f) {
                 cells.emplace_back(c, f.entry_row);
             break;
         case FieldType::plain_entry:
+        case FieldType::static_list:  // a menu's number entry
             for (int c = f.entry_column; c < f.entry_column + f.width; ++c)
                 cells.emplace_back(c, f.entry_row);
             break;
@@ -94,6 +95,11 @@ std::vector<std::pair<int, int>> field_cells(const FieldDef& f) {
         case FieldType::option_jack:
         case FieldType::time_of_day:
         case FieldType::hour:
+        case FieldType::option_number:
+        case FieldType::option_number_per_unit:
+        case FieldType::flexible_key:
+        case FieldType::flexible_key_restricted:
+        case FieldType::flexible_key_more_restricted:
             for (int c = f.option_column; c < f.option_column + f.option_stride - 1; ++c)
                 cells.emplace_back(c, f.option_row);
             break;
@@ -124,10 +130,15 @@ int cell_length(const FieldDef& f) {
     }
 }
 
-TEST(SystemTables, FieldsStandApartFromEachOtherAndFromTheTexts) {
-    for (const Listed& s : kSystemScreens) {
-        SCOPED_TRACE(s.number);
-        const ScreenDef& def = *testing::find_table(s.number);
+// Every table of every screen, the menus' and the engineering tools' too.
+TEST(ScreenTables, FieldsStandApartFromEachOtherAndFromTheTexts) {
+    int tables = 0;
+    for (int number = 0; number <= 65; ++number) {
+        const ScreenDef* table = testing::find_table(number);
+        if (table == nullptr) continue;
+        ++tables;
+        SCOPED_TRACE(number);
+        const ScreenDef& def = *table;
         std::map<std::pair<int, int>, std::string> taken;
         for (const ScreenItem& it : def.items) {
             if (it.kind != ItemKind::text) continue;
@@ -147,9 +158,12 @@ TEST(SystemTables, FieldsStandApartFromEachOtherAndFromTheTexts) {
                                    << " covers " << it->second;
             }
             // The text and its terminator fit the cell.
-            EXPECT_LT(cell_length(f), s.stride) << "field " << i;
+            if (def.cell_stride > 0) {
+                EXPECT_LT(cell_length(f), def.cell_stride) << "field " << i;
+            }
         }
     }
+    EXPECT_EQ(tables, 66) << "every number has its table";
 }
 
 TEST(SystemTables, EveryFieldsHelpOpensOnItsItem) {
