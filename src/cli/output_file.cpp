@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "cli/terminal_text.h"
+#include "platform/private_files.h"
 
 namespace e7700::ctl {
 namespace {
@@ -67,14 +68,15 @@ bool copy_to_stdout(const std::filesystem::path& path, TerminalText* text, std::
 }
 
 // An empty temporary file from the pattern (ending in XXXXXX), or nothing.
-std::optional<PendingFile> make_temporary(std::string pattern) {
+std::optional<PendingFile> make_temporary(std::string pattern,
+                                          const std::optional<std::filesystem::path>& target) {
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     PendingFile file{std::filesystem::path(pattern)};
-    // mkostemp makes the file for its owner alone; the output is as readable as any new file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // The listing holds the system password: the file is its owner's alone, as mkostemp made
+    // it, until it replaces a file whose permissions it then takes.
+    make_private(fd);
+    if (target) take_attributes_of(*target, fd);
     ::close(fd);
     return file;
 }
@@ -87,7 +89,7 @@ std::optional<OutputFile> OutputFile::create(const std::optional<std::filesystem
                                       : target->has_parent_path() ? target->parent_path()
                                                                   : ".";
     const std::string name = target ? "." + target->filename().string() : "e7700ctl-listing";
-    auto temporary = make_temporary((dir / (name + ".XXXXXX")).string());
+    auto temporary = make_temporary((dir / (name + ".XXXXXX")).string(), target);
     if (!temporary) {
         error = (target ? target->string() + ": cannot be written in " : "no temporary file in ") +
                 dir.string() + ": " + strerror(errno);

@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "console/print_file.h"
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "console/messages.h"
+#include "platform/open_with_mode.h"
 
 namespace e7700 {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// Opens the print file for appending, creating it when it is missing.
-File open_print_file(Console& console) {
-    const std::string path = (console.work_dir / kPrintFileName).string();
-    return File(std::fopen(path.c_str(), "ab"));
+// Opens the print file for appending, creating it when it is missing: its owner's alone, as
+// a screen image of Miscellaneous holds the system password.
+FileHandle open_print_file(Console& console) {
+    const auto path = console.work_dir / kPrintFileName;
+    FileHandle file = open_with_mode(path, "AB");
+    return file.is_open() ? std::move(file) : open_with_mode(path, "CB", NewFile::owner_only);
 }
 
 std::string row_line(const CellGrid& cells, int row) {
@@ -33,10 +29,6 @@ std::string row_line(const CellGrid& cells, int row) {
     return line;
 }
 
-bool close_ok(File file) {
-    return std::fclose(file.release()) == 0;
-}
-
 }  // namespace
 
 bool print_screen_rows(Console& console, int first_row, int last_row) {
@@ -48,8 +40,8 @@ bool print_screen_rows(Console& console, int first_row, int last_row) {
         s.set_cursor_state(cursor);
         return false;
     }
-    File file = open_print_file(console);
-    if (!file) {
+    FileHandle file = open_print_file(console);
+    if (!file.is_open()) {
         show_error(console, ErrorCode::save_error);
         s.set_cursor_state(cursor);
         return false;
@@ -59,10 +51,9 @@ bool print_screen_rows(Console& console, int first_row, int last_row) {
     bool ok = true;
     for (int row = std::max(first_row, 0); ok && row <= std::min(last_row, kScreenRows - 1);
          ++row) {
-        const std::string line = row_line(copy->cells, row);
-        ok = std::fwrite(line.data(), 1, line.size(), file.get()) == line.size();
+        ok = file.write(row_line(copy->cells, row));
     }
-    ok = close_ok(std::move(file)) && ok;
+    ok = file.close() && ok;
     s.restore_screen(std::move(copy));
     s.set_cursor_state(cursor);
     return ok;
@@ -72,13 +63,13 @@ bool append_print_text(Console& console, std::string_view text) {
     Screen& s = console.screen;
     const CursorState cursor = s.cursor();
     s.cursor_visible(false);
-    File file = open_print_file(console);
+    FileHandle file = open_print_file(console);
     bool ok = false;
-    if (!file) {
+    if (!file.is_open()) {
         show_error(console, ErrorCode::save_error);
     } else {
-        ok = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-        ok = close_ok(std::move(file)) && ok;
+        ok = file.write(text);
+        ok = file.close() && ok;
     }
     s.set_cursor_state(cursor);
     return ok;

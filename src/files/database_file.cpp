@@ -13,6 +13,7 @@
 
 #include "platform/open_with_mode.h"
 #include "platform/pending_files.h"
+#include "platform/private_files.h"
 #include "sysdata/block_table.h"
 
 namespace e7700 {
@@ -58,21 +59,16 @@ TempFile create_temp_beside(const std::filesystem::path& target) {
         name += '.';
         name += std::to_string(attempt);
         auto p = dir / name;
-        const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return {FileHandle(fd, Translation::binary), PendingFile(p)};
+        // The backup holds the system password: its owner's alone until it replaces a file
+        // whose permissions it then takes.
+        const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFileMode);
+        if (fd >= 0) {
+            make_private(fd);
+            return {FileHandle(fd, Translation::binary), PendingFile(p)};
+        }
         if (errno != EEXIST) break;
     }
     return {};
-}
-
-// The existing target's permissions and owner go to the replacement.
-void copy_attributes(const std::filesystem::path& target, const FileHandle& temp) {
-    struct stat st;
-    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    if (::fchown(temp.fd(), st.st_uid, st.st_gid) != 0) {
-        // Not permitted for other owners: the file keeps ours.
-    }
-    ::fchmod(temp.fd(), st.st_mode & 07777);
 }
 
 bool write_contents(FileHandle& out, const SystemDataImage& image, std::string_view comment) {
@@ -141,7 +137,7 @@ SaveResult save_database_file(const SystemDataImage& image, const std::filesyste
     if (!replaceable(target)) return SaveResult::create_failed;
     TempFile temp = create_temp_beside(target);
     if (!temp.file.is_open()) return SaveResult::create_failed;
-    copy_attributes(target, temp.file);
+    take_attributes_of(target, temp.file.fd());  // a replaced file keeps its permissions
 
     const bool written = write_contents(temp.file, image, comment) &&
                          copy_old_tail(target, temp.file) && temp.file.sync();

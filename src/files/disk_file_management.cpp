@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/disk_file_management.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "forms/field_editors.h"
 #include "forms/help.h"
 #include "forms/tables/disk_files.h"
+#include "platform/private_files.h"
 
 namespace e7700 {
 namespace {
@@ -277,9 +279,13 @@ void Session::ascii_command() {
         resolve(detail::without_blanks(name) + std::string(kListingExtension));
     bool written = false;
     if (path) {
-        ::unlink(path->c_str());  // the listing is only ever appended to
+        // The listing is only ever appended to: an old one goes first, and the new one
+        // (its owner's alone when new) takes its permissions.
+        const auto kept = kept_permissions(*path);
+        ::unlink(path->c_str());
         ListingProgressBar progress(console_);
         written = write_ascii_listing({*path, page_length, &progress}, image_, files_.listing);
+        if (kept) ::chmod(path->c_str(), *kept);
     }
     // A listing that stopped early is reported, not announced as complete.
     if (written)

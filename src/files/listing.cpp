@@ -90,7 +90,7 @@ void put_row_numbers(ListingPage& page, const RowNumbers& numbers) {
 
 bool append_page(const std::filesystem::path& path, const ListingPage& page) {
     FileHandle file = open_with_mode(path, "AT");
-    if (!file.is_open()) file = open_with_mode(path, "CT");
+    if (!file.is_open()) file = open_with_mode(path, "CT", NewFile::owner_only);
     if (!file.is_open()) return false;
     // The page goes out in one write: a listing is hundreds of pages of 25 lines or more.
     std::string text;
@@ -127,7 +127,8 @@ bool write_ascii_listing(const ListingTarget& target, SystemDataImage& image,
     if (!valid_page_length(target.page_length)) return false;
     // The file exists from the start, so that a target that cannot be written is found before
     // any screen is rendered and an empty listing is still a file.
-    FileHandle file = open_with_mode(target.path, "CT");
+    // The Miscellaneous page holds the system password: a new listing is its owner's alone.
+    FileHandle file = open_with_mode(target.path, "CT", NewFile::owner_only);
     if (!file.is_open() || !file.close()) return false;
     KeepCurrentUnit keep(image);
     if (target.progress != nullptr) target.progress->begin(listed_page_count(image, listing));

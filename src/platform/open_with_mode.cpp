@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/private_files.h"
+
 namespace e7700 {
 
 namespace {
@@ -67,15 +69,31 @@ std::optional<OpenMode> parse_open_mode(std::string_view mode) {
     return m;
 }
 
-FileHandle open_with_mode(const std::filesystem::path& path, std::string_view mode) {
+FileHandle open_with_mode(const std::filesystem::path& path, std::string_view mode,
+                          NewFile created) {
     const auto m = parse_open_mode(mode);
     if (!m) return {};
     // Opened without waiting: a FIFO under the name would otherwise block the open (reading)
     // or the first write (read and write) until another program comes along.
-    int fd;
-    do {
-        fd = ::open(path.c_str(), open_flags(m->access) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const auto open_once = [&](int flags, mode_t permissions) {
+        int fd;
+        do {
+            fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, permissions);
+        } while (fd < 0 && errno == EINTR);
+        return fd;
+    };
+    const int access = open_flags(m->access);
+    int fd = -1;
+    if (m->access == OpenAccess::create && created == NewFile::owner_only) {
+        // Created here: made private before anything is written; else opened as it is.
+        fd = open_once(access | O_EXCL, kPrivateFileMode);
+        if (fd >= 0)
+            make_private(fd);
+        else if (errno == EEXIST)
+            fd = open_once(access & ~O_CREAT, 0);
+    } else {
+        fd = open_once(access, 0666);
+    }
     if (fd < 0) return {};
     struct stat st;
     const int flags = ::fcntl(fd, F_GETFL);

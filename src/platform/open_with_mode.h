@@ -4,8 +4,9 @@
 //   first letter (either case)  R read only
 //                               W read and write, the file must exist
 //                               A read and write, every write goes to the end, must exist
-//                               C read and write, created (rw for everyone, less the umask)
-//                                 when missing; an existing file keeps its contents
+//                               C read and write, created when missing (for everyone less
+//                                 the umask, or its owner alone: NewFile); an existing file
+//                                 keeps its contents
 //   second letter (either case) B binary, T text (each "\n" written becomes "\r\n"),
 //                               absent: binary (Linux has no other default)
 // Any other letter, or more than two, gives a closed handle without touching the file system.
@@ -67,7 +68,13 @@ class FileHandle {
     Translation translation_ = Translation::binary;
 };
 
+// Who may read a file that a C open creates: everyone, less the umask; or its owner alone
+// (kPrivateFileMode, whatever the umask), for files that can hold system data. A file that
+// exists keeps its permissions either way.
+enum class NewFile { for_everyone, owner_only };
+
 // The opened file, or a closed handle when the mode is invalid or the file cannot be opened.
-FileHandle open_with_mode(const std::filesystem::path& path, std::string_view mode);
+FileHandle open_with_mode(const std::filesystem::path& path, std::string_view mode,
+                          NewFile created = NewFile::for_everyone);
 
 }  // namespace e7700

@@ -26,6 +26,7 @@
 #include "cli/e2e_support.h"
 #include "files/database_file.h"
 #include "sim/simulator_process.h"
+#include "support/file_modes.h"
 #include "support/temp_dir.h"
 
 namespace e7700 {
@@ -101,6 +102,7 @@ class CtlAgainstSimulator : public ::testing::Test {
 };
 
 TEST_F(CtlAgainstSimulator, BackupThenRestoreRoundTripIsByteIdenticalInTheSimulatorsTables) {
+    testing::ScopedUmask mask(022);
     const std::string sample = file_text(kFixtures / "SAMPLE.DBD");
     {
         auto site = start({"--load", (kFixtures / "SAMPLE.DBD").string()});
@@ -112,6 +114,7 @@ TEST_F(CtlAgainstSimulator, BackupThenRestoreRoundTripIsByteIdenticalInTheSimula
     }
     const std::string backup = file_text(at("SITE.DBD"));
     ASSERT_EQ(backup.size(), kDatabaseFileBytes);
+    EXPECT_EQ(testing::permissions_of(at("SITE.DBD")), 0600) << "it holds the password";
     EXPECT_EQ(backup.substr(0, kDatabaseCommentLength), "NIGHTLY" + std::string(23, ' '));
     EXPECT_EQ(data_of(backup), data_of(sample));
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,6 +20,7 @@
 #include "files/listing.h"
 #include "platform/cp437.h"
 #include "screens/registry.h"
+#include "support/file_modes.h"
 #include "support/temp_dir.h"
 
 namespace e7700 {
@@ -78,6 +80,21 @@ TEST_F(CtlFiles, ListingIsTheToolsOwnAsciiConversion) {
         fs::remove(at("TOOL.DBA"));
         fs::remove(at("TOOL30.DBA"));
     }
+}
+
+// A listing holds the system password: a new one is its owner's alone; one it replaces keeps
+// its mode.
+TEST_F(CtlFiles, AListingFileIsItsOwnersAloneUnlessItReplacesOne) {
+    copy_fixture("SAMPLE.DBD");
+    testing::ScopedUmask mask(022);
+    ASSERT_EQ(ctl({"listing", "SAMPLE.DBD", "-o", "NEW.DBA"}).status, 0);
+    EXPECT_EQ(testing::permissions_of(at("NEW.DBA")), 0600);
+    std::ofstream(at("OLD.DBA")) << "old";
+    fs::permissions(at("OLD.DBA"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(ctl({"listing", "SAMPLE.DBD", "-o", "OLD.DBA"}).status, 0);
+    EXPECT_EQ(testing::permissions_of(at("OLD.DBA")), 0640);
+    EXPECT_EQ(file_text(at("OLD.DBA")), file_text(at("NEW.DBA")));
 }
 
 TEST_F(CtlFiles, InfoTellsWhetherAFileIsComplete) {

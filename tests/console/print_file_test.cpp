@@ -9,6 +9,7 @@
 
 #include "console/keyboard.h"
 #include "support/console_fixture.h"
+#include "support/file_modes.h"
 
 namespace e7700 {
 namespace {
@@ -24,6 +25,7 @@ class PrintFileTest : public testing::ConsoleTest {
 };
 
 TEST_F(PrintFileTest, AltPTwiceAppendsTwoScreenImagesWithoutTheMessage) {
+    testing::ScopedUmask mask(022);
     screen.put_text("Main Menu   ", attr::normal, 1, 1);
     screen.put_text("\x82t\xE9", attr::normal, 3, 3);  // CP437 bytes go as they are
     screen.put_text("prompt", attr::normal, 1, 24);
@@ -35,6 +37,8 @@ TEST_F(PrintFileTest, AltPTwiceAppendsTwoScreenImagesWithoutTheMessage) {
     for (int r = 4; r <= 23; ++r) one += "\r\n";
     one += "prompt\r\n\r\n";
     EXPECT_EQ(file_text(), one + one);
+    // A screen image of Miscellaneous holds the system password.
+    EXPECT_EQ(testing::permissions_of(dir.path() / "P7700.PRT"), 0600);
     EXPECT_EQ(terminal.beeps(), 2);
     EXPECT_EQ(testing::trimmed_row(screen, 24), "prompt");
     EXPECT_EQ(screen.cursor().column, 5);

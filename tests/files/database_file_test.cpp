@@ -13,6 +13,7 @@
 #include <string>
 
 #include "files/file_layout.h"
+#include "support/file_modes.h"
 #include "support/temp_dir.h"
 
 namespace e7700 {
@@ -113,6 +114,18 @@ TEST(DatabaseFileSave, ReplacesAnExistingFileKeepingItsTailAndMode) {
     for (const DataBlock& b : kDataBlocks)
         EXPECT_TRUE(std::ranges::equal(loaded->block_bytes(b), image->block_bytes(b)))
             << "block 0x" << std::hex << int(b.id);
+}
+
+// A backup holds the system password: a new one is its owner's alone, whatever the umask.
+TEST(DatabaseFileSave, ANewBackupIsItsOwnersAlone) {
+    testing::TempDir dir;
+    auto image = patterned_image(1);
+    for (const mode_t mask : {mode_t{022}, mode_t{0}, mode_t{0277}}) {
+        testing::ScopedUmask scoped(mask);
+        const auto file = dir / ("NEW" + std::to_string(mask) + ".DBD");
+        ASSERT_EQ(save_database_file(*image, file, kComment), SaveResult::saved);
+        EXPECT_EQ(testing::permissions_of(file), 0600) << mask;
+    }
 }
 
 TEST(DatabaseFileSave, FollowsASymbolicLink) {

@@ -25,6 +25,7 @@
 #include "platform/key_decoder.h"
 #include "platform/serial_port.h"
 #include "support/console_fixture.h"
+#include "support/file_modes.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
 
@@ -428,6 +429,8 @@ TEST_F(DiskFilesTest, AsciiReplacesTheListingFile) {
     image = sample_image(4);
     image.set_system_data_present(1);
     touch(root() / "SITE.DBA", "an old listing that must go\r\n");
+    ASSERT_EQ(::chmod((root() / "SITE.DBA").c_str(), 0640), 0);
+    testing::ScopedUmask mask(022);
     keys({KEY_ENTER, F2});
     text("si te\r30\r");
     keys({F8});
@@ -438,6 +441,20 @@ TEST_F(DiskFilesTest, AsciiReplacesTheListingFile) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
     EXPECT_FALSE(terminal.showed(24, "Save error"));
     EXPECT_EQ(comment_at(7), "ASCII CONVERTED FILE");
+    EXPECT_EQ(testing::permissions_of(root() / "SITE.DBA"), 0640) << "a replaced one keeps it";
+}
+
+TEST_F(DiskFilesTest, ANewListingHoldingThePasswordIsItsOwnersAlone) {
+    files.listing = kSampleListing;
+    image = sample_image(4);
+    image.set_system_data_present(1);
+    make_database(root() / "SITE.DBD", "");  // the list the command is given in
+    testing::ScopedUmask mask(022);
+    keys({KEY_ENTER, F2});
+    text("NEW\r25\r");
+    keys({F8});
+    run();
+    EXPECT_EQ(testing::permissions_of(root() / "NEW.DBA"), 0600);
 }
 
 TEST_F(DiskFilesTest, EachCompletionStaysASecondBeforeTheListPromptReturns) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "support/file_modes.h"
 #include "support/temp_dir.h"
 
 namespace e7700 {
@@ -82,6 +83,32 @@ TEST(OpenWithMode, AccessModes) {
         EXPECT_FALSE(f.write(std::string_view("x")));  // read only
     }
     EXPECT_FALSE(open_with_mode(dir.path(), "RB").is_open());  // a directory is no file
+}
+
+// Files that can hold system data are created for their owner alone whatever the umask; an
+// existing file keeps its mode and its contents.
+TEST(OpenWithMode, ANewFileIsForEveryoneOrItsOwnerAloneAndAnOldOneKeepsItsMode) {
+    testing::TempDir dir;
+    testing::write_all(dir / "OLD.DBA", std::vector<unsigned char>{'x'});
+    ASSERT_EQ(::chmod((dir / "OLD.DBA").c_str(), 0640), 0);
+    const struct {
+        const char* name;
+        NewFile created;
+        mode_t umask;
+        int mode;
+    } cases[] = {
+        {"SHARED.DBA", NewFile::for_everyone, 022, 0644},
+        {"PRIVATE.DBA", NewFile::owner_only, 022, 0600},
+        {"STRICT.DBA", NewFile::owner_only, 0277, 0600},
+        {"LAX.DBA", NewFile::owner_only, 0, 0600},
+        {"OLD.DBA", NewFile::owner_only, 022, 0640},
+    };
+    for (const auto& c : cases) {
+        testing::ScopedUmask mask(c.umask);
+        EXPECT_TRUE(open_with_mode(dir / c.name, "CT", c.created).is_open()) << c.name;
+        EXPECT_EQ(testing::permissions_of(dir / c.name), c.mode) << c.name;
+    }
+    EXPECT_EQ(testing::read_all(dir / "OLD.DBA"), std::vector<unsigned char>{'x'});
 }
 
 TEST(OpenWithMode, OnlyRegularFilesOpenAndNothingWaitsForAnotherProgram) {
