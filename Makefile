@@ -10,6 +10,8 @@ SECONDS ?= 60
 # make soak: cycles of backup and restore under faults, and how many run at once.
 SOAK_CYCLES ?= 1000
 SOAK_JOBS ?= 8
+# make soak: random keys a screen in the random-key walk.
+WALK_KEYS ?= 5000
 
 .PHONY: run test build deps bench fuzz fuzz-run soak install deb format format-check clean
 
@@ -55,10 +57,12 @@ fuzz-run: fuzz
 	@scripts/fuzz-run.sh $(FUZZ_DIR) $(SECONDS)
 
 # The long runs of what make test runs briefly, in the test tree: SOAK_CYCLES backups and
-# restores against the simulator under random faults and signals.
+# restores against the simulator under random faults and signals, and WALK_KEYS random keys
+# into every screen.
 soak: deps
 	$(call configure,$(TEST_DIR),-DCMAKE_BUILD_TYPE=Debug -DE7700_SANITIZE=ON)
 	@cmake --build $(TEST_DIR) -j $(JOBS)
+	@E7700_WALK_KEYS=$(WALK_KEYS) $(TEST_DIR)/tests/soak/walk_tests
 	@E7700_SOAK_CYCLES=$(SOAK_CYCLES) E7700_SOAK_JOBS=$(SOAK_JOBS) $(TEST_DIR)/tests/soak/soak_tests
 
 # The programs, manual pages, bash completion and examples under PREFIX (default /usr/local);
