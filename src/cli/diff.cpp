@@ -17,10 +17,12 @@ struct DiffOptions {
     std::string old_file;
     std::string new_file;
     bool json = false;
+    bool hide_password = false;
 };
 
-void print_text(const Differences& d) {
-    for (const std::string& line : difference_lines(d)) std::printf("%s\n", line.c_str());
+void print_text(const DiffOptions& o, const Differences& d) {
+    for (const std::string& line : difference_lines(d, o.hide_password))
+        std::printf("%s\n", line.c_str());
 }
 
 void print_json_differences(const DiffOptions& o, const Differences& d) {
@@ -32,8 +34,8 @@ void print_json_differences(const DiffOptions& o, const Differences& d) {
                           {"page", f.place.page + 1},
                           {"object", name.object},
                           {"setting", name.setting},
-                          {"old", f.old_text},
-                          {"new", f.new_text}});
+                          {"old", printed_text(f.place, f.old_text, o.hide_password)},
+                          {"new", printed_text(f.place, f.new_text, o.hide_password)}});
     }
     nlohmann::json blocks = nlohmann::json::array();
     for (const BlockDifference& b : d.blocks)
@@ -59,7 +61,7 @@ ExitStatus run(const DiffOptions& o, Reporter& reporter) {
     if (o.json)
         print_json_differences(o, d);
     else
-        print_text(d);
+        print_text(o, d);
     return d.empty() ? ExitStatus::ok : ExitStatus::differences;
 }
 
@@ -68,6 +70,8 @@ Action define(CLI::App& command) {
     command.add_option("OLD", o->old_file, "The older database file, OLD.DBD")->required();
     command.add_option("NEW", o->new_file, "The newer database file, NEW.DBD")->required();
     command.add_flag("--json", o->json, "Print one JSON object");
+    command.add_flag("--hide-password", o->hide_password,
+                     "Print the system password (Miscellaneous) as ****, in the JSON too");
     return [o](Reporter& reporter) { return run(*o, reporter); };
 }
 

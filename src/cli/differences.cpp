@@ -89,12 +89,10 @@ std::vector<std::string> difference_lines(const Differences& d, bool hide_passwo
     if (d.configuration)
         lines.push_back("configuration: " + configuration_text(d.configuration->first) + " -> " +
                         configuration_text(d.configuration->second));
-    for (const FieldDifference& f : d.fields) {
-        const bool hidden = hide_password && is_system_password(f.place);
+    for (const FieldDifference& f : d.fields)
         lines.push_back(full_name(f.place) + ": " +
-                        (hidden ? std::string(kHiddenPassword) : f.old_text) + " -> " +
-                        (hidden ? std::string(kHiddenPassword) : f.new_text));
-    }
+                        printed_text(f.place, f.old_text, hide_password) + " -> " +
+                        printed_text(f.place, f.new_text, hide_password));
     for (const BlockDifference& b : d.blocks) lines.push_back(block_line(b));
     return lines;
 }

@@ -13,6 +13,7 @@
 #include "cli/stop_request.h"
 #include "files/listing.h"
 #include "screens/registry.h"
+#include "screens/system/miscellaneous.h"
 
 namespace e7700::ctl {
 namespace {
@@ -22,11 +23,13 @@ struct ListingOptions {
     std::optional<std::filesystem::path> output;
     int page_length = kShortestListingPage;
     bool raw = false;
+    bool hide_password = false;
 };
 
 ExitStatus run(const ListingOptions& o, Reporter& reporter) {
     const auto input = read_complete_database(o.file, reporter);
     if (!input) return ExitStatus::cannot_read;
+    if (o.hide_password) hide_system_password(*input->image);
     std::string error;
     auto out = OutputFile::create(o.output, error);
     if (!out) {
@@ -64,6 +67,8 @@ Action define(CLI::App& command) {
     command.add_option("--page-length", o->page_length, "Lines per page, 25 to 99 (default 25)")
         ->check(CLI::Range(kShortestListingPage, kLongestListingPage))
         ->option_text("N");
+    command.add_flag("--hide-password", o->hide_password,
+                     "List the system password (Miscellaneous) as ****");
     command.add_flag("--raw", o->raw,
                      "On a terminal too, the listing's own bytes (code page 437, CR LF) rather "
                      "than its text in UTF-8");

@@ -95,6 +95,10 @@ bool is_system_password(const FieldPlace& p) {
     return p.module == &miscellaneous_module && p.field == misc_field(MiscLine::password);
 }
 
+std::string printed_text(const FieldPlace& place, const std::string& text, bool hide) {
+    return hide && is_system_password(place) ? std::string(kHiddenPassword) : text;
+}
+
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration a, SystemConfiguration b) {
     const PageRange ra = e7700::shown_pages(module, a);
     const PageRange rb = e7700::shown_pages(module, b);
@@ -131,8 +135,7 @@ void for_each_field_line(SystemDataImage& image, std::span<const ScreenModule* c
     for (const ScreenModule* m : modules) {
         const PageRange pages = e7700::shown_pages(*m, image.configuration());
         for_each_field(*m, image, pages, [&](const FieldPlace& p, const std::string& text) {
-            const bool hidden = hide_password && is_system_password(p);
-            visit(full_name(p) + ": " + (hidden ? std::string(kHiddenPassword) : text));
+            visit(full_name(p) + ": " + printed_text(p, text, hide_password));
         });
     }
 }

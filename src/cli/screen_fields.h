@@ -40,7 +40,9 @@ std::string full_name(const FieldPlace& place);
 // Whether the field shows the PBX's system password (Miscellaneous, Password): output that
 // others may read, or that is kept, shows kHiddenPassword in its place.
 bool is_system_password(const FieldPlace& place);
-inline constexpr std::string_view kHiddenPassword = "(hidden)";
+inline constexpr std::string_view kHiddenPassword = "****";
+// The field's text as printed: `text`, or kHiddenPassword for the password when `hide`.
+std::string printed_text(const FieldPlace& place, const std::string& text, bool hide);
 
 // The pages of the module that data of either configuration shows (the pages of both, as the
 // screen's unit scope gives them).

@@ -18,6 +18,7 @@ struct ShowOptions {
     std::string file;
     std::optional<std::string> screen;
     bool json = false;
+    bool hide_password = false;
 };
 
 // The modules to show: all of them, or the one named.
@@ -39,7 +40,7 @@ ExitStatus run(const ShowOptions& o, Reporter& reporter) {
     if (!input) return ExitStatus::cannot_read;
     SystemDataImage& image = *input->image;
     if (!o.json) {
-        for_each_field_line(image, modules, false,
+        for_each_field_line(image, modules, o.hide_password,
                             [](const std::string& line) { std::printf("%s\n", line.c_str()); });
         return ExitStatus::ok;
     }
@@ -53,7 +54,7 @@ ExitStatus run(const ShowOptions& o, Reporter& reporter) {
             fields.push_back({{"page", p.page + 1},
                               {"object", name.object},
                               {"setting", name.setting},
-                              {"text", text}});
+                              {"text", printed_text(p, text, o.hide_password)}});
         });
         screens.push_back(
             {{"screen", title}, {"screen_number", m->screen.number}, {"fields", fields}});
@@ -68,6 +69,8 @@ Action define(CLI::App& command) {
     command.add_option("--screen", o->screen, "Only the screen of this title or number")
         ->option_text("NAME");
     command.add_flag("--json", o->json, "Print one JSON object");
+    command.add_flag("--hide-password", o->hide_password,
+                     "Print the system password (Miscellaneous) as ****, in the JSON too");
     return [o](Reporter& reporter) { return run(*o, reporter); };
 }
 

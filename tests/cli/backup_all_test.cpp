@@ -98,7 +98,7 @@ TEST_F(BackupAll, AFirstRunIsAllNewAndASecondTellsExactlyTheChangeInOneCommit) {
               ".gitattributes\nbranch-7.DBD\nbranch-7.txt\ndepot.DBD\ndepot.txt\nhq.DBD\nhq.txt\n");
     const std::string hq_text = file_text(dir / "backups/hq.txt");
     EXPECT_NE(hq_text.find("Timer, Hold Recall Time: "), std::string::npos);
-    EXPECT_NE(hq_text.find("Miscellaneous, Password: (hidden)\n"), std::string::npos);
+    EXPECT_NE(hq_text.find("Miscellaneous, Password: ****\n"), std::string::npos);
     EXPECT_EQ(hq_text.find("4711"), std::string::npos) << "SITE.DBD's password";
     EXPECT_NE(file_text(dir / "backups/.gitattributes").find("*.DBD diff=e7700"),
               std::string::npos);

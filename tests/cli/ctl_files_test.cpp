@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "cli/checked_data.h"
@@ -540,6 +541,49 @@ TEST_F(CtlFiles, ListingToATerminalShowsTheGlyphsUnlessRaw) {
     const CtlRun raw = on_terminal(dir.path(), {"listing", "--raw", "NAMES.DBD"});
     ASSERT_EQ(raw.status, 0) << raw.err;
     EXPECT_EQ(raw.out, file);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The system password 4711 of SITE.DBD, changed to 1234 in NEWPW.DBD.
+TEST_F(CtlFiles, HidePasswordPrintsItAsStarsInShowDiffAndListing) {
+    copy_fixture("SITE.DBD");
+    write_changed("SITE.DBD", "NEWPW.DBD", [](SystemDataImage& i) {
+        set_words(i, 0xBA16, {0x4123, 0x4FFF});
+    });
+    const CtlRun show = ctl({"show", "--hide-password", "SITE.DBD", "--screen", "21"});
+    EXPECT_NE(show.out.find("Miscellaneous, Password: ****\n"), std::string::npos) << show.out;
+    EXPECT_EQ(show.out.find("4711"), std::string::npos);
+    const auto shown = nlohmann::json::parse(
+        ctl({"show", "--json", "--hide-password", "SITE.DBD", "--screen", "21"}).out);
+    EXPECT_EQ(shown.dump().find("4711"), std::string::npos);
+    EXPECT_NE(shown.dump().find("\"text\":\"****\""), std::string::npos);
+
+    // A changed password is still a difference, its values unsaid.
+    const CtlRun diff = ctl({"diff", "--hide-password", "SITE.DBD", "NEWPW.DBD"});
+    EXPECT_EQ(diff.status, 1);
+    EXPECT_EQ(diff.out, "Miscellaneous, Password: **** -> ****\n");
+    const auto d = nlohmann::json::parse(
+        ctl({"diff", "--json", "--hide-password", "SITE.DBD", "NEWPW.DBD"}).out);
+    EXPECT_EQ(d["fields"][0]["old"], "****");
+    EXPECT_EQ(d["fields"][0]["new"], "****");
+
+    // The listing differs from the plain one in the password's line alone, its stars where the
+    // digits stood.
+    const auto plain = lines_of(ctl({"listing", "SITE.DBD"}).out);
+    const auto hidden = lines_of(ctl({"listing", "--hide-password", "SITE.DBD"}).out);
+    ASSERT_EQ(plain.size(), hidden.size());
+    std::vector<std::string> changed;
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        if (plain[i] != hidden[i]) changed.push_back(plain[i] + " | " + hidden[i]);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_NE(changed[0].find("[4711   ]"), std::string::npos) << changed[0];
+    EXPECT_NE(changed[0].find("[****   ]"), std::string::npos) << changed[0];
 }
 
 TEST_F(CtlFiles, UsageErrorsExitTwoNamingTheProgramAndHelpExitsZero) {

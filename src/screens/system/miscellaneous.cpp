@@ -260,6 +260,10 @@ constexpr auto kFieldNames = [] {
 constexpr BlockId kLoadList[] = {0x06, 0x09, 0x0A, 0x14, 0x15, 0x1D, 0x40, 0x49};
 constexpr BlockId kSaveList[] = {0x06, 0x09, 0x0A, 0x14, 0x15, 0x1D, 0x40};
 
+void hide_system_password(SystemDataImage& image) {
+    text_to_packed_field("****", image.words(kPassword, kPasswordWords), kDialDigits);
+}
+
 constexpr ScreenModule miscellaneous_module = screen_module({
     .screen = miscellaneous_screen,
     .shape = miscellaneous_shape,

@@ -12,4 +12,8 @@ namespace e7700 {
 
 extern const ScreenModule miscellaneous_module;
 
+// Writes four stars ("****", dial digits as the screen shows them) over the system password,
+// for an output that must not hold it; nothing else of the data changes.
+void hide_system_password(SystemDataImage& image);
+
 }  // namespace e7700
