@@ -58,7 +58,7 @@ bool ends_direct_entry(KeyCode key) {
 KeyCode edit_direct(Console& console, FormState& state, std::span<char> cell, const FieldDef& field,
                     bool show_cursor) {
     if (!field.stepped()) write_prompt(console, field.prompt);
-    EntryBuffer buffer(console, state, cell, field.width, field.charset, field.entry_column,
+    EntryBuffer buffer(console, cell, field.width, field.charset, field.entry_column,
                        field.entry_row);
     for (;;) {
         const KeyCode key = buffer.read(show_cursor);
@@ -86,7 +86,7 @@ KeyCode edit_direct(Console& console, FormState& state, std::span<char> cell, co
                 if (!buffer.backspace()) beep(console);
                 break;
             default:
-                if (!detail::shared_edit_key(buffer, state, key)) {
+                if (!detail::shared_edit_key(buffer, key)) {
                     buffer.store();
                     return KEY_RIGHT;
                 }
@@ -100,11 +100,11 @@ KeyCode edit_direct(Console& console, FormState& state, std::span<char> cell,
                        show_cursor);
 }
 
-KeyCode edit_line(Console& console, FormState& state, std::span<char> target, int width,
-                  CharSet charset, int column, int row, LineMode mode) {
+KeyCode edit_line(Console& console, FormState&, std::span<char> target, int width, CharSet charset,
+                  int column, int row, LineMode mode) {
     // A sub-field is a part of a compound cell: it is put back in place, so that the parts
     // after it keep their places and the cell its whole text.
-    EntryBuffer buffer(console, state, target, width, charset, column, row,
+    EntryBuffer buffer(console, target, width, charset, column, row,
                        mode == LineMode::sub_field ? detail::StoredText::in_place
                                                    : detail::StoredText::terminated);
     for (;;) {
@@ -123,7 +123,6 @@ KeyCode edit_line(Console& console, FormState& state, std::span<char> target, in
                 }
                 break;
             case KEY_SPACE:
-                state.page_modified = true;
                 if (mode == LineMode::sub_field) return KEY_SPACE;
                 if (mode == LineMode::text) buffer.typed(key);
                 break;
@@ -135,7 +134,7 @@ KeyCode edit_line(Console& console, FormState& state, std::span<char> target, in
                 buffer.step_left();
                 break;
             default:
-                if (!detail::shared_edit_key(buffer, state, key)) {
+                if (!detail::shared_edit_key(buffer, key)) {
                     buffer.store();
                     return KEY_RIGHT;
                 }

@@ -41,7 +41,8 @@ enum class LineMode {
 // (stored), and in sub-field mode KEY_SPACE or KEY_BS (not stored). `target` must hold
 // width + 1 bytes; a shorter one narrows the edit. In sub-field mode the text is stored in
 // place, padded with blanks to the width and without a terminator, so that the rest of the
-// compound cell stays as it was.
+// compound cell stays as it was. It takes the form state as every editor does, though it hands
+// F4 back instead of showing help.
 KeyCode edit_line(Console& console, FormState& state, std::span<char> target, int width,
                   CharSet charset, int column, int row, LineMode mode);
 

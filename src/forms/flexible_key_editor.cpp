@@ -95,7 +95,6 @@ class FlexibleKeyEditor {
         kind_ = kind;
         sub_ = 0;
         rewrite_cell(cell_, kind_);
-        state_.page_modified = true;
     }
 
     // False when the key ends the edit.
@@ -122,7 +121,6 @@ class FlexibleKeyEditor {
                 return false;
             case KEY_CTRL_HOME:
                 rewrite_cell(cell_, kind_);
-                state_.page_modified = true;
                 return true;
             case KEY_F4:
                 show_help(console_, state_, field_.help_page, field_.help_item);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The form engine's share of the process state, kept by the tool and handed to every screen:
-// the key set of the screen shown and whether the page being edited was changed.
+// the key set of the screen shown.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,6 @@ namespace e7700 {
 
 struct FormState {
     std::uint8_t current_key_set = 0;  // set by draw_screen, read by the page loop
-    bool page_modified = false;        // set by the editors; screens clear it when they fill a page
 };
 
 }  // namespace e7700

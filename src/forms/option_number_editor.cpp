@@ -69,7 +69,6 @@ KeyCode edit_option_number(Console& console, FormState& state, const FieldDef& f
         detail::option_attr(console, field, 0, area_last, attr::normal);
         if (key == KEY_SPACE || key == KEY_BS) {
             choice ^= 1;
-            state.page_modified = true;
         } else if (key == KEY_F4) {
             show_help(console, state, field.help_page, field.help_item);
         } else if (ends_option_number(key, field.type)) {

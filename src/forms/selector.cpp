@@ -100,7 +100,6 @@ KeyCode edit_selector(Console& console, FormState& state, const FieldDef& field,
         const KeyCode key = read_key(console);
         if (key == KEY_SPACE || key == KEY_BS) {
             selector.step(key == KEY_SPACE ? 1 : -1);
-            state.page_modified = true;
             continue;
         }
         if (returns_unhighlighted(key) || returns_as_is(key)) {

@@ -48,6 +48,19 @@ void set_cell_index(std::span<char> cell, int index) {
     set_cell_text(cell, std::string_view(digits, static_cast<std::size_t>(n)));
 }
 
+bool TextCells::differ_from(const TextCells& other) const {
+    if (stride_ != other.stride_ || bytes_.size() != other.bytes_.size()) return true;
+    if (stride_ == 0) return false;
+    const auto text_at = [this](const std::vector<char>& bytes, std::size_t offset) {
+        std::string_view text = cell_text(std::span(bytes).subspan(offset, stride_));
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        return text;
+    };
+    for (std::size_t offset = 0; offset < bytes_.size(); offset += stride_)
+        if (text_at(bytes_, offset) != text_at(other.bytes_, offset)) return true;
+    return false;
+}
+
 TextCells::TextCells(const ScreenDef& screen)
     : TextCells(screen.fields.size(), screen.cell_stride) {
     for (std::size_t i = 0; i < screen.initial_cells.size(); ++i) set(i, screen.initial_cells[i]);

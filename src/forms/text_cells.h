@@ -51,6 +51,10 @@ class TextCells {
     std::string_view text(std::size_t i) { return cell_text((*this)[i]); }
     void set(std::size_t i, std::string_view text) { set_cell_text((*this)[i], text); }
 
+    // True when a cell's text differs from the same cell of `other`, blanks at the end aside: an
+    // editor stores a field left empty as blanks, and a text typed over with itself is no change.
+    bool differ_from(const TextCells& other) const;
+
   private:
     std::size_t stride_;
     std::vector<char> bytes_;

@@ -91,7 +91,6 @@ class TimeEditor {
                     enabled_ ^= 1;
                     p_ = 0;
                 }
-                state_.page_modified = true;
                 return true;
             case KEY_ENTER:
             case KEY_RIGHT:

@@ -93,7 +93,6 @@ class SecretEditor {
                     buf_.chars.fill('\0');
                     std::fill_n(buf_.chars.begin(), width_, ' ');
                     pos_ = 0;
-                    state_.page_modified = true;
                     draw();
                     break;
                 default:
@@ -126,7 +125,6 @@ class SecretEditor {
             beep(console_);
             return;
         }
-        state_.page_modified = true;
         const char c = static_cast<char>(key_char(key));
         if (c == '\0' || field_.charset.find(c) == CharSet::npos) {
             beep(console_);
@@ -141,7 +139,6 @@ class SecretEditor {
         for (int i = p; i + 1 < width_; ++i)
             buf_.chars[static_cast<std::size_t>(i)] = buf_.chars[static_cast<std::size_t>(i + 1)];
         buf_.chars[static_cast<std::size_t>(width_ - 1)] = ' ';
-        state_.page_modified = true;
         draw();
     }
 
@@ -154,7 +151,6 @@ class SecretEditor {
         for (int i = width_ - 1; i > pos_; --i)
             buf_.chars[static_cast<std::size_t>(i)] = buf_.chars[static_cast<std::size_t>(i - 1)];
         buf_.chars[static_cast<std::size_t>(pos_)] = ' ';
-        state_.page_modified = true;
         draw();
     }
 

@@ -17,7 +17,7 @@ constexpr int kScreenHelpItem = 1;
 class DirectRun {
   public:
     DirectRun(ScreenContext& context, const DirectScreen& screen)
-        : c_(context), d_(screen), cells_(screen.screen) {}
+        : c_(context), d_(screen), cells_(screen.screen), shown_(cells_) {}
 
     ScreenResult run() {
         if (d_.enter(c_.link, cells_) == EntryResult::failed) {
@@ -25,10 +25,10 @@ class DirectRun {
             return ScreenResult::entry_read_failed;
         }
         draw_screen(c_.console, c_.forms, d_.screen, cells_.buffer(), c_.image.unit_rules());
-        c_.forms.page_modified = false;
+        shown_ = cells_;
         for (;;) {
             const KeyCode key = next_key();
-            if (key == KEY_F8 && confirm_discard(c_.console, c_.forms.page_modified)) break;
+            if (key == KEY_F8 && confirm_discard(c_.console, cells_.differ_from(shown_))) break;
             if (key == KEY_F7) commit();
             if (key == KEY_F4) help();
         }
@@ -55,7 +55,7 @@ class DirectRun {
         switch (d_.commit(c_.link, cells_)) {
             case CommitResult::saved:
                 show_op_message_wait(c_.console, op_message::save_completed, 1);
-                c_.forms.page_modified = false;
+                shown_ = cells_;
                 break;
             case CommitResult::refused:
                 show_error(c_.console, ErrorCode::input_error);
@@ -78,6 +78,7 @@ class DirectRun {
     ScreenContext& c_;
     const DirectScreen& d_;
     TextCells cells_;
+    TextCells shown_;  // the cells as the PBX has them (as read, or as last saved)
     int current_ = 0;
 };
 

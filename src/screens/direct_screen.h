@@ -6,11 +6,11 @@
 // loop (or, without fields, waits for the key set's keys) and asks the same discard question:
 //
 //   entry      `enter`; a failure shows error 12 "Communication error" and returns to the menu
-//   F7         `commit`: saved shows "Save completed" and the page counts as unchanged; the
+//   F7         `commit`: saved shows "Save completed" and the cells count as unchanged; the
 //              PBX refusing shows error 1 "Input error"; a failed exchange error 12. The
 //              screen stays in every case.
 //   F4         help of the field (without fields: the screen's help page, item 1)
-//   F8         confirm_discard, then leave
+//   F8         confirm_discard when a cell's text differs from what the PBX has, then leave
 #pragma once
 
 #include "forms/screen_def.h"

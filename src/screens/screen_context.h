@@ -13,7 +13,7 @@ namespace e7700 {
 
 struct ScreenContext {
     Console& console;
-    FormState& forms;  // forms.page_modified is the changed state of the page shown
+    FormState& forms;
     SystemDataImage& image;
     Link& link;
     // BATCH (off_line) edits the image only; otherwise the link INTERACTIVE programming uses.

@@ -65,7 +65,7 @@ int typed_number(std::string_view text) {
 class ScreenRun {
   public:
     ScreenRun(ScreenContext& context, const ScreenModule& module)
-        : c_(context), m_(module), cells_(module.screen) {}
+        : c_(context), m_(module), cells_(module.screen), filled_(cells_) {}
 
     ScreenResult run() {
         if (c_.interactive() &&
@@ -109,8 +109,9 @@ class ScreenRun {
 
     void show_page() {
         const PageRef page = prepare_page(m_, c_.image, page_);
-        c_.forms.page_modified = false;
         m_.fill_page(c_.image, cells_, page);
+        filled_ = cells_;
+        stored_unshown_ = false;
         draw_screen(c_.console, c_.forms, m_.screen, cells_.buffer(), units());
         for (const PageNumbering& n : m_.numbering)
             c_.console.screen.put_row_numbers(n.on_page(page_));
@@ -125,13 +126,13 @@ class ScreenRun {
                 page_loop(c_.console, c_.forms, m_.screen, cells_.buffer(), m_.shape.lines,
                           m_.shape.fields_per_line, current_, units());
             if (is_previous_page(key) || is_next_page(key)) {
-                if (!confirm_discard(c_.console, c_.forms.page_modified)) continue;
+                if (!confirm_discard(c_.console, page_changed())) continue;
                 page_ = step_page(shown(), page_, is_next_page(key) ? 1 : -1);
                 return Next::show_page;
             }
             switch (key) {
                 case KEY_F1:
-                    if (selects() && confirm_discard(c_.console, c_.forms.page_modified))
+                    if (selects() && confirm_discard(c_.console, page_changed()))
                         return Next::ask_object;
                     break;
                 case KEY_F7:
@@ -141,7 +142,7 @@ class ScreenRun {
                     if (copy_page()) return Next::show_page;
                     break;
                 case KEY_F8:
-                    if (may_leave(c_.forms.page_modified)) return Next::leave;
+                    if (may_leave(page_changed())) return Next::leave;
                     break;
                 case KEY_F4: {
                     const FieldDef& f = field_def(m_.screen, static_cast<std::size_t>(current_));
@@ -153,6 +154,11 @@ class ScreenRun {
             }
         }
     }
+
+    // Whether leaving the page would lose something: a cell that no longer shows what the page
+    // was filled with, or a store (of an F7 or a COPY) whose write failed, so that the page was
+    // not filled afresh from what it stored.
+    bool page_changed() const { return stored_unshown_ || cells_.differ_from(filled_); }
 
     // The check; on a failure error 1 and the cursor on the field. True when the page passed.
     bool page_passes() {
@@ -198,6 +204,7 @@ class ScreenRun {
     bool store_and_save(const std::optional<CopyRequest>& copy) {
         m_.store_page(c_.image, cells_, page_ref());
         if (copy) m_.copy.lines(c_.image, cells_, *copy);
+        stored_unshown_ = true;
         return save();
     }
 
@@ -276,6 +283,8 @@ class ScreenRun {
     ScreenContext& c_;
     const ScreenModule& m_;
     TextCells cells_;
+    TextCells filled_;             // the cells as the page was filled
+    bool stored_unshown_ = false;  // the page was stored and not filled again since
     int page_ = 0;
     int current_ = 0;
     std::string typed_;        // the object number typed last (the prompt starts from it)

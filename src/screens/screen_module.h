@@ -6,8 +6,9 @@
 // lists every module's pages:
 //
 //   entry      INTERACTIVE: read the load list; a failed read returns to the menu at once
-//   show page  current_unit, page_modified cleared, fill_page, draw, row numbers, cursor on
-//              field 0, then the page loop
+//   show page  current_unit, fill_page, draw, row numbers, cursor on field 0, then the page
+//              loop; the page counts as changed once a cell's text differs from its fill, or
+//              after a store that was not followed by a fill (a failed write)
 //   F5/PgUp    previous page, F6/PgDn next page of the pages shown (wrapping), after
 //              confirm_discard
 //   F7         check_page (error 1 "Input error", cursor on the field) / store_page / save

@@ -31,7 +31,6 @@ struct EditCase {
     const char* stored;  // after
     KeyCode result;
     int beeps;
-    bool modified;
 };
 
 KeyCode k(char c) {
@@ -50,92 +49,76 @@ class DirectEntryTest : public FormsTest {
 
 TEST_F(DirectEntryTest, EditingKeys) {
     const EditCase cases[] = {
-        {"overwrite", "1234", {k('9'), KEY_ENTER}, "9234", KEY_ENTER, 0, true},
-        {"tab is enter", "12", {KEY_TAB}, "12", KEY_ENTER, 0, false},
+        {"overwrite", "1234", {k('9'), KEY_ENTER}, "9234", KEY_ENTER, 0},
+        {"tab is enter", "12", {KEY_TAB}, "12", KEY_ENTER, 0},
         {"fifth character beeps",
          "    ",
          {k('1'), k('2'), k('3'), k('4'), k('5'), KEY_ENTER},
          "1234",
          KEY_ENTER,
-         1,
-         true},
-        {"letter refused but marks the page", "12", {k('a'), KEY_ENTER}, "12", KEY_ENTER, 1, true},
-        {"backspace at start beeps", "12", {KEY_BS, KEY_ENTER}, "12", KEY_ENTER, 1, false},
+         1},
+        {"letter refused", "12", {k('a'), KEY_ENTER}, "12", KEY_ENTER, 1},
+        {"backspace at start beeps", "12", {KEY_BS, KEY_ENTER}, "12", KEY_ENTER, 1},
         {"backspace deletes before cursor",
          "1234",
          {KEY_RIGHT, KEY_RIGHT, KEY_BS, KEY_ENTER},
          "134 ",
          KEY_ENTER,
-         0,
-         true},
-        {"del deletes at cursor", "1234", {KEY_DEL, KEY_ENTER}, "234 ", KEY_ENTER, 0, true},
+         0},
+        {"del deletes at cursor", "1234", {KEY_DEL, KEY_ENTER}, "234 ", KEY_ENTER, 0},
         {"del past the field beeps",
          "1234",
          {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_DEL, KEY_ENTER},
          "1234",
          KEY_ENTER,
-         1,
-         false},
-        {"ins opens a blank", "12  ", {KEY_INS, KEY_ENTER}, " 12 ", KEY_ENTER, 0, true},
-        {"ins on a full field beeps", "1234", {KEY_INS, KEY_ENTER}, "1234", KEY_ENTER, 1, false},
+         1},
+        {"ins opens a blank", "12  ", {KEY_INS, KEY_ENTER}, " 12 ", KEY_ENTER, 0},
+        {"ins on a full field beeps", "1234", {KEY_INS, KEY_ENTER}, "1234", KEY_ENTER, 1},
         {"ctrl+home then enter stores blanks",
          "1234",
          {KEY_CTRL_HOME, KEY_ENTER},
          "    ",
          KEY_ENTER,
-         0,
-         true},
+         0},
         {"ctrl+home puts the cursor home",
          "1234",
          {KEY_RIGHT, KEY_CTRL_HOME, k('5'), KEY_ENTER},
          "5   ",
          KEY_ENTER,
-         0,
-         true},
-        {"empty text stores blanks", "", {KEY_ENTER}, "    ", KEY_ENTER, 0, false},
-        {"left at start leaves", "12", {KEY_LEFT}, "12", KEY_LEFT, 0, false},
-        {"shift+tab at start is left", "12", {KEY_SHIFT_TAB}, "12", KEY_LEFT, 0, false},
-        {"left moves within first",
-         "12",
-         {KEY_RIGHT, KEY_LEFT, KEY_LEFT},
-         "12",
-         KEY_LEFT,
-         0,
-         false},
+         0},
+        {"empty text stores blanks", "", {KEY_ENTER}, "    ", KEY_ENTER, 0},
+        {"left at start leaves", "12", {KEY_LEFT}, "12", KEY_LEFT, 0},
+        {"shift+tab at start is left", "12", {KEY_SHIFT_TAB}, "12", KEY_LEFT, 0},
+        {"left moves within first", "12", {KEY_RIGHT, KEY_LEFT, KEY_LEFT}, "12", KEY_LEFT, 0},
         {"third right leaves a two-character text",
          "12",
          {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT},
          "12",
          KEY_RIGHT,
-         0,
-         false},
+         0},
         {"fifth right leaves a full field",
          "12  ",
          {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT},
          "12  ",
          KEY_RIGHT,
-         0,
-         false},
-        {"function keys leave", "1", {k('2'), KEY_F7}, "2", KEY_F7, 0, true},
-        {"up leaves", "1", {KEY_UP}, "1", KEY_UP, 0, false},
-        {"hidden sequence leaves", "1", {KEY_HIDDEN_SEQUENCE}, "1", KEY_HIDDEN_SEQUENCE, 0, false},
-        {"home is refused and marks the page", "1", {KEY_HOME, KEY_ENTER}, "1", KEY_ENTER, 1, true},
+         0},
+        {"function keys leave", "1", {k('2'), KEY_F7}, "2", KEY_F7, 0},
+        {"up leaves", "1", {KEY_UP}, "1", KEY_UP, 0},
+        {"hidden sequence leaves", "1", {KEY_HIDDEN_SEQUENCE}, "1", KEY_HIDDEN_SEQUENCE, 0},
+        {"home is refused", "1", {KEY_HOME, KEY_ENTER}, "1", KEY_ENTER, 1},
         {"typing past the end of the text appends",
          "1",
          {KEY_RIGHT, k('7'), KEY_ENTER},
          "17",
          KEY_ENTER,
-         0,
-         true},
+         0},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
-        state.page_modified = false;
         const int beeps_before = terminal.beeps();
         EXPECT_EQ(run(c.cell, c.keys), c.result);
         EXPECT_EQ(cells.text(0), c.stored);
         EXPECT_EQ(terminal.beeps() - beeps_before, c.beeps);
-        EXPECT_EQ(state.page_modified, c.modified);
         EXPECT_FALSE(screen.cursor().visible());
         EXPECT_EQ(text(20, 5, 4), (std::string(c.stored) + "    ").substr(0, 4));
     }
@@ -169,91 +152,74 @@ struct LineCase {
     const char* stored;
     KeyCode result;
     int beeps;
-    bool modified;
 };
 
 class LineEditorTest : public FormsTest {};
 
 TEST_F(LineEditorTest, ModesAndReturnedKeys) {
     const LineCase cases[] = {
-        {"dialog: space ignored but marks the page",
+        {"dialog: space ignored",
          LineMode::dialog,
          "  ",
          {k('1'), KEY_SPACE, k('2'), KEY_ENTER},
          "12",
          KEY_ENTER,
-         0,
-         true},
+         0},
         {"text: space is a character",
          LineMode::text,
          "",
          {k('A'), KEY_SPACE, k('b'), KEY_ENTER},
          "A b",
          KEY_ENTER,
-         0,
-         true},
+         0},
         {"sub-field: space returns unstored",
          LineMode::sub_field,
          "00",
          {k('5'), KEY_SPACE},
          "00",
          KEY_SPACE,
-         0,
-         true},
+         0},
         {"sub-field: backspace at start returns",
          LineMode::sub_field,
          "00",
          {KEY_BS},
          "00",
          KEY_BS,
-         0,
-         false},
+         0},
         {"dialog: backspace at start beeps",
          LineMode::dialog,
          "12",
          {KEY_BS, KEY_ESC},
          "12",
          KEY_ESC,
-         1,
-         false},
+         1},
         {"tab is returned as tab, stored",
          LineMode::dialog,
          "  ",
          {k('7'), KEY_TAB},
          "7 ",
          KEY_TAB,
-         0,
-         true},
-        {"f4 is returned", LineMode::dialog, "1", {KEY_F4}, "1", KEY_F4, 0, false},
-        {"alt+f7 is refused",
-         LineMode::dialog,
-         "1",
-         {KEY_ALT_F7, KEY_ENTER},
-         "1",
-         KEY_ENTER,
-         1,
-         true},
-        {"left at start returns", LineMode::text, "ab", {KEY_LEFT}, "ab", KEY_LEFT, 0, false},
+         0},
+        {"f4 is returned", LineMode::dialog, "1", {KEY_F4}, "1", KEY_F4, 0},
+        {"alt+f7 is refused", LineMode::dialog, "1", {KEY_ALT_F7, KEY_ENTER}, "1", KEY_ENTER, 1},
+        {"left at start returns", LineMode::text, "ab", {KEY_LEFT}, "ab", KEY_LEFT, 0},
         {"right past the text returns",
          LineMode::text,
          "a",
          {KEY_RIGHT, KEY_RIGHT},
          "a",
          KEY_RIGHT,
-         0,
-         false},
+         0},
         {"ctrl+home empties the field",
          LineMode::text,
          "abcd",
          {KEY_CTRL_HOME, KEY_PGDN},
          "    ",
          KEY_PGDN,
-         0,
-         true},
+         0},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        state.page_modified = false;
         const int beeps = terminal.beeps();
         std::array<char, 8> target{};
         std::copy_n(c.target, std::strlen(c.target), target.begin());
@@ -261,7 +227,6 @@ TEST_F(LineEditorTest, ModesAndReturnedKeys) {
         EXPECT_EQ(edit_line(console, state, target, 4, charset::comment, 5, 24, c.mode), c.result);
         EXPECT_EQ(std::string(target.data()), c.stored);
         EXPECT_EQ(terminal.beeps() - beeps, c.beeps);
-        EXPECT_EQ(state.page_modified, c.modified);
     }
 }
 

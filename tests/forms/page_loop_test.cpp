@@ -218,7 +218,6 @@ TEST_F(PageLoopTest, SelectorIndexIsWrittenBackIntoTheCell) {
     type(KEY_F7);
     EXPECT_EQ(edit_screen(console, state, grid.def, cells.buffer(), 1, 2, current, {}), KEY_F7);
     EXPECT_EQ(cells.text(0), "1");
-    EXPECT_TRUE(state.page_modified);
 }
 
 TEST_F(PageLoopTest, APageWithoutEditableFieldsStillEndsOnItsKeys) {

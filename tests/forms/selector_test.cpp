@@ -38,11 +38,9 @@ TEST_F(SelectorTest, SpaceWrapsToTheFirstAndBackspaceToTheLast) {
     const Case cases[] = {{2, KEY_SPACE, 0}, {0, KEY_BS, 2}, {0, KEY_SPACE, 1}, {1, KEY_BS, 0}};
     for (const Case& c : cases) {
         int index = c.start;
-        state.page_modified = false;
         keys(c.key, KEY_ENTER);
         EXPECT_EQ(edit_selector(console, state, kPlain, index), KEY_ENTER);
         EXPECT_EQ(index, c.after);
-        EXPECT_TRUE(state.page_modified);
         EXPECT_EQ(text(30, 8, 11), options::verify[c.after]);
         EXPECT_EQ(attr_at(30, 8), attr::normal);
         EXPECT_EQ(testing::trimmed_row(screen, 24), "");
@@ -86,11 +84,9 @@ TEST_F(SelectorTest, KeysThatEndAndKeysThatBeep) {
         EXPECT_EQ(index, 1);
     }
     int index = 1;
-    state.page_modified = false;
     keys(KEY_ESC, ascii_key('a'), KEY_HOME, KEY_ENTER);
     EXPECT_EQ(edit_selector(console, state, kPlain, index), KEY_ENTER);
     EXPECT_EQ(terminal.beeps(), 3);
-    EXPECT_FALSE(state.page_modified);
     EXPECT_EQ(index, 1);
 }
 

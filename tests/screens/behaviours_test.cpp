@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "console/messages.h"
 #include "forms/key_sets.h"
 #include "forms/tables/charsets.h"
 #include "forms/tables/field_builders.h"
+#include "platform/key_decoder.h"
 #include "screens/column_bindings.h"
 #include "sim_screen_fixture.h"
 
@@ -120,6 +122,34 @@ class Behaviours : public SimScreenTest {
     ComPorts no_ports;
     Link batch_link{console, no_ports};
 };
+
+// F8 asks the discard question only when a cell no longer shows what the page was filled with.
+// A question that does not come leaves its "Y" unread; one that comes unasked finds no key.
+TEST_F(Behaviours, ThePageCountsAsChangedOnlyWhenACellDiffers) {
+    const struct {
+        const char* name;
+        std::vector<KeyCode> keys;
+        bool asks;
+    } cases[] = {
+        {"a COPY abandoned", {KEY_F2, ascii_key('2'), KEY_ESC}, false},
+        {"Esc in a field", {KEY_ESC}, false},
+        {"a refused key", {ascii_key('a'), KEY_INS}, false},
+        {"the same digit typed over", {ascii_key('1')}, false},
+        {"a change typed back", {ascii_key('7'), KEY_LEFT, ascii_key('1')}, false},
+        {"a digit changed", {ascii_key('7')}, true},
+        {"a field emptied", {KEY_CTRL_HOME, KEY_ENTER}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (KeyCode key : c.keys) terminal.type(key);
+        terminal.type(KEY_F8);
+        if (c.asks) terminal.type_text("Y");
+        const int asked = terminal.times_shown(24, question::discard);
+        EXPECT_EQ(batch(kPlain), ScreenResult::left);
+        EXPECT_EQ(terminal.keys_left(), 0u);
+        EXPECT_EQ(terminal.times_shown(24, question::discard) - asked, c.asks ? 1 : 0);
+    }
+}
 
 TEST_F(Behaviours, ACheckBeforeTheDialogRefusesTheCopyAtOnce) {
     terminal.type_text("0").type(KEY_F2);

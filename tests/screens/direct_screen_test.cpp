@@ -103,6 +103,14 @@ TEST_F(DirectScreens, ARefusedOrFailedCommitStaysWithTheChangesAsTyped) {
     }
 }
 
+// Keys that change no cell leave no change to lose: a refused letter, a digit typed over itself.
+TEST_F(DirectScreens, KeysThatChangeNoCellLeaveWithoutTheQuestion) {
+    terminal.type_text("a1").type(KEY_ESC).type(KEY_F8);
+    EXPECT_EQ(run(kClock), ScreenResult::left);
+    EXPECT_EQ(terminal.keys_left(), 0u);
+    EXPECT_FALSE(terminal.showed(24, question::discard));
+}
+
 TEST_F(DirectScreens, WithoutFieldsOnlyTheKeySetsKeysCountAndTheCursorIsHidden) {
     terminal.type_text("9\r").type(KEY_F7).type(KEY_F4).type(KEY_F8).type(KEY_F8);
     EXPECT_EQ(run(kVersions), ScreenResult::left);

@@ -17,10 +17,9 @@ int room_for(std::span<char> target) {
 
 }  // namespace
 
-EntryBuffer::EntryBuffer(Console& console, FormState& state, std::span<char> target, int width,
-                         CharSet charset, int column, int row, StoredText stored)
+EntryBuffer::EntryBuffer(Console& console, std::span<char> target, int width, CharSet charset,
+                         int column, int row, StoredText stored)
     : console_(console),
-      state_(state),
       target_(target),
       width_(std::clamp(width, 0, room_for(target))),
       charset_(charset),
@@ -73,7 +72,6 @@ void EntryBuffer::typed(KeyCode key) {
         return;
     }
     type_char(key);
-    mark_changed();
 }
 
 bool EntryBuffer::backspace() {
@@ -89,7 +87,6 @@ void EntryBuffer::delete_at(int p) {
         buf_[static_cast<std::size_t>(i)] = buf_[static_cast<std::size_t>(i + 1)];
     buf_[static_cast<std::size_t>(width_ - 1)] = ' ';
     draw();
-    mark_changed();
 }
 
 void EntryBuffer::delete_key() {
@@ -111,7 +108,6 @@ void EntryBuffer::insert_blank() {
     buf_[static_cast<std::size_t>(pos_)] = ' ';
     const std::string_view rest(buf_.data() + pos_, static_cast<std::size_t>(width_ - pos_));
     console_.screen.put_text_n(rest, attr::normal, column_ + pos_, row_, width_ - pos_);
-    mark_changed();
 }
 
 void EntryBuffer::clear_field() {
@@ -139,7 +135,7 @@ void EntryBuffer::store() {
                  column_, row_, width_);
 }
 
-bool shared_edit_key(EntryBuffer& buffer, FormState& state, KeyCode key) {
+bool shared_edit_key(EntryBuffer& buffer, KeyCode key) {
     switch (key) {
         case KEY_RIGHT:
             if (buffer.right_leaves()) return false;
@@ -154,7 +150,6 @@ bool shared_edit_key(EntryBuffer& buffer, FormState& state, KeyCode key) {
         case KEY_CTRL_HOME:
             buffer.clear_field();
             buffer.home();
-            state.page_modified = true;
             return true;
         default:
             buffer.typed(key);

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "forms/form_state.h"
 #include "forms/screen_def.h"
 
 namespace e7700::detail {
@@ -23,8 +22,8 @@ class EntryBuffer {
     static constexpr int kCapacity = 255;
 
     // `width` is narrowed to what the target cell can hold with its terminating zero.
-    EntryBuffer(Console& console, FormState& state, std::span<char> target, int width,
-                CharSet charset, int column, int row, StoredText stored = StoredText::terminated);
+    EntryBuffer(Console& console, std::span<char> target, int width, CharSet charset, int column,
+                int row, StoredText stored = StoredText::terminated);
 
     int width() const { return width_; }
     int pos() const { return pos_; }
@@ -47,8 +46,7 @@ class EntryBuffer {
     void delete_key();  // Del
     void insert_blank();
     void clear_field();
-    // Typing at the cursor: type_char within the field, a beep beyond it. The page counts as
-    // changed either way within the field.
+    // Typing at the cursor: type_char within the field, a beep beyond it.
     void typed(KeyCode key);
     // Writes the text into the target (blanks when empty) and redraws the field.
     void store();
@@ -56,10 +54,8 @@ class EntryBuffer {
   private:
     void draw();
     void set_pos(int p);
-    void mark_changed() { state_.page_modified = true; }
 
     Console& console_;
-    FormState& state_;
     std::span<char> target_;
     int width_;
     CharSet charset_;
@@ -72,6 +68,6 @@ class EntryBuffer {
 // Handles the editing keys the two editors share (Right, Ins, Del, Ctrl+Home, typing).
 // Returns true when the key was one of them and the edit goes on; false for Right past the
 // text (the caller stores and leaves with KEY_RIGHT).
-bool shared_edit_key(EntryBuffer& buffer, FormState& state, KeyCode key);
+bool shared_edit_key(EntryBuffer& buffer, KeyCode key);
 
 }  // namespace e7700::detail
