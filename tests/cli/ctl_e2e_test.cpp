@@ -6,12 +6,14 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include "files/database_file.h"
 #include "sim/simulator_process.h"
 #include "support/file_modes.h"
+#include "support/pseudo_terminal.h"
 #include "support/temp_dir.h"
 
 namespace e7700 {
@@ -410,6 +413,61 @@ TEST_F(CtlAgainstSimulator, APasswordFileOthersMayReadIsRefused) {
     const CtlRun accepted = run_ctl(dir.path(), backup);
     EXPECT_EQ(accepted.status, 0) << accepted.err;
     EXPECT_EQ(fs::file_size(at("SITE.DBD")), kDatabaseFileBytes);
+}
+
+// The guard against overwriting a PBX, answered on a terminal: y writes the file into the PBX;
+// n and the end of input write nothing and say so.
+TEST_F(CtlAgainstSimulator, RestoreAsksOnTheTerminalAndWritesOnlyOnYes) {
+    if (!testing::pseudo_terminals_available()) GTEST_SKIP() << testing::kNoPseudoTerminal;
+    const struct {
+        const char* name;
+        std::string_view answer;  // typed at the question
+        int status;
+        bool written;
+    } cases[] = {
+        {"y", "y\n", 0, true},
+        {"n", "n\n", 10, false},
+        {"end of input", "\x04", 10, false},  // Ctrl+D on an empty line
+    };
+    copy_fixture("SAMPLE.DBD");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(at("sim.log"));
+        auto sim = start({"--log", at("sim.log").string()});
+        int master = -1, slave = -1;
+        ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        testing::CtlChild child(dir.path(), {"restore", "--line", tcp_line(port), "SAMPLE.DBD"},
+                                {"E7700_PASSWORD=" + std::string(kPassword)}, std::nullopt, slave);
+        ::close(slave);
+        std::string shown;
+        const auto read_until = [&](std::string_view text) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (shown.find(text) == std::string::npos &&
+                   std::chrono::steady_clock::now() < deadline) {
+                pollfd p{master, POLLIN, 0};
+                if (::poll(&p, 1, 100) <= 0) continue;
+                char buffer[256];
+                const ssize_t n = ::read(master, buffer, sizeof buffer);
+                if (n <= 0) break;  // the child has closed the terminal
+                shown.append(buffer, static_cast<std::size_t>(n));
+            }
+            return shown.find(text) != std::string::npos;
+        };
+        ASSERT_TRUE(read_until("[y/N] ")) << shown;
+        EXPECT_NE(shown.find("Write SAMPLE.DBD"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("into the PBX on " + tcp_line(port)), std::string::npos) << shown;
+        ASSERT_EQ(::write(master, c.answer.data(), c.answer.size()),
+                  static_cast<ssize_t>(c.answer.size()));
+        if (!c.written) {
+            EXPECT_TRUE(read_until("not restored")) << shown;
+        }
+        const CtlRun r = child.wait();
+        ::close(master);
+        EXPECT_EQ(r.status, c.status) << shown;
+        sim.reset();  // the simulator has written its log
+        const bool sent = file_text(at("sim.log")).find("packet") != std::string::npos;
+        EXPECT_EQ(sent, c.written) << shown;
+    }
 }
 
 TEST_F(CtlAgainstSimulator, RestoreWithoutATerminalNeedsYes) {

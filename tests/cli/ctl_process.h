@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The built e7700ctl as a child process: its arguments, its environment (nothing inherited, so
 // that no E7700_PASSWORD of the test runner leaks in), its working directory; standard output
-// and standard error into files of that directory, standard input from /dev/null.
+// and standard error into files of that directory, standard input from /dev/null, or standard
+// input and standard error on a terminal the test holds.
 #pragma once
 
 #include <fcntl.h>
@@ -38,20 +39,28 @@ inline std::string file_text(const std::filesystem::path& path) {
 class CtlChild {
   public:
     // `standard_output`: where standard output goes instead of a file of the test (/dev/full);
-    // it is then neither read nor removed.
+    // it is then neither read nor removed. `terminal`: the slave side of a pseudo-terminal for
+    // standard input and standard error (wait() then reads no standard error).
     CtlChild(const std::filesystem::path& dir, std::vector<std::string> arguments,
              std::vector<std::string> environment,
-             const std::optional<std::filesystem::path>& standard_output = std::nullopt)
+             const std::optional<std::filesystem::path>& standard_output = std::nullopt,
+             std::optional<int> terminal = std::nullopt)
         : out_(standard_output.value_or(dir / ".ctl-stdout")),
           err_(dir / ".ctl-stderr"),
           own_out_(!standard_output) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        if (terminal)
+            posix_spawn_file_actions_adddup2(&actions, *terminal, 0);
+        else
+            posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(),
                                          own_out_ ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        if (terminal)
+            posix_spawn_file_actions_adddup2(&actions, *terminal, 2);
+        else
+            posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
         arguments.insert(arguments.begin(), kCtl);
         std::vector<char*> argv;
@@ -94,8 +103,10 @@ class CtlChild {
             run.out = file_text(out_);
             std::filesystem::remove(out_);
         }
-        run.err = file_text(err_);
-        std::filesystem::remove(err_);
+        if (std::filesystem::exists(err_)) {
+            run.err = file_text(err_);
+            std::filesystem::remove(err_);
+        }
         return run;
     }
 
