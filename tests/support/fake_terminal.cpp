@@ -93,7 +93,7 @@ std::optional<KeyCode> FakeTerminal::next_key(std::optional<Nanos> deadline) {
     if (script_.empty()) {
         // A wait with a deadline may be one slice of a longer wait (the link watch): an hour
         // of waiting with nothing left to type ends the run as a wait for ever does.
-        if (!deadline || *deadline - last_key_time_ > std::chrono::hours(1))
+        if (!deadline || *deadline - last_key_time_ > std::chrono::minutes(2))
             throw ScriptExhausted();
         clock_.sleep_until(*deadline);
         return std::nullopt;
