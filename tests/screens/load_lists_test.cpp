@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "listing_fixture.h"
@@ -53,29 +54,50 @@ PageOutcome outcome(const ScreenModule& module, SystemDataImage image, int page)
     return out;
 }
 
-// One case per screen module, in registry order.
+// `site` with the blocks outside `load` filled with `fill`: all of them, or only `only`.
+SystemDataImage filled_outside(const SystemDataImage& site, std::span<const BlockId> load,
+                               std::uint8_t fill, const DataBlock* only = nullptr) {
+    SystemDataImage image = site;
+    for (const DataBlock& block : kDataBlocks) {
+        if (listed_in(load, block.id) || (only != nullptr && only != &block)) continue;
+        const auto bytes = image.block_bytes(block);
+        std::fill(bytes.begin(), bytes.end(), fill);
+    }
+    return image;
+}
+
+// The block outside `load` whose fill alone changes the page's outcome, for the message.
+std::string culprit(const ScreenModule& module, const SystemDataImage& site, int page,
+                    std::uint8_t fill, const PageOutcome& read) {
+    for (const DataBlock& block : kDataBlocks) {
+        if (listed_in(module.blocks.load, block.id)) continue;
+        if (!(outcome(module, filled_outside(site, module.blocks.load, fill, &block), page) ==
+              read)) {
+            std::ostringstream text;
+            text << "block 0x" << std::hex << int(block.id);
+            return text.str();
+        }
+    }
+    return "the blocks outside its load list together";
+}
+
+// One case per screen module, in registry order. All the blocks outside the load list are
+// filled at once (one outcome for each fill and page); only a page that changes looks for the
+// block to blame.
 class LoadLists : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(LoadLists, TheScreenShowsChecksAndStoresByTheBlocksItReads) {
     const SystemDataImage site = fixture_image("SITE.DBD");
     const ScreenModule& module = *screen_modules()[GetParam()];
     SCOPED_TRACE(std::string(module.screen.items[0].text));
-    const auto load = module.blocks.load;
     const PageRange pages = shown_pages(module, site.configuration());
-    SystemDataImage other = site;
-    for (int page = pages.first; page <= pages.last(); ++page) {
-        const PageOutcome read = outcome(module, site, page);
-        for (const DataBlock& block : kDataBlocks) {
-            if (listed_in(load, block.id)) continue;
-            const auto bytes = other.block_bytes(block);
-            for (const std::uint8_t fill : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
-                std::fill(bytes.begin(), bytes.end(), fill);
-                ASSERT_EQ(outcome(module, other, page), read)
-                    << "page " << page << " depends on block 0x" << std::hex << int(block.id)
-                    << " filled with 0x" << int(fill);
-            }
-            const auto original = site.block_bytes(block);
-            std::copy(original.begin(), original.end(), bytes.begin());
+    for (const std::uint8_t fill : {std::uint8_t{0x00}, std::uint8_t{0xFF}}) {
+        const SystemDataImage other = filled_outside(site, module.blocks.load, fill);
+        for (int page = pages.first; page <= pages.last(); ++page) {
+            const PageOutcome read = outcome(module, site, page);
+            ASSERT_EQ(outcome(module, other, page), read)
+                << "page " << page << " depends on " << culprit(module, site, page, fill, read)
+                << " filled with 0x" << std::hex << int(fill);
         }
     }
 }
