@@ -133,11 +133,15 @@ int bar_grown_beyond(const TmuxSession& s, int than) {
 }
 
 TEST_F(ConnectTmux, TransfersAtNineThousandSixHundredBaudShowTheirProgressAsTheyGo) {
-    std::filesystem::copy_file(std::string(E7700_FIXTURES) + "/SAMPLE.DBD",
+    // A PBX and a site of one unit: reading and writing them takes two thirds of the time two
+    // units take, with the same progress.
+    std::filesystem::copy_file(std::string(E7700_FIXTURES) + "/KEYS_DSS.DBD",
                                dir.path() / "SAMPLE.DBD");
     // Paced like the wire, and slow to answer, so that writing takes seconds as well.
     sim::SimulatorProcess sim(
-        kSimulator, {"--listen", "127.0.0.1:0", "--baud", "9600", "--reply-delay", "20"}, "2468");
+        kSimulator,
+        {"--listen", "127.0.0.1:0", "--units", "master", "--baud", "9600", "--reply-delay", "8"},
+        "2468");
     const int port = sim.port();
     ASSERT_GT(port, 0);
     TmuxSession s(kTool, dir.path().string(), 80, 25,
