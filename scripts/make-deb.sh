@@ -30,4 +30,4 @@ options=${DEB_BUILD_OPTIONS:-}
 rm -rf "$source"
 
 lintian --fail-on error,warning "$out"/e7700_"$version"_*.changes
-echo "Built: $(ls "$out"/*.deb)"
+echo "Built:" "$out"/e7700_"$version"_*.deb

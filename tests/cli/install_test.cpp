@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "cli/ctl_process.h"
@@ -162,6 +164,67 @@ TEST(Install, PutsTheBackupServiceAndTimerUnderThePrefixForSystemd) {
             (units / "e7700-backup.timer").string() + " 2>&1");
     EXPECT_EQ(verified.status, 0) << verified.text;
     EXPECT_EQ(verified.text, "");
+}
+
+// The package names of a whitespace- and comma-separated list, without versions, build
+// profiles and comments.
+std::set<std::string> package_names(const std::string& text) {
+    std::string plain;
+    char closing = 0;  // inside "(>= 3.25)" or "<!nocheck>": what ends it
+    bool comment = false;
+    for (char c : text) {
+        if (c == '\n') comment = false;
+        if (c == '#') comment = true;
+        if (comment) continue;
+        if (closing != 0) {
+            if (c == closing) closing = 0;
+            continue;
+        }
+        if (c == '(' || c == '<') {
+            closing = c == '(' ? ')' : '>';
+            continue;
+        }
+        plain += c == ',' ? ' ' : c;
+    }
+    std::set<std::string> names;
+    std::istringstream words(plain);
+    for (std::string word; words >> word;) names.insert(word);
+    return names;
+}
+
+// A fresh machine gets its packages from install-deps.sh: a package build must find there
+// every package it needs, and a library the project builds with must be in the package's
+// Build-Depends, or the package would build here and fail in a clean chroot.
+TEST(Release, ThePackagesBuildDependsAreWhatInstallDepsInstalls) {
+    const std::string script = testing::file_text(kSourceDir + "/scripts/install-deps.sh");
+    const auto start = script.find("packages=(");
+    ASSERT_NE(start, std::string::npos);
+    const auto end = script.find(')', start);
+    const std::set<std::string> installed =
+        package_names(script.substr(start + 10, end - start - 10));
+
+    const std::string control = testing::file_text(kSourceDir + "/debian/control");
+    const auto field = control.find("\nBuild-Depends:");
+    ASSERT_NE(field, std::string::npos);
+    std::string build_depends;
+    for (auto at = field + 15; at < control.size();) {
+        const auto line_end = std::min(control.find('\n', at + 1), control.size());
+        build_depends += control.substr(at, line_end - at) + "\n";
+        at = line_end;
+        if (at + 1 >= control.size() || control[at + 1] != ' ') break;  // no continuation
+    }
+    std::set<std::string> needed = package_names(build_depends);
+    ASSERT_EQ(needed.erase("debhelper-compat"), 1u);
+    needed.insert("debhelper");
+
+    for (const std::string& p : needed)
+        EXPECT_TRUE(installed.count(p)) << p << " is a Build-Depends that install-deps.sh lacks";
+    // The fuzzing runtime serves `make fuzz` with clang only, never the package's build.
+    const std::set<std::string> not_for_the_package = {"libclang-rt-14-dev"};
+    for (const std::string& p : installed) {
+        if (!p.ends_with("-dev") || not_for_the_package.count(p)) continue;
+        EXPECT_TRUE(needed.count(p)) << p << " is installed for the build but no Build-Depends";
+    }
 }
 
 }  // namespace
