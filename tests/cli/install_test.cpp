@@ -166,6 +166,16 @@ TEST(Install, PutsTheBackupServiceAndTimerUnderThePrefixForSystemd) {
     EXPECT_EQ(verified.text, "");
 }
 
+// An install into a prefix or a staging directory builds and copies; installing packages is
+// make deps' job (as root it would run apt-get).
+TEST(Install, MakeInstallNeverInstallsPackages) {
+    const ProcessOutput plan = run("make -n -C " + kSourceDir + " install DESTDIR=/stage 2>&1");
+    ASSERT_EQ(plan.status, 0) << plan.text;
+    EXPECT_NE(plan.text.find("cmake --install"), std::string::npos) << plan.text;
+    for (const char* step : {"install-deps", "apt-get", "make deps"})
+        EXPECT_EQ(plan.text.find(step), std::string::npos) << step << " in:\n" << plan.text;
+}
+
 // The package names of a whitespace- and comma-separated list, without versions, build
 // profiles and comments.
 std::set<std::string> package_names(const std::string& text) {
