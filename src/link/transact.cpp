@@ -16,6 +16,11 @@ constexpr std::size_t kBlankFilled = 255;
 // The most bits a character takes on the wire: start, 8 data, parity and 2 stop bits.
 constexpr std::uint64_t kBitsPerByte = 12;
 constexpr std::string_view kNoCarrier = "NO CARRIER";
+// The fewest bits a character takes (start, 7 data, stop), so that a wait timed by them ends
+// before the bytes it waits for have all come; and the longest such wait, so that a slow line
+// is still looked at often.
+constexpr std::uint64_t kFewestBitsPerByte = 9;
+constexpr Nanos kLongestGather = std::chrono::milliseconds(50);
 
 void prepare_reply_buffer(Link& link) {
     std::fill_n(link.response_buffer.begin(), kBlankFilled, static_cast<std::uint8_t>(' '));
@@ -54,6 +59,18 @@ std::optional<std::uint8_t> byte_by(SerialPort& port, Nanos deadline) {
     return b ? b : port.get_byte();
 }
 
+// While the rest of a packet is still on the wire, lets all but its last byte arrive before
+// they are taken: one wake for many bytes instead of one a byte, which on a paced line costs
+// more than the rest of the transfer (several lines at once: most of a core). The last byte
+// is still taken the moment it comes; a line faster than its speed has them waiting already.
+void let_the_rest_arrive(Link& link, std::size_t remaining, Nanos deadline) {
+    if (link.active.baud == 0 || remaining < 2) return;
+    const Nanos now = link.console.clock.now();
+    const Nanos gathered = Nanos(static_cast<std::int64_t>((remaining - 1) * kFewestBitsPerByte *
+                                                           1'000'000'000ull / link.active.baud));
+    link.console.clock.sleep_until(std::min({now + gathered, now + kLongestGather, deadline}));
+}
+
 enum class Received { packet, nothing, cut_short };
 
 // One packet as its length byte announces it, into link.response_buffer; `size` is the count
@@ -70,7 +87,12 @@ Received receive_packet(Link& link, SerialPort& port, const ReplyDeadlines& dead
     const Nanos per_byte = seconds_changes_budget(link.active.reply_timeout);
     for (std::size_t i = 1; i <= length; ++i) {
         auto b = port.get_byte();
-        if (!b) b = byte_by(port, std::min(link.console.clock.now() + per_byte, deadlines.whole));
+        if (!b) {
+            const Nanos deadline = std::min(link.console.clock.now() + per_byte, deadlines.whole);
+            let_the_rest_arrive(link, length + 1 - i, deadline);
+            b = port.get_byte();
+            if (!b) b = byte_by(port, deadline);
+        }
         if (!b) return Received::cut_short;
         link.response_buffer[i] = *b;
         size = i + 1;
