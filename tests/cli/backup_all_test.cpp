@@ -131,6 +131,10 @@ TEST_F(BackupAll, AFirstRunIsAllNewAndASecondTellsExactlyTheChangeInOneCommit) {
                          "[08]\n"),
               std::string::npos)
         << patch;
+    // With the diff driver of .gitattributes enabled, the backup's own diff reads as fields.
+    git({"config", "diff.e7700.textconv", testing::kCtl + " show --hide-password"});
+    const std::string fields = git({"show", "--format=", "HEAD", "--", "branch-7.DBD"});
+    EXPECT_NE(fields.find("\n+Timer, Transfer Recall Time: [08]\n"), std::string::npos) << fields;
 
     // Nothing changed: no commit.
     const CtlRun third = backup_all({"--git"});
