@@ -12,33 +12,15 @@ _e7700ctl_offer() {
     done <<<"$1"
 }
 
-# Directories, and files whose name ends in .DBD in any letter case, beginning with $1.
-_e7700ctl_database_files() {
+# The paths beginning with $2 that `compgen $1` gives (-f files, -d directories); with $3 "dbd"
+# only directories and the files whose name ends in .DBD in any letter case.
+_e7700ctl_paths() {
     local path
     while IFS= read -r path; do
         [[ -z $path ]] && continue
-        if [[ -d $path ]]; then
-            COMPREPLY+=("$path")
-        elif [[ ${path,,} == *.dbd ]]; then
-            COMPREPLY+=("$path")
-        fi
-    done < <(compgen -f -- "$1")
-    compopt -o filenames 2>/dev/null
-}
-
-_e7700ctl_files() {
-    local path
-    while IFS= read -r path; do
-        [[ -n $path ]] && COMPREPLY+=("$path")
-    done < <(compgen -f -- "$1")
-    compopt -o filenames 2>/dev/null
-}
-
-_e7700ctl_directories() {
-    local path
-    while IFS= read -r path; do
-        [[ -n $path ]] && COMPREPLY+=("$path")
-    done < <(compgen -d -- "$1")
+        [[ $3 == dbd && ! -d $path && ${path,,} != *.dbd ]] && continue
+        COMPREPLY+=("$path")
+    done < <(compgen "$1" -- "$2")
     compopt -o filenames 2>/dev/null
 }
 
@@ -48,15 +30,15 @@ _e7700ctl_value() {
     case $kind in
         LINE)
             if [[ $cur == /* ]]; then
-                _e7700ctl_files "$cur"
+                _e7700ctl_paths -f "$cur"
             else
                 _e7700ctl_offer "$(awk '$1 == "line" { print $2 }' <<<"$table")" "$cur"
                 # "tcp:" and "rfc2217:" go on with a host; COM1 is complete.
                 [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *: ]] && compopt -o nospace 2>/dev/null
             fi
             ;;
-        FILE) _e7700ctl_files "$cur" ;;
-        DIR) _e7700ctl_directories "$cur" ;;
+        FILE) _e7700ctl_paths -f "$cur" ;;
+        DIR) _e7700ctl_paths -d "$cur" ;;
         *\|*) _e7700ctl_offer "$(tr '|' '\n' <<<"$kind")" "$cur" ;;
     esac
     return 0
@@ -112,7 +94,7 @@ _e7700ctl() {
     elif [[ $command == "-" ]]; then
         _e7700ctl_offer "$commands" "$cur"
     else
-        _e7700ctl_database_files "$cur"
+        _e7700ctl_paths -f "$cur" dbd
     fi
 
     # Bash replaces only the part of the word after its last break character.
