@@ -63,6 +63,7 @@ soak: deps
 	$(call configure,$(TEST_DIR),-DCMAKE_BUILD_TYPE=Debug -DE7700_SANITIZE=ON)
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@E7700_WALK_KEYS=$(WALK_KEYS) $(TEST_DIR)/tests/soak/walk_tests
+	@E7700_WALK_TMUX_KEYS=$(WALK_KEYS) $(TEST_DIR)/tests/soak/walk_tmux_tests
 	@E7700_SOAK_CYCLES=$(SOAK_CYCLES) E7700_SOAK_JOBS=$(SOAK_JOBS) $(TEST_DIR)/tests/soak/soak_tests
 
 # The programs, manual pages, bash completion and examples under PREFIX (default /usr/local);
