@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The built e7700ctl backup-all against several e7700-pbxsim at once, each with its own data:
 // a first run, a run after one site's data changed (that site and its field, one commit, the
-// .txt diff), sites that fail beside sites that are done, a sites file that is refused before
-// anything is contacted, and --only.
+// .txt diff), sites that fail beside sites that are done, a stop, a sites file that is refused
+// before anything is contacted, and --only.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <fstream>
@@ -172,6 +173,38 @@ TEST_F(BackupAll, FailedSitesKeepTheirOldBackupWhileTheOthersAreDone) {
     EXPECT_EQ(verbose.status, 12);
     EXPECT_NE(verbose.err.find("e7700ctl: down: cannot open the line on tcp:"), std::string::npos)
         << verbose.err;
+}
+
+TEST_F(BackupAll, AStopEndsTheRunningSitesStartsNoOtherAndKeepsTheOldBackups) {
+    // Slow replies keep the reads going while the signal comes; two run, the third waits.
+    for (const char* name : {"a", "b"})
+        add_site(name, "SITE.DBD",
+                 {"--reply-delay", "50", "--log", (dir / (std::string(name) + ".log")).string()});
+    add_site("c", "SAMPLE.DBD");
+    write_sites();
+    fs::create_directory(dir / "backups");
+    for (const char* name : {"a", "b"}) fs::copy_file(kFixtures / "CO_LINES.DBD", backup(name));
+    const std::string old = file_text(kFixtures / "CO_LINES.DBD");
+
+    testing::CtlChild run(
+        dir.path(), {"backup-all", "--sites", "sites.toml", "--dir", "backups", "--jobs", "2"},
+        {"E7700_PASSWORD=" + std::string(kPassword)});
+    ASSERT_TRUE(testing::logged(dir / "a.log", "record read"));
+    ASSERT_TRUE(testing::logged(dir / "b.log", "record read"));
+    run.signal(SIGINT);
+    const CtlRun r = run.wait();
+    EXPECT_EQ(r.status, 130) << r.err;
+    EXPECT_EQ(r.out,
+              "a: failed: interrupted (exit 130)\n"
+              "b: failed: interrupted (exit 130)\n"
+              "c: failed: interrupted (exit 130)\n");
+    for (const char* name : {"a", "b"}) {
+        EXPECT_TRUE(file_text(backup(name)) == old) << name;
+        EXPECT_TRUE(testing::logged(dir / (std::string(name) + ".log"), "\"text\":\"BYE\""))
+            << name << " logged out";
+    }
+    EXPECT_EQ(testing::TempDir::names_of(dir / "backups"),
+              (std::vector<std::string>{"a.DBD", "b.DBD"}));
 }
 
 TEST_F(BackupAll, AMalformedSitesFileIsRefusedBeforeAnySiteIsContacted) {

@@ -41,6 +41,7 @@ using testing::closed_port;
 using testing::CtlRun;
 using testing::data_of;
 using testing::file_text;
+using testing::logged;
 using testing::run_ctl;
 using testing::tcp_line;
 
@@ -189,15 +190,6 @@ TEST_F(CtlAgainstSimulator, EachFailureHasItsExitStatusAndLeavesTheOldBackupAsIt
     for (const auto& entry : fs::directory_iterator(dir.path()))
         left.push_back(entry.path().filename());
     EXPECT_EQ(left, std::vector<std::string>{"SAMPLE.DBD"}) << "no temporary file is left";
-}
-
-// Waits (within ten seconds) until the simulator's trace holds `text`.
-bool logged(const fs::path& log, const std::string& text) {
-    for (int i = 0; i < 1000; ++i) {
-        if (file_text(log).find(text) != std::string::npos) return true;
-        ::usleep(10'000);
-    }
-    return false;
 }
 
 TEST_F(CtlAgainstSimulator, CtrlCStopsABackupBetweenBlocksAndLogsOut) {

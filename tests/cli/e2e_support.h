@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the end-to-end tests of e7700ctl against e7700-pbxsim share: the simulator's line, a
-// port nobody listens on, and the data part of a database file.
+// port nobody listens on, the data part of a database file, and a wait for the simulator's
+// trace.
 #pragma once
 
 #include <arpa/inet.h>
@@ -10,6 +11,7 @@
 
 #include <string>
 
+#include "cli/ctl_process.h"
 #include "files/database_file.h"
 
 namespace e7700::testing {
@@ -34,6 +36,15 @@ inline int closed_port() {
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
     ::close(fd);
     return ntohs(a.sin_port);
+}
+
+// Waits (within ten seconds) until the simulator's trace holds `text`.
+inline bool logged(const std::filesystem::path& log, const std::string& text) {
+    for (int i = 0; i < 1000; ++i) {
+        if (file_text(log).find(text) != std::string::npos) return true;
+        ::usleep(10'000);
+    }
+    return false;
 }
 
 }  // namespace e7700::testing
