@@ -83,8 +83,12 @@ std::vector<std::string> random_fault(std::mt19937& rng) {
         case 7:
             return {"--close-after", packet};
         default: {
+            // Any reason but 3, "unit not installed", which a PBX gives for an absent unit only
+            // (--units plays that part) and the tool rightly passes over in a write.
             const DataBlock& block = kDataBlocks[rng() % kDataBlocks.size()];
-            return {"--refuse-table", std::to_string(block.id) + ":" + between(1, 12)};
+            const unsigned reason = 1 + rng() % 11;
+            return {"--refuse-table", std::to_string(block.id) + ":" +
+                                          std::to_string(reason >= 3 ? reason + 1 : reason)};
         }
     }
 }
