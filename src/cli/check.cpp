@@ -27,7 +27,7 @@ nlohmann::json finding_json(const CheckFinding& f) {
             {"object", name.object},
             {"setting", name.setting},
             {"text", f.text},
-            {"message", finding_text(f).substr(full_name(f.place).size() + 2)}};
+            {"message", refusal_text(f.refusal)}};
 }
 
 ExitStatus run(const CheckOptions& o, Reporter& reporter) {

@@ -1,23 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/screen_checks.h"
 
-#include <memory>
-
-#include "console/messages.h"
 #include "screens/registry.h"
 
 namespace e7700::ctl {
 namespace {
-
-// The field the module's check refuses on the filled page, or nothing when it passes. A check
-// that compares with the rest of the data stores into a copy of it first, as the screen does.
-std::optional<int> refused_field(const ScreenModule& module, const SystemDataImage& image,
-                                 TextCells& cells, PageRef page) {
-    if (module.check_page != nullptr) return module.check_page(image, cells, page);
-    if (module.check_on_copy == nullptr) return std::nullopt;
-    const auto scratch = std::make_unique<SystemDataImage>(image);
-    return module.check_on_copy(image, *scratch, cells, page);
-}
 
 void check_module(const ScreenModule& module, SystemDataImage& image,
                   std::vector<CheckFinding>& out) {
@@ -26,9 +13,12 @@ void check_module(const ScreenModule& module, SystemDataImage& image,
     for (int page = pages.first; page < pages.first + pages.count; ++page) {
         const PageRef ref = prepare_page(module, image, page);
         module.fill_page(image, cells, ref);
-        if (const auto field = refused_field(module, image, cells, ref))
-            out.push_back(
-                {{&module, page, *field}, shown_text(module, cells, *field, image.unit_rules())});
+        // A check that compares with the rest of the data stores into a copy of it first, as
+        // the screen does.
+        if (const auto refusal = check_module_page(module, image, cells, ref))
+            out.push_back({{&module, page, refusal->field},
+                           shown_text(module, cells, refusal->field, image.unit_rules()),
+                           *refusal});
     }
 }
 
@@ -42,7 +32,7 @@ std::vector<CheckFinding> check_screens(SystemDataImage& image) {
 }
 
 std::string finding_text(const CheckFinding& finding) {
-    return full_name(finding.place) + ": " + std::string(error_text(ErrorCode::input_error));
+    return full_name(finding.place) + ": " + refusal_text(finding.refusal);
 }
 
 }  // namespace e7700::ctl

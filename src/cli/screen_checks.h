@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/screen_fields.h"
+#include "screens/check_reasons.h"
 #include "sysdata/image.h"
 
 namespace e7700::ctl {
@@ -18,13 +19,14 @@ namespace e7700::ctl {
 struct CheckFinding {
     FieldPlace place;
     std::string text;  // the field's text as the screen shows it
+    Refusal refusal;   // the field and why the check refuses it
 };
 
 // The findings in the order of the screens and their pages; none when every page passes. The
 // image is as before afterwards.
 std::vector<CheckFinding> check_screens(SystemDataImage& image);
 
-// "Station Setting 1, jack 05-1, EXT: Input error".
+// "Station Setting 1, jack 05-1, EXT: Input error: clashes with 104 of jack 04-1".
 std::string finding_text(const CheckFinding& finding);
 
 }  // namespace e7700::ctl

@@ -47,6 +47,7 @@ constexpr std::array<std::string_view, 3> status_texts = {
 };
 
 constexpr int kMessageRow = 24;
+constexpr std::size_t kMessageColumns = 80;
 
 int ask(Console& console, std::string_view text, bool f8_cancels) {
     Screen& s = console.screen;
@@ -79,10 +80,23 @@ std::string_view error_text(ErrorCode code) {
     return i < error_texts.size() ? error_texts[i] : error_texts[0];
 }
 
+std::string error_with_reason(ErrorCode code, std::string_view reason) {
+    std::string text(error_text(code));
+    if (!reason.empty()) text.append(": ").append(reason);
+    return text;
+}
+
 void show_error(Console& console, ErrorCode code) {
+    show_error(console, code, {});
+}
+
+void show_error(Console& console, ErrorCode code, std::string_view reason) {
     Screen& s = console.screen;
     auto saved = s.save_row(kMessageRow);
-    s.put_text(error_text(code), attr::normal, 1, kMessageRow);
+    // With a reason the text takes the whole row, so that no prompt shows through after it.
+    std::string text = error_with_reason(code, reason);
+    if (!reason.empty()) text.resize(kMessageColumns, ' ');
+    s.put_text(std::string_view(text).substr(0, kMessageColumns), attr::normal, 1, kMessageRow);
     beep(console);
     wait_ticks(console, 54);
     flush_keys(console);

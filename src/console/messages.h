@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -43,6 +44,8 @@ enum class ErrorCode : std::uint8_t {
 };
 
 std::string_view error_text(ErrorCode code);
+// The error's text with a reason after it: "Input error: trunk group must be 1-8".
+std::string error_with_reason(ErrorCode code, std::string_view reason);
 
 struct OperationMessage {
     std::uint8_t attribute;
@@ -93,6 +96,8 @@ inline constexpr int kCancelled = -1;
 
 // Row 24 shows the error for about three seconds with a beep, then is as it was.
 void show_error(Console& console, ErrorCode code);
+// The same with the reason after the error's text (error_with_reason), cut to the row.
+void show_error(Console& console, ErrorCode code, std::string_view reason);
 
 void show_op_message(Console& console, const OperationMessage& message);
 void show_op_message_wait(Console& console, const OperationMessage& message, int seconds);

@@ -7,6 +7,7 @@
 #include "forms/draw_screen.h"
 #include "forms/help.h"
 #include "forms/page_loop.h"
+#include "screens/check_reasons.h"
 
 namespace e7700 {
 namespace {
@@ -58,7 +59,7 @@ class DirectRun {
                 shown_ = cells_;
                 break;
             case CommitResult::refused:
-                show_error(c_.console, ErrorCode::input_error);
+                show_error(c_.console, ErrorCode::input_error, reason_text(Reason::pbx_refused));
                 break;
             case CommitResult::failed:
                 show_error(c_.console, ErrorCode::communication_error);

@@ -7,8 +7,8 @@
 //
 //   entry      `enter`; a failure shows error 12 "Communication error" and returns to the menu
 //   F7         `commit`: saved shows "Save completed" and the cells count as unchanged; the
-//              PBX refusing shows error 1 "Input error"; a failed exchange error 12. The
-//              screen stays in every case.
+//              PBX refusing shows error 1 "Input error" with its reason; a failed exchange
+//              error 12. The screen stays in every case.
 //   F4         help of the field (without fields: the screen's help page, item 1)
 //   F8         confirm_discard when a cell's text differs from what the PBX has, then leave
 #pragma once

@@ -46,6 +46,11 @@ int copy_source(const ScreenModule& m, int page, int row) {
     return page + 1;
 }
 
+// A copy of the image for a check to store into, or nothing when there is no memory for it.
+std::unique_ptr<SystemDataImage> scratch_image(const SystemDataImage& image) {
+    return std::unique_ptr<SystemDataImage>(new (std::nothrow) SystemDataImage(image));
+}
+
 // What follows the page loop: the page shown again (filled afresh), the object's number prompt,
 // or leaving the screen.
 enum class Next { show_page, ask_object, leave };
@@ -160,38 +165,27 @@ class ScreenRun {
     // not filled afresh from what it stored.
     bool page_changed() const { return stored_unshown_ || cells_.differ_from(filled_); }
 
-    // The check; on a failure error 1 and the cursor on the field. True when the page passed.
+    // The check; on a failure error 1 with its reason and the cursor on the field. True when
+    // the page passed.
     bool page_passes() {
-        std::optional<int> bad;
-        if (m_.check_page != nullptr) {
-            bad = m_.check_page(c_.image, cells_, page_ref());
-        } else if (m_.check_on_copy != nullptr) {
-            const auto scratch = scratch_image();
-            if (!scratch) return refused(current_);  // not checked, so not stored
-            bad = m_.check_on_copy(c_.image, *scratch, cells_, page_ref());
-        }
+        const CheckResult bad = check_module_page(m_, c_.image, cells_, page_ref(), current_);
         return !bad || refused(*bad);
     }
 
     // The COPY's check against its targets, on scratch copies of the image and the cells.
     bool targets_pass(const CopyRequest& copy) {
         if (m_.copy.check_targets == nullptr) return true;
-        const auto scratch = scratch_image();
-        if (!scratch) return refused(current_);
+        const auto scratch = scratch_image(c_.image);
+        if (!scratch) return refused(refuse(current_, Reason::no_memory_to_check));
         TextCells cells = cells_;
-        const std::optional<int> bad = m_.copy.check_targets(c_.image, *scratch, cells, copy);
+        const CheckResult bad = m_.copy.check_targets(c_.image, *scratch, cells, copy);
         return !bad || refused(*bad);
     }
 
-    // A copy of the image for a check to store into, or nothing when there is no memory for it.
-    std::unique_ptr<SystemDataImage> scratch_image() const {
-        return std::unique_ptr<SystemDataImage>(new (std::nothrow) SystemDataImage(c_.image));
-    }
-
-    // Error 1 with the cursor on the field; false.
-    bool refused(int field) {
-        show_error(c_.console, ErrorCode::input_error);
-        current_ = field;
+    // Error 1 with the reason and the cursor on the field; false.
+    bool refused(const Refusal& refusal) {
+        show_error(c_.console, ErrorCode::input_error, reason_text(refusal));
+        current_ = refusal.field;
         return false;
     }
 
@@ -293,6 +287,15 @@ class ScreenRun {
 };
 
 }  // namespace
+
+CheckResult check_module_page(const ScreenModule& module, const SystemDataImage& image,
+                              TextCells& cells, PageRef page, int unchecked_field) {
+    if (module.check_page != nullptr) return module.check_page(image, cells, page);
+    if (module.check_on_copy == nullptr) return std::nullopt;
+    const auto scratch = scratch_image(image);
+    if (!scratch) return refuse(unchecked_field, Reason::no_memory_to_check);
+    return module.check_on_copy(image, *scratch, cells, page);
+}
 
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration configuration) {
     if (module.units == UnitScope::covered_halves)

@@ -11,7 +11,8 @@
 //              after a store that was not followed by a fill (a failed write)
 //   F5/PgUp    previous page, F6/PgDn next page of the pages shown (wrapping), after
 //              confirm_discard
-//   F7         check_page (error 1 "Input error", cursor on the field) / store_page / save
+//   F7         check_page (error 1 "Input error" and the reason, cursor on the field) /
+//              store_page / save
 //   F2         range dialog, check, the targets' check, store, copy_lines, save, refill
 //   F8         confirm_discard, then leave (on-exit screens write their save list; when that
 //              write fails the screen stays as it stands, its F7 and F2 write at once from
@@ -33,6 +34,7 @@
 #include "forms/key_sets.h"
 #include "forms/screen_def.h"
 #include "forms/text_cells.h"
+#include "screens/check_reasons.h"
 #include "screens/field_names.h"
 #include "screens/screen_context.h"
 #include "sysdata/block_table.h"
@@ -119,27 +121,25 @@ inline constexpr CopyRange classes_of_service{range_record::cos_start, range_rec
 
 // The steps. Cells are the screen's text cells (one per field of a page).
 // fill_page converts the page's data from the image into the cells; store_page converts every
-// cell of the page back; check_page names the first field whose cell may not be stored
-// (nothing when all may); copy_lines copies the source's settings to the range in the image.
+// cell of the page back; check_page names the first field whose cell may not be stored and
+// why (screens/check_reasons.h; nothing when all may); copy_lines copies the source's settings
+// to the range in the image.
 using FillPage = void (*)(const SystemDataImage& image, TextCells& cells, PageRef page);
 using StorePage = void (*)(SystemDataImage& image, TextCells& cells, PageRef page);
-using CheckPage = std::optional<int> (*)(const SystemDataImage& image, TextCells& cells,
-                                         PageRef page);
+using CheckPage = CheckResult (*)(const SystemDataImage& image, TextCells& cells, PageRef page);
 // A check that compares the page's new values with the rest of the data (each other, the other
 // pages, the room left in a pool): it gets a scratch copy of the image to store them into
 // first, as store_page would. The copy is the driver's and is dropped after the check.
-using CheckPageOnCopy = std::optional<int> (*)(const SystemDataImage& image,
-                                               SystemDataImage& scratch, TextCells& cells,
-                                               PageRef page);
+using CheckPageOnCopy = CheckResult (*)(const SystemDataImage& image, SystemDataImage& scratch,
+                                        TextCells& cells, PageRef page);
 using CopyLines = void (*)(SystemDataImage& image, TextCells& cells, const CopyRequest& copy);
 // A check of a COPY against its targets, for what the page's check cannot see: a target that
 // could not take a value of the page (a one-touch number finding no pool record in the target's
 // unit). It gets a scratch copy of the image and of the cells to run the COPY in, and names the
 // field of the page whose value a target could not take. Both copies are the driver's and are
 // dropped after the check, so a refused COPY stores nothing.
-using CheckCopyTargets = std::optional<int> (*)(const SystemDataImage& image,
-                                                SystemDataImage& scratch, TextCells& cells,
-                                                const CopyRequest& copy);
+using CheckCopyTargets = CheckResult (*)(const SystemDataImage& image, SystemDataImage& scratch,
+                                         TextCells& cells, const CopyRequest& copy);
 
 // When F2 checks the page: after the range was asked, or before the range dialog opens.
 enum class CopyCheck { after_dialog, before_dialog };
@@ -254,6 +254,12 @@ enum class ScreenResult {
 
 // Runs the screen from its entry until the user leaves it.
 ScreenResult run_screen(ScreenContext& context, const ScreenModule& module);
+
+// The module's check of the page as F7 runs it, without a screen: check_page, or check_on_copy
+// on a scratch copy of the image; nothing for a module without a check. A scratch copy that
+// cannot be had refuses the page (not checked, so not to be stored) at `unchecked_field`.
+CheckResult check_module_page(const ScreenModule& module, const SystemDataImage& image,
+                              TextCells& cells, PageRef page, int unchecked_field = 0);
 
 // The pages of the module shown and listed under the data's configuration.
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration configuration);

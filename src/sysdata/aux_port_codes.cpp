@@ -11,10 +11,6 @@ namespace {
 
 constexpr unsigned kOutgoingBit = 1, kTollOnlyBit = 2;
 
-constexpr long kShortestPage = 4;  // a page has more than 3 lines...
-constexpr long kSkipLimit = 96;    // ...a skip fewer than 96...
-constexpr long kLeastPrinted = 3;  // ...and at least 3 lines are left to print
-
 constexpr unsigned kLastMusicSource = 4;
 constexpr int kRecordingBudget = 5;  // the sum of the indices stays below it
 
@@ -41,9 +37,9 @@ std::uint8_t with_outgoing_log(std::uint8_t log, OutgoingLog value) {
 }
 
 std::optional<SmdrField> smdr_format_fault(long page_length, long skip_perforation) {
-    if (page_length < kShortestPage) return SmdrField::page_length;
-    if (skip_perforation >= kSkipLimit) return SmdrField::skip_perforation;
-    if (page_length - skip_perforation < kLeastPrinted) return SmdrField::page_length;
+    if (page_length < kSmdrShortestPage) return SmdrField::page_length;
+    if (skip_perforation >= kSmdrSkipLimit) return SmdrField::skip_perforation;
+    if (page_length - skip_perforation < kSmdrLeastPrinted) return SmdrField::page_length;
     return std::nullopt;
 }
 

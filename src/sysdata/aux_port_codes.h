@@ -39,6 +39,11 @@ std::uint8_t with_outgoing_log(std::uint8_t log, OutgoingLog value);
 // The page format: the lines of a printed page and the lines skipped over its perforation.
 enum class SmdrField { page_length, skip_perforation };
 
+// A page has more than 3 lines, a skip fewer than 96, and at least 3 lines are left to print.
+inline constexpr long kSmdrShortestPage = 4;
+inline constexpr long kSmdrSkipLimit = 96;
+inline constexpr long kSmdrLeastPrinted = 3;
+
 // The first setting that may not be stored: a page of 3 lines or fewer, a skip of 96 or more,
 // or fewer than 3 lines left to print (both at fault on the page length); nothing when both
 // may be stored.

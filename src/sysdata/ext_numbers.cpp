@@ -108,12 +108,17 @@ std::uint16_t text_to_ext_number(const SystemDataImage& image, std::string_view 
 }
 
 bool ext_number_is_valid(const SystemDataImage& image, std::string_view text) {
+    return ext_number_fault(image, text) == ExtNumberFault::none;
+}
+
+ExtNumberFault ext_number_fault(const SystemDataImage& image, std::string_view text) {
     ExtText t = ext_text_of(text);
     const std::size_t kept = squeeze_blanks(t, t.size());
-    if (kept <= 1) return false;
+    if (kept <= 1) return ExtNumberFault::too_short;
     const std::string_view number(t.data(), kept);
     const auto match = longest_leading_match(image, number);
-    return match && kept - match->length <= kMaxFurtherDigits;
+    if (!match || kept - match->length > kMaxFurtherDigits) return ExtNumberFault::no_block;
+    return ExtNumberFault::none;
 }
 
 std::optional<std::size_t> find_port_by_ext_number(const SystemDataImage& image,
@@ -153,14 +158,20 @@ bool ext_numbers_clash(const SystemDataImage& image, std::uint16_t a, std::uint1
 }
 
 bool ext_number_clashes(const SystemDataImage& image, std::size_t port) {
+    return ext_number_clash(image, port).has_value();
+}
+
+std::optional<ExtNumberClash> ext_number_clash(const SystemDataImage& image, std::size_t port) {
     const ConstWordSpan ports = image.block_words(SystemDataImage::block(kExtNumberBlock));
     const ConstWordSpan floating = image.block_words(SystemDataImage::block(kFloatingNumberBlock));
     const std::uint16_t word = ports[port];
     for (std::size_t p = 0; p < kPortCount; ++p)
-        if (p != port && ext_numbers_clash(image, word, ports[p])) return true;
+        if (p != port && ext_numbers_clash(image, word, ports[p]))
+            return ExtNumberClash{false, p, ports[p]};
     for (std::size_t i = 0; i < kFloatingDestinations.size(); ++i)
-        if (ext_numbers_clash(image, word, floating[i])) return true;
-    return false;
+        if (ext_numbers_clash(image, word, floating[i]))
+            return ExtNumberClash{true, i, floating[i]};
+    return std::nullopt;
 }
 
 }  // namespace e7700

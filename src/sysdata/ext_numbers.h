@@ -60,6 +60,10 @@ std::uint16_t text_to_ext_number(const SystemDataImage& image, std::string_view 
 // True when the 4-character text, blanks squeezed out, has at least 2 characters, starts with
 // a leading-digit entry's digits and leaves at most 2 characters after them.
 bool ext_number_is_valid(const SystemDataImage& image, std::string_view text);
+// Why ext_number_is_valid refuses a text: fewer than 2 characters, or no leading-digit entry
+// that it starts with and leaves at most 2 characters after.
+enum class ExtNumberFault { none, too_short, no_block };
+ExtNumberFault ext_number_fault(const SystemDataImage& image, std::string_view text);
 // The lowest port index whose number, as ext_number_to_text shows it, equals the first 4
 // characters of the text (a shorter text counts as padded with blanks).
 std::optional<std::size_t> find_port_by_ext_number(const SystemDataImage& image,
@@ -83,5 +87,13 @@ bool ext_numbers_clash(const SystemDataImage& image, std::uint16_t a, std::uint1
 // True when the number of port `port` (block 0x03) clashes with the number of any other port
 // or with any of the 7 floating numbers (block 0x04).
 bool ext_number_clashes(const SystemDataImage& image, std::size_t port);
+// The first number that the number of port `port` clashes with: another port's (the lowest
+// index) or else a floating number's (the lowest position).
+struct ExtNumberClash {
+    bool floating;       // false: a port's number
+    std::size_t index;   // the port index, or the floating number's position
+    std::uint16_t word;  // its number
+};
+std::optional<ExtNumberClash> ext_number_clash(const SystemDataImage& image, std::size_t port);
 
 }  // namespace e7700

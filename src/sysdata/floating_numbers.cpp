@@ -22,6 +22,12 @@ NumberText shown_number(const SystemDataImage& image, std::uint16_t word) {
 
 bool floating_number_accepted(const SystemDataImage& image, FloatingPosition position,
                               std::span<char> cell) {
+    return floating_number_fault(image, position, cell).kind == FloatingFault::Kind::none;
+}
+
+FloatingFault floating_number_fault(const SystemDataImage& image, FloatingPosition position,
+                                    std::span<char> cell) {
+    using Kind = FloatingFault::Kind;
     NumberText number;
     number.fill(' ');
     const std::span<char> text = cell.first(std::min(cell.size(), kExtNumberWidth));
@@ -33,14 +39,28 @@ bool floating_number_accepted(const SystemDataImage& image, FloatingPosition pos
     if (cell.size() > text.size()) cell[text.size()] = '\0';
     const std::string_view squeezed(number.data(), number.size());
 
-    if (!ext_number_is_valid(image, squeezed)) return false;
-    if (find_port_by_ext_number(image, squeezed)) return false;
+    switch (ext_number_fault(image, squeezed)) {
+        case ExtNumberFault::too_short:
+            return {Kind::too_short};
+        case ExtNumberFault::no_block:
+            return {Kind::no_block};
+        case ExtNumberFault::none:
+            break;
+    }
+    if (const auto port = find_port_by_ext_number(image, squeezed))
+        return {Kind::station_number, *port};
     const ConstWordSpan floating = image.block_words(SystemDataImage::block(kFloatingNumberBlock));
     for (std::size_t i = 0; i < kFloatingDestinations.size(); ++i) {
         if (i == static_cast<std::size_t>(position)) continue;
-        if (shown_number(image, floating[i]) == number) return false;
+        if (shown_number(image, floating[i]) == number) return {Kind::floating_number, i};
     }
-    return true;
+    return {};
+}
+
+std::string_view floating_device_name(std::size_t position) {
+    constexpr std::array<std::string_view, kFloatingDestinations.size()> names = {
+        "Ex-Pager1", "Ex-Pager2", "Ex-Pager3", "Ex-Pager4", "OGM1", "OGM2", "MODEM"};
+    return position < names.size() ? names[position] : std::string_view{};
 }
 
 }  // namespace e7700

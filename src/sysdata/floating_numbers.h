@@ -39,4 +39,18 @@ constexpr std::size_t floating_number_offset(FloatingPosition position) {
 bool floating_number_accepted(const SystemDataImage& image, FloatingPosition position,
                               std::span<char> cell);
 
+// Why the rule refuses a number (the cell rewritten as floating_number_accepted does):
+// too short or on no extension block, a station's number (`index` its port), or another
+// floating number (`index` its position).
+struct FloatingFault {
+    enum class Kind { none, too_short, no_block, station_number, floating_number };
+    Kind kind = Kind::none;
+    std::size_t index = 0;
+};
+FloatingFault floating_number_fault(const SystemDataImage& image, FloatingPosition position,
+                                    std::span<char> cell);
+
+// The device of a floating number as its screen labels it: "Ex-Pager1", "OGM1", "MODEM".
+std::string_view floating_device_name(std::size_t position);
+
 }  // namespace e7700

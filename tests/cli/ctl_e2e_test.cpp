@@ -140,7 +140,8 @@ TEST_F(CtlAgainstSimulator, RestoreWarnsOfWhatTheScreensRefuseAndStrictWritesNot
     ASSERT_GT(port, 0);
     ASSERT_EQ(ctl({"backup", "--line", tcp_line(port), "BEFORE.DBD"}).status, 0);
     const std::string warning =
-        "e7700ctl: warning: DUP.DBD: Station Setting 1, jack 05-1, EXT: Input error\n";
+        "e7700ctl: warning: DUP.DBD: Station Setting 1, jack 05-1, EXT: Input error: clashes with "
+        "113 of jack 13-1\n";
 
     const CtlRun strict =
         ctl({"restore", "--yes", "--strict", "--line", tcp_line(port), "DUP.DBD"});

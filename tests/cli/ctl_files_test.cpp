@@ -411,12 +411,12 @@ TEST_F(CtlFiles, CheckNamesEachRefusedFieldAndPassesOnlyWhenEveryPageDoes) {
     EXPECT_EQ(clean.out, "");
 
     const std::string refused =
-        "Station Setting 1, jack 05-1, EXT: Input error\n"
-        "Station Setting 1, jack 13-1, EXT: Input error\n"
-        "DSS, DSS console 1, DSS key 5: Input error\n"
-        "DSS, DSS console 2, DSS key 5: Input error\n"
-        "DSS, DSS console 3, DSS key 5: Input error\n"
-        "DSS, DSS console 4, DSS key 5: Input error\n";
+        "Station Setting 1, jack 05-1, EXT: Input error: clashes with 113 of jack 13-1\n"
+        "Station Setting 1, jack 13-1, EXT: Input error: clashes with 113 of jack 05-1\n"
+        "DSS, DSS console 1, DSS key 5: Input error: extension 113 already has a DSS key (DSS13)\n"
+        "DSS, DSS console 2, DSS key 5: Input error: extension 113 already has a DSS key (DSS13)\n"
+        "DSS, DSS console 3, DSS key 5: Input error: extension 113 already has a DSS key (DSS13)\n"
+        "DSS, DSS console 4, DSS key 5: Input error: extension 113 already has a DSS key (DSS13)\n";
     const CtlRun duplicate = ctl({"check", "DUP.DBD"});
     EXPECT_EQ(duplicate.status, 1) << duplicate.err;
     EXPECT_EQ(duplicate.out, refused);
@@ -424,7 +424,10 @@ TEST_F(CtlFiles, CheckNamesEachRefusedFieldAndPassesOnlyWhenEveryPageDoes) {
     // Several files: each line says its file.
     const CtlRun both = ctl({"check", "CLEAN.DBD", "DUP.DBD"});
     EXPECT_EQ(both.status, 1);
-    EXPECT_EQ(both.out.rfind("DUP.DBD: Station Setting 1, jack 05-1, EXT: Input error\n", 0), 0u)
+    EXPECT_EQ(both.out.rfind("DUP.DBD: Station Setting 1, jack 05-1, EXT: Input error: clashes "
+                             "with 113 of jack 13-1\n",
+                             0),
+              0u)
         << both.out;
 
     const CtlRun json = ctl({"check", "--json", "CLEAN.DBD", "DUP.DBD"});
@@ -440,7 +443,7 @@ TEST_F(CtlFiles, CheckNamesEachRefusedFieldAndPassesOnlyWhenEveryPageDoes) {
     EXPECT_EQ(first["page"], 1);
     EXPECT_EQ(first["object"], "jack 05-1");
     EXPECT_EQ(first["setting"], "EXT");
-    EXPECT_EQ(first["message"], "Input error");
+    EXPECT_EQ(first["message"], "Input error: clashes with 113 of jack 13-1");
 
     const CtlRun missing = ctl({"check", "CLEAN.DBD", "NONE.DBD"});
     EXPECT_EQ(missing.status, 9);

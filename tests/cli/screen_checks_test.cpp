@@ -35,14 +35,19 @@ TEST(ScreenChecks, ADuplicateNumberIsRefusedWhereverItShowsAndTheDataIsUntouched
     image->set_current_unit(1);
     const SystemDataImage before = *image;
     const std::vector<CheckFinding> findings = check_screens(*image);
-    EXPECT_EQ(texts(findings), (std::vector<std::string>{
-                                   "Station Setting 1, jack 05-1, EXT: Input error",
-                                   "Station Setting 1, jack 13-1, EXT: Input error",
-                                   "DSS, DSS console 1, DSS key 5: Input error",
-                                   "DSS, DSS console 2, DSS key 5: Input error",
-                                   "DSS, DSS console 3, DSS key 5: Input error",
-                                   "DSS, DSS console 4, DSS key 5: Input error",
-                               }));
+    EXPECT_EQ(texts(findings),
+              (std::vector<std::string>{
+                  "Station Setting 1, jack 05-1, EXT: Input error: clashes with 113 of jack 13-1",
+                  "Station Setting 1, jack 13-1, EXT: Input error: clashes with 113 of jack 05-1",
+                  "DSS, DSS console 1, DSS key 5: Input error: extension 113 already has a DSS key "
+                  "(DSS13)",
+                  "DSS, DSS console 2, DSS key 5: Input error: extension 113 already has a DSS key "
+                  "(DSS13)",
+                  "DSS, DSS console 3, DSS key 5: Input error: extension 113 already has a DSS key "
+                  "(DSS13)",
+                  "DSS, DSS console 4, DSS key 5: Input error: extension 113 already has a DSS key "
+                  "(DSS13)",
+              }));
     ASSERT_EQ(findings.size(), 6u);
     EXPECT_EQ(findings[0].place.page, 0);
     EXPECT_EQ(findings[1].place.page, 1);
@@ -54,8 +59,9 @@ TEST(ScreenChecks, FactoryBlanksAreWhatAPersonCouldNotType) {
     SystemDataImage image = sim::factory_image();
     EXPECT_EQ(texts(check_screens(image)),
               (std::vector<std::string>{
-                  "Administration & SMDR & MODEM, SMDR, Format-Page Length: Input error",
-                  "DISA, User-1, Code: Input error",
+                  "Administration & SMDR & MODEM, SMDR, Format-Page Length: Input error: page "
+                  "length must be 4 or more",
+                  "DISA, User-1, Code: Input error: user code needs 4 digits",
               }));
 }
 

@@ -51,9 +51,10 @@ void fill(const SystemDataImage& image, TextCells& cells, PageRef) {
 void store(SystemDataImage& image, TextCells& cells, PageRef) {
     for (int line = 0; line < kLines; ++line) store_row(kColumns, image, row_of(cells, line));
 }
-std::optional<int> check(const SystemDataImage&, TextCells& cells, PageRef) {
+CheckResult check(const SystemDataImage&, TextCells& cells, PageRef) {
     for (int line = 0; line < kLines; ++line)
-        if (cells.text(static_cast<std::size_t>(line)) == "0") return line;
+        if (cells.text(static_cast<std::size_t>(line)) == "0")
+            return refuse(line, Reason::class_of_service_range);
     return std::nullopt;
 }
 void copy(SystemDataImage& image, TextCells&, const CopyRequest& c) {
@@ -65,11 +66,11 @@ void copy(SystemDataImage& image, TextCells&, const CopyRequest& c) {
 // copied would be. The check writes into its copies of the image and the cells: they are the
 // driver's to drop.
 constexpr std::size_t kUnshownWord = kFirstWord + 2 * kLines;
-std::optional<int> check_targets(const SystemDataImage&, SystemDataImage& scratch, TextCells& cells,
-                                 const CopyRequest& c) {
+CheckResult check_targets(const SystemDataImage&, SystemDataImage& scratch, TextCells& cells,
+                          const CopyRequest& c) {
     scratch.set_word(kUnshownWord, 0xBEEF);
     cells.set(0, "8");
-    if (c.last >= kLines) return 2;
+    if (c.last >= kLines) return refuse(2, Reason::copy_target_pool_full, "line", kLines);
     return std::nullopt;
 }
 

@@ -31,7 +31,9 @@ class CoLineCodecs : public ::testing::Test {
   protected:
     void fill(int page) { module.fill_page(image, cells, page_ref(page)); }
     void store(int page) { module.store_page(image, cells, page_ref(page)); }
-    std::optional<int> check(int page) { return module.check_page(image, cells, page_ref(page)); }
+    std::optional<int> check(int page) {
+        return refused_field(module.check_page(image, cells, page_ref(page)));
+    }
     std::string text(int row, Column c) { return std::string(cells.text(field(row, c))); }
     void set(int row, Column c, std::string_view t) { cells.set(field(row, c), t); }
 

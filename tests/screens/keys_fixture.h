@@ -28,11 +28,14 @@ class KeySteps : public ModuleSteps {
 
     // The COPY's check against its targets as the driver runs it, on copies of the image and
     // the cells.
-    std::optional<int> check_copy(int page, int first, int last) {
+    CheckResult copy_refusal(int page, int first, int last) {
         SystemDataImage scratch = image;
         TextCells copied = cells;
         return module_.copy.check_targets(image, scratch, copied,
                                           CopyRequest{page_ref(page), 0, page + 1, first, last});
+    }
+    std::optional<int> check_copy(int page, int first, int last) {
+        return refused_field(copy_refusal(page, first, last));
     }
 
     // The pool record of a unit (0 master, 1 slave), index 0-799.

@@ -105,13 +105,12 @@ class ModuleSteps : public ::testing::Test {
     PageRef page_ref(int page) const { return {page, unit_of(module_, page)}; }
     void fill(int page = 0) { module_.fill_page(image, cells, page_ref(page)); }
     void store(int page = 0) { module_.store_page(image, cells, page_ref(page)); }
-    // The module's check as the driver runs it: on a scratch copy where it asks for one.
-    std::optional<int> check(int page = 0) {
-        if (module_.check_on_copy == nullptr)
-            return module_.check_page(image, cells, page_ref(page));
-        SystemDataImage scratch = image;
-        return module_.check_on_copy(image, scratch, cells, page_ref(page));
+    // The module's check as the driver runs it (on a scratch copy where it asks for one): its
+    // refusal, and the field refused.
+    CheckResult refusal(int page = 0) {
+        return check_module_page(module_, image, cells, page_ref(page));
     }
+    std::optional<int> check(int page = 0) { return refused_field(refusal(page)); }
     // F2 with the cursor on `source_row`: the page stored, then copied from the row's jack (two
     // rows a jack) or from the row itself.
     void copy(int page, int source_row, int first, int last) {

@@ -41,11 +41,7 @@ PageOutcome outcome(const ScreenModule& module, SystemDataImage image, int page)
     module.fill_page(image, cells, ref);
     for (std::size_t i = 0; i < module.screen.fields.size(); ++i)
         out.cells.emplace_back(cells.text(i));
-    if (module.check_page != nullptr) out.refused_at = module.check_page(image, cells, ref);
-    if (module.check_on_copy != nullptr) {
-        SystemDataImage scratch = image;
-        out.refused_at = module.check_on_copy(image, scratch, cells, ref);
-    }
+    out.refused_at = refused_field(check_module_page(module, image, cells, ref));
     module.store_page(image, cells, ref);
     for (BlockId id : module.blocks.save) {
         const auto bytes = image.block_bytes(SystemDataImage::block(id));

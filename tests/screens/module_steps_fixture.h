@@ -21,9 +21,10 @@ class ModuleSteps : public ::testing::Test {
     PageRef page_ref(int page) { return prepare_page(module_, image, page); }
     void fill(int page = 0) { module_.fill_page(image, cells, page_ref(page)); }
     void store(int page = 0) { module_.store_page(image, cells, page_ref(page)); }
-    std::optional<int> check(int page = 0) {
-        return module_.check_page(image, cells, page_ref(page));
+    CheckResult refusal(int page = 0) {
+        return check_module_page(module_, image, cells, page_ref(page));
     }
+    std::optional<int> check(int page = 0) { return refused_field(refusal(page)); }
     std::string text(int field) { return std::string(cells.text(static_cast<std::size_t>(field))); }
     void set(int field, std::string_view t) { cells.set(static_cast<std::size_t>(field), t); }
     int index(int field) { return cell_index(cells[static_cast<std::size_t>(field)]); }

@@ -101,11 +101,12 @@ TEST_F(UnitScopeScreen, PagesOfTheCoveredUnitsOnlyWrappingWithinThem) {
 
 // A check on a copy: it stores the page into the scratch image, which never reaches the image,
 // and refuses a page whose bit is set.
-std::optional<int> refuse_set_bit(const SystemDataImage& image, SystemDataImage& scratch,
-                                  TextCells& cells, PageRef page) {
+CheckResult refuse_set_bit(const SystemDataImage& image, SystemDataImage& scratch, TextCells& cells,
+                           PageRef page) {
     EXPECT_NE(&image, &scratch);
     store(scratch, cells, page);
-    if (scratch.record_words(og_block(), record_of(page.page))[0] & 1) return 0;
+    if (scratch.record_words(og_block(), record_of(page.page))[0] & 1)
+        return refuse(0, Reason::value_range, 0, 0);
     return std::nullopt;
 }
 

@@ -24,10 +24,10 @@ class SystemModuleSteps {
     // The System menu's screens are not divided by unit: every page shows the master's rows.
     void fill(int page = 0) { module_.fill_page(*image_, cells_, at(page)); }
     void store(int page = 0) { module_.store_page(*image_, cells_, at(page)); }
-    std::optional<int> check(int page = 0) {
-        return module_.check_page == nullptr ? std::nullopt
-                                             : module_.check_page(*image_, cells_, at(page));
+    CheckResult refusal(int page = 0) {
+        return check_module_page(module_, *image_, cells_, at(page));
     }
+    std::optional<int> check(int page = 0) { return refused_field(refusal(page)); }
     void copy(int source, int first, int last) {
         module_.copy.lines(*image_, cells_, CopyRequest{at(0), source - 1, source, first, last});
     }

@@ -7,6 +7,7 @@
 
 #include "forms/tables/co_line_groups.h"
 #include "screens/column_bindings.h"
+#include "screens/number_checks.h"
 #include "screens/row_cells.h"
 #include "sysdata/codecs.h"
 
@@ -17,10 +18,9 @@ namespace layout = co_line_groups_layout;
 using Column = TrgColumn;
 
 constexpr int kGroupCount = 8;
-constexpr int kInterceptBlock = 0x19;      // record g: day, night destination
-constexpr int kTimesBlock = 0x1A;          // record g: bits 0-6 flash, 7 DSC, 8-9 pause; 10-15 kept
-constexpr int kAccessBlock = 0x1B;         // record g: access codes 1-4, two to a word
-constexpr std::size_t kModemPosition = 6;  // of the floating numbers: never an intercept
+constexpr int kInterceptBlock = 0x19;  // record g: day, night destination
+constexpr int kTimesBlock = 0x1A;      // record g: bits 0-6 flash, 7 DSC, 8-9 pause; 10-15 kept
+constexpr int kAccessBlock = 0x1B;     // record g: access codes 1-4, two to a word
 
 constexpr std::uint16_t kFlashMask = 0x7F;
 
@@ -81,22 +81,13 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
     for (int g = 0; g < kGroupCount; ++g) store_row(kColumns, image, bound(cells, g, g));
 }
 
-// "0/..." always passes; "1/" needs a number that a port or a floating destination other than
-// the MODEM has: an intercepted call cannot be answered by the modem.
-bool intercept_valid(const SystemDataImage& image, std::string_view text) {
-    if (text.empty() || text[0] != '1') return true;
-    const std::string_view number = text.size() > 2 ? text.substr(2) : std::string_view{};
-    if (is_blank(number)) return false;
-    if (find_port_by_ext_number(image, number)) return true;
-    const auto floating = find_floating_number(image, number);
-    return floating && floating->position != kModemPosition;
-}
-
-std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
+// An intercepted call cannot be answered by the MODEM.
+CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
     for (int g = 0; g < kGroupCount; ++g) {
         const Row row(cells, g);
         for (Column c : {Column::intercept_day, Column::intercept_night})
-            if (!intercept_valid(image, row.text(c))) return trg_field(g, c);
+            if (const auto fault = destination_fault(image, row.text(c), DestinationUse::intercept))
+                return refuse(trg_field(g, c), *fault);
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "forms/draw_screen.h"
 #include "forms/tables/co_line_setting.h"
 #include "screens/column_bindings.h"
+#include "screens/number_checks.h"
 #include "screens/row_cells.h"
 #include "sysdata/codecs.h"
 
@@ -86,25 +87,19 @@ bool trunk_group_valid(std::string_view text) {
     return text.size() == 1 && text[0] >= '1' && text[0] <= '8';
 }
 
-// "0/..." always passes; "1/" needs a number that a port or a floating destination has.
-bool destination_valid(const SystemDataImage& image, std::string_view text) {
-    if (text.empty() || text[0] != '1') return true;
-    const std::string_view number = text.size() > 2 ? text.substr(2) : std::string_view{};
-    if (is_blank(number)) return false;
-    return find_port_by_ext_number(image, number) || find_floating_number(image, number);
-}
-
-std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
+CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
     const UnitRules units{image.configuration(), page.unit};
     for (int r = 0; r < layout::lines; ++r) {
         const Row row(cells, r);
-        if (!trunk_group_valid(row.text(Column::trg))) return co_line_field(r, Column::trg);
+        if (!trunk_group_valid(row.text(Column::trg)))
+            return refuse(co_line_field(r, Column::trg), Reason::trunk_group_range);
         for (Column c : {Column::dil_day, Column::dil_night}) {
             const int field = co_line_field(r, c);
             // A dashed destination cannot be corrected, so it cannot hold the page back.
             if (field_dashed(co_line_screen.fields[static_cast<std::size_t>(field)], units))
                 continue;
-            if (!destination_valid(image, row.text(c))) return field;
+            if (const auto fault = destination_fault(image, row.text(c), DestinationUse::dil))
+                return refuse(field, *fault);
         }
     }
     return std::nullopt;

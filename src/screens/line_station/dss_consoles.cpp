@@ -5,6 +5,7 @@
 #include "screens/line_station/dss_consoles.h"
 
 #include <array>
+#include <string>
 
 #include "forms/tables/dss_consoles.h"
 #include "screens/column_bindings.h"
@@ -93,42 +94,52 @@ std::optional<int> typed_jack(std::string_view cell) {
 
 // The DSS jack and the pair jack: both disabled, or both given, different, in the console's
 // unit, the DSS jack not jack 1, not the Manager's jack and not another console's DSS jack.
-bool jacks_pass(const SystemDataImage& image, TextCells& cells, PageRef page) {
+std::optional<Fault> jacks_fault(const SystemDataImage& image, TextCells& cells, PageRef page) {
     const auto dss = typed_jack(cells.text(kDssJackField));
     const auto pair = typed_jack(cells.text(kPairJackField));
-    if (!dss && !pair) return true;
-    if (!dss || !pair) return false;
+    if (!dss && !pair) return std::nullopt;
+    if (!dss || !pair) return Fault{Reason::dss_jacks_both_or_neither};
     const int first = static_cast<int>(page.unit) * kJacksPerUnit + 1;
-    const auto in_unit = [first](int jack) {
-        return jack >= first && jack < first + kJacksPerUnit;
-    };
-    if (!in_unit(*dss) || !in_unit(*pair) || *dss == 1 || *dss == *pair) return false;
+    const int last = first + kJacksPerUnit - 1;
+    const auto in_unit = [first, last](int jack) { return jack >= first && jack <= last; };
+    if (!in_unit(*dss) || !in_unit(*pair)) return Fault{Reason::dss_jacks_of_unit, {first, last}};
+    if (*dss == 1) return Fault{Reason::dss_jack_one};
+    if (*dss == *pair) return Fault{Reason::dss_jacks_same};
     const auto operators = image.block_words(SystemDataImage::block(kOperatorBlock));
-    if (*dss == jack_number(operators[kManagerWord])) return false;
+    if (*dss == jack_number(operators[kManagerWord]))
+        return Fault{Reason::dss_jack_of_manager, {*dss}};
     for (int other = 0; other < kConsoles; ++other) {
         if (other == page.page) continue;
-        if (*dss == jack_number(value_words(image, kJacks[0].where, other)[0])) return false;
+        if (*dss == jack_number(value_words(image, kJacks[0].where, other)[0]))
+            return Fault{Reason::dss_jack_of_console, {*dss, other + 1}};
     }
-    return true;
+    return std::nullopt;
+}
+
+// The DSS key of field f as the screen labels it: "DSS17".
+std::string key_label(int field) {
+    const int key = (field % layout::fields_per_line) * layout::pf_keys +
+                    field / layout::fields_per_line - 2 + 1;
+    return (key < 10 ? "DSS0" : "DSS") + std::to_string(key);
 }
 
 // The jacks first (the cursor on the DSS jack), then DSS keys of one extension (in key order),
 // then row by row the two DSS keys and the PF key; a one-touch key whose number finds no room
 // in the pool is refused (it would be stored without its number).
-std::optional<int> check_page(const SystemDataImage& image, SystemDataImage& scratch,
-                              TextCells& cells, PageRef page) {
-    if (!jacks_pass(image, cells, page)) return kDssJackField;
+CheckResult check_page(const SystemDataImage& image, SystemDataImage& scratch, TextCells& cells,
+                       PageRef page) {
+    if (const auto fault = jacks_fault(image, cells, page)) return refuse(kDssJackField, *fault);
     std::array<int, layout::dss_keys> order{};
     for (int k = 1; k <= layout::dss_keys; ++k)
         order[static_cast<std::size_t>(k - 1)] = dss_key_field(k);
-    if (const auto repeated = first_repeated_key(cells, order, UniqueKeys::dss)) return repeated;
+    if (const auto repeated = first_repeated_key(cells, order, UniqueKeys::dss, key_label))
+        return refuse(repeated->field, repeated->fault);
     store_keys(scratch, cells, page);
-    const auto passes = [&](const ColumnBinding& key) {
-        return key_may_be_stored(image, cells.text(static_cast<std::size_t>(key.column)),
-                                 stored_word(scratch, key, page.page));
-    };
     for (const ColumnBinding* key : kKeysByRow)
-        if (!passes(*key)) return key->column;
+        if (const auto fault =
+                key_store_fault(image, cells.text(static_cast<std::size_t>(key->column)),
+                                stored_word(scratch, *key, page.page)))
+            return refuse(key->column, *fault);
     return std::nullopt;
 }
 
@@ -146,10 +157,10 @@ std::optional<int> lost_number(const SystemDataImage& scratch, TextCells& cells,
     return std::nullopt;
 }
 
-std::optional<int> check_copy(const SystemDataImage& /*image*/, SystemDataImage& scratch,
-                              TextCells& cells, const CopyRequest& copy) {
+CheckResult check_copy(const SystemDataImage& /*image*/, SystemDataImage& scratch, TextCells& cells,
+                       const CopyRequest& copy) {
     return copy_page_loss(scratch, cells, copy, kConsoles, fill_page, store_page, store_keys,
-                          lost_number);
+                          lost_number, "DSS console");
 }
 
 constexpr std::array<PageNumbering, 1> kNumbering = {{

@@ -4,6 +4,7 @@
 #include "screens/line_station/flexible_keys_1.h"
 
 #include <array>
+#include <string>
 
 #include "forms/tables/flexible_keys_1.h"
 #include "screens/column_bindings.h"
@@ -38,19 +39,26 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
     store_row(kKeys, image, whole_page(cells, page.page, page.unit));
 }
 
+// The key of field f as the screen labels it: "CO13".
+std::string key_label(int field) {
+    const int key = field / 2 + 1 + (field % 2) * layout::lines;
+    return (key < 10 ? "CO0" : "CO") + std::to_string(key);
+}
+
 // Keys of one CO line or one extension first, then each key in field order; a one-touch key
 // whose number finds no room in the pool is refused (it would be stored without its number).
-std::optional<int> check_page(const SystemDataImage& image, SystemDataImage& scratch,
-                              TextCells& cells, PageRef page) {
+CheckResult check_page(const SystemDataImage& image, SystemDataImage& scratch, TextCells& cells,
+                       PageRef page) {
     std::array<int, layout::keys> order{};
     for (int f = 0; f < layout::keys; ++f) order[static_cast<std::size_t>(f)] = f;
-    if (const auto repeated = first_repeated_key(cells, order, UniqueKeys::s_co_and_dss))
-        return repeated;
+    if (const auto repeated = first_repeated_key(cells, order, UniqueKeys::s_co_and_dss, key_label))
+        return refuse(repeated->field, repeated->fault);
     store_page(scratch, cells, page);
     for (const ColumnBinding& key : kKeys) {
         const auto field = static_cast<std::size_t>(key.column);
-        if (!key_may_be_stored(image, cells.text(field), stored_word(scratch, key, page.page)))
-            return key.column;
+        if (const auto fault =
+                key_store_fault(image, cells.text(field), stored_word(scratch, key, page.page)))
+            return refuse(key.column, *fault);
     }
     return std::nullopt;
 }
@@ -68,10 +76,10 @@ std::optional<int> lost_number(const SystemDataImage& scratch, TextCells& cells,
     return std::nullopt;
 }
 
-std::optional<int> check_copy(const SystemDataImage& /*image*/, SystemDataImage& scratch,
-                              TextCells& cells, const CopyRequest& copy) {
+CheckResult check_copy(const SystemDataImage& /*image*/, SystemDataImage& scratch, TextCells& cells,
+                       const CopyRequest& copy) {
     return copy_page_loss(scratch, cells, copy, kJacks, fill_page, store_page, store_page,
-                          lost_number);
+                          lost_number, "jack");
 }
 
 constexpr std::array<PageNumbering, 1> kNumbering = {{

@@ -85,21 +85,21 @@ constexpr std::array<int, layout::one_touch_numbers> kNumberOrder = {0, 4, 8, 1,
 // The PF keys in order, then the numbers: their secret marks in pairs, and every number that is
 // not blank finding a record in the pool of the jack's unit when the page is stored (a number
 // that found none would be lost). The names are taken as typed.
-std::optional<int> check_page(const SystemDataImage& image, SystemDataImage& scratch,
-                              TextCells& cells, PageRef page) {
+CheckResult check_page(const SystemDataImage& image, SystemDataImage& scratch, TextCells& cells,
+                       PageRef page) {
     store_page(scratch, cells, page);
     for (const ColumnBinding& key : kPfKeys) {
         const auto field = static_cast<std::size_t>(key.column);
-        if (!key_may_be_stored(image, cells.text(field),
-                               stored_word(scratch, key, pf_key_line(page))))
-            return key.column;
+        if (const auto fault = key_store_fault(image, cells.text(field),
+                                               stored_word(scratch, key, pf_key_line(page))))
+            return refuse(key.column, *fault);
     }
     for (int n : kNumberOrder) {
         const ColumnBinding& number = kNumbers[static_cast<std::size_t>(n)];
         const std::string_view text = cells.text(static_cast<std::size_t>(number.column));
-        if (secret_marks(text) % 2 != 0 ||
-            !number_found_record(text, stored_word(scratch, number, number_line(page))))
-            return number.column;
+        if (secret_marks(text) % 2 != 0) return refuse(number.column, Reason::secret_marks_odd);
+        if (!number_found_record(text, stored_word(scratch, number, number_line(page))))
+            return refuse(number.column, Reason::one_touch_pool_full);
     }
     return std::nullopt;
 }
@@ -124,10 +124,10 @@ std::optional<int> lost_number(const SystemDataImage& scratch, TextCells& cells,
     return std::nullopt;
 }
 
-std::optional<int> check_copy(const SystemDataImage& /*image*/, SystemDataImage& scratch,
-                              TextCells& cells, const CopyRequest& copy) {
+CheckResult check_copy(const SystemDataImage& /*image*/, SystemDataImage& scratch, TextCells& cells,
+                       const CopyRequest& copy) {
     return copy_page_loss(scratch, cells, copy, kJacks, fill_page, store_page, store_page,
-                          lost_number);
+                          lost_number, "jack");
 }
 
 // The jack's number on the line of its first port and on the line of its second.

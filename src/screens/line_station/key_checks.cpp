@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "screens/number_checks.h"
 #include "sysdata/codecs.h"
 
 namespace e7700 {
@@ -37,46 +38,56 @@ bool digit_in(char c, int low, int high) {
     return KeyCell::is_digit(c) && c - '0' >= low && c - '0' <= high;
 }
 
-bool tone_given(const KeyCell& k) {
-    return digit_in(k.tone, 1, kTones);
+using KeyFault = std::optional<Fault>;
+
+KeyFault tone_fault(const KeyCell& k) {
+    if (digit_in(k.tone, 1, kTones)) return std::nullopt;
+    return Fault{Reason::key_tone_range};
 }
 
-bool s_co_passes(const SystemDataImage&, const KeyCell& k) {
+KeyFault s_co_fault(const SystemDataImage&, const KeyCell& k) {
+    if (auto fault = tone_fault(k)) return fault;
     const std::string_view line = k.part(2);
-    return tone_given(k) && !is_blank(line) && in_range(line, 1, kCoLines);
+    if (!is_blank(line) && in_range(line, 1, kCoLines)) return std::nullopt;
+    return Fault{Reason::key_co_line_range};
 }
-bool extension_passes(const SystemDataImage& image, const KeyCell& k) {
+KeyFault extension_fault(const SystemDataImage& image, const KeyCell& k) {
     const std::string_view number = k.part(kExtNumberWidth);
-    return !is_blank(number) && find_port_by_ext_number(image, number).has_value();
+    if (is_blank(number)) return Fault{Reason::key_needs_extension};
+    if (find_port_by_ext_number(image, number)) return std::nullopt;
+    return Fault{Reason::key_extension_unknown, {shown_text(number)}};
 }
-bool one_touch_passes(const SystemDataImage&, const KeyCell& k) {
-    return secret_marks(k.text) % 2 == 0;
+KeyFault one_touch_fault(const SystemDataImage&, const KeyCell& k) {
+    if (secret_marks(k.text) % 2 == 0) return std::nullopt;
+    return Fault{Reason::secret_marks_odd};
 }
-bool g_co_passes(const SystemDataImage&, const KeyCell& k) {
-    return tone_given(k) && !k.text.empty() && digit_in(k.text[0], 1, kTrunkGroups);
+KeyFault g_co_fault(const SystemDataImage&, const KeyCell& k) {
+    if (auto fault = tone_fault(k)) return fault;
+    if (!k.text.empty() && digit_in(k.text[0], 1, kTrunkGroups)) return std::nullopt;
+    return Fault{Reason::trunk_group_range};
 }
-bool l_co_passes(const SystemDataImage&, const KeyCell& k) {
-    return tone_given(k);
+KeyFault l_co_fault(const SystemDataImage&, const KeyCell& k) {
+    return tone_fault(k);
 }
-bool always(const SystemDataImage&, const KeyCell&) {
-    return true;
+KeyFault none(const SystemDataImage&, const KeyCell&) {
+    return std::nullopt;
 }
 
-using KeyRule = bool (*)(const SystemDataImage& image, const KeyCell& key);
+using KeyRule = KeyFault (*)(const SystemDataImage& image, const KeyCell& key);
 
 // By kind, KeyType's order.
 constexpr std::array<KeyRule, kKeyTypeCount> kKeyRules = {
-    s_co_passes,       // S-CO
-    extension_passes,  // DSS
-    one_touch_passes,  // one-touch
-    always,            // MSG WAIT
-    always,            // FWD/DND
-    always,            // SAVE
-    always,            // ACCOUNT
-    g_co_passes,       // G-CO
-    l_co_passes,       // L-CO
-    always,            // CONF
-    extension_passes,  // VTR
+    s_co_fault,       // S-CO
+    extension_fault,  // DSS
+    one_touch_fault,  // one-touch
+    none,             // MSG WAIT
+    none,             // FWD/DND
+    none,             // SAVE
+    none,             // ACCOUNT
+    g_co_fault,       // G-CO
+    l_co_fault,       // L-CO
+    none,             // CONF
+    extension_fault,  // VTR
 };
 
 // What a key may not share with another key of the page: its kind and its CO line or
@@ -84,23 +95,31 @@ constexpr std::array<KeyRule, kKeyTypeCount> kKeyRules = {
 struct Exclusive {
     int kind;
     long number;
-    bool operator==(const Exclusive&) const = default;
+    std::string shown;  // the CO line or the extension number as the reason names it
+
+    bool operator==(const Exclusive& other) const {
+        return kind == other.kind && number == other.number;
+    }
 };
 
 std::optional<Exclusive> exclusive_of(std::string_view cell, UniqueKeys unique) {
     const KeyCell k(cell);
-    if (k.kind == static_cast<int>(KeyType::s_co) && unique == UniqueKeys::s_co_and_dss)
-        return Exclusive{k.kind, decimal_value(k.part(2))};
+    if (k.kind == static_cast<int>(KeyType::s_co) && unique == UniqueKeys::s_co_and_dss) {
+        const long line = decimal_value(k.part(2));
+        return Exclusive{k.kind, line, std::to_string(line)};
+    }
     if (k.kind == static_cast<int>(KeyType::dss))
-        return Exclusive{k.kind, decimal_value(k.part(kExtNumberWidth))};
+        return Exclusive{k.kind, decimal_value(k.part(kExtNumberWidth)),
+                         shown_text(k.part(kExtNumberWidth))};
     return std::nullopt;
 }
 
 }  // namespace
 
-bool key_passes(const SystemDataImage& image, std::string_view cell) {
+std::optional<Fault> key_fault(const SystemDataImage& image, std::string_view cell) {
     const KeyCell k(cell);
-    if (k.kind < 0 || k.kind >= static_cast<int>(kKeyRules.size())) return false;
+    if (k.kind < 0 || k.kind >= static_cast<int>(kKeyRules.size()))
+        return Fault{Reason::key_kind_undefined};
     return kKeyRules[static_cast<std::size_t>(k.kind)](image, k);
 }
 
@@ -110,14 +129,19 @@ int secret_marks(std::string_view number) {
         std::count_if(digits.begin(), digits.end(), [](char c) { return c == 'S' || c == 's'; }));
 }
 
-std::optional<int> first_repeated_key(TextCells& cells, std::span<const int> fields,
-                                      UniqueKeys unique) {
+std::optional<RepeatedKey> first_repeated_key(TextCells& cells, std::span<const int> fields,
+                                              UniqueKeys unique, KeyLabel label) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const auto mine = exclusive_of(cells.text(static_cast<std::size_t>(fields[i])), unique);
         if (!mine) continue;
-        for (std::size_t j = i + 1; j < fields.size(); ++j)
-            if (exclusive_of(cells.text(static_cast<std::size_t>(fields[j])), unique) == mine)
-                return fields[i];
+        for (std::size_t j = i + 1; j < fields.size(); ++j) {
+            if (exclusive_of(cells.text(static_cast<std::size_t>(fields[j])), unique) != mine)
+                continue;
+            const Reason reason = mine->kind == static_cast<int>(KeyType::s_co)
+                                      ? Reason::s_co_repeated
+                                      : Reason::dss_repeated;
+            return RepeatedKey{fields[i], fields[j], {reason, {mine->shown, label(fields[j])}}};
+        }
     }
     return std::nullopt;
 }
@@ -131,8 +155,11 @@ bool key_found_record(std::string_view cell, std::uint16_t word) {
     return k.kind != static_cast<int>(KeyType::one_touch) || number_found_record(k.text, word);
 }
 
-bool key_may_be_stored(const SystemDataImage& image, std::string_view cell, std::uint16_t word) {
-    return key_passes(image, cell) && key_found_record(cell, word);
+std::optional<Fault> key_store_fault(const SystemDataImage& image, std::string_view cell,
+                                     std::uint16_t word) {
+    if (auto fault = key_fault(image, cell)) return fault;
+    if (!key_found_record(cell, word)) return Fault{Reason::one_touch_pool_full};
+    return std::nullopt;
 }
 
 }  // namespace e7700

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "screens/column_bindings.h"
 #include "screens/screen_module.h"
@@ -48,15 +49,19 @@ using TargetLoss = std::optional<int> (*)(const SystemDataImage& scratch, TextCe
 // The check of copy_page against its targets (CopyStep::check_targets): in the scratch copy the
 // page is stored with `store` and copied with `store_target` as F2 does it, then each target is
 // asked in order what it lost. A one-touch number that finds no pool record in its target's
-// unit would otherwise be stored as no number while the COPY reports "Save completed".
-inline std::optional<int> copy_page_loss(SystemDataImage& scratch, TextCells& cells,
-                                         const CopyRequest& copy, int objects, FillPage fill,
-                                         StorePage store, StorePage store_target, TargetLoss loss) {
+// unit would otherwise be stored as no number while the COPY reports "Save completed". The
+// refusal names the target by `object` ("jack") and its number.
+inline CheckResult copy_page_loss(SystemDataImage& scratch, TextCells& cells,
+                                  const CopyRequest& copy, int objects, FillPage fill,
+                                  StorePage store, StorePage store_target, TargetLoss loss,
+                                  std::string_view object) {
     store(scratch, cells, copy.page);
     copy_page(scratch, cells, copy, objects, fill, store_target);
-    std::optional<int> lost;
+    CheckResult lost;
     for_each_target(copy, objects, [&](PageRef target) {
-        if (!lost) lost = loss(scratch, cells, target);
+        if (lost) return;
+        if (const auto field = loss(scratch, cells, target))
+            lost = refuse(*field, Reason::copy_target_pool_full, object, target.page + 1);
     });
     return lost;
 }

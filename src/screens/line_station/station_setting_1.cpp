@@ -9,6 +9,7 @@
 #include "forms/tables/station_setting_1.h"
 #include "screens/column_bindings.h"
 #include "screens/line_station/station_rows.h"
+#include "screens/number_checks.h"
 #include "screens/row_cells.h"
 #include "sysdata/codecs.h"
 
@@ -107,8 +108,8 @@ bool ext_group_valid(std::string_view text) {
 // other as well as with the ports of the other pages and the floating numbers. A number that
 // cannot be stored counts as none there: it fails at its own row, not at a row it would seem
 // to clash with.
-std::optional<int> check_page(const SystemDataImage& image, SystemDataImage& scratch,
-                              TextCells& cells, PageRef page) {
+CheckResult check_page(const SystemDataImage& image, SystemDataImage& scratch, TextCells& cells,
+                       PageRef page) {
     const WordSpan numbers = scratch.block_words(SystemDataImage::block(kExtNumberBlock));
     for (int r = 0; r < station_layout::lines; ++r) {
         const std::string_view ext = Row(cells, r).text(Column::ext);
@@ -117,10 +118,13 @@ std::optional<int> check_page(const SystemDataImage& image, SystemDataImage& scr
     }
     for (int r = 0; r < station_layout::lines; ++r) {
         const Row row(cells, r);
-        if (!ext_number_is_valid(image, row.text(Column::ext)) ||
-            ext_number_clashes(scratch, port_of_row(page.page, r)))
-            return station_1_field(r, Column::ext);
-        if (!ext_group_valid(row.text(Column::exg))) return station_1_field(r, Column::exg);
+        const int ext = station_1_field(r, Column::ext);
+        if (const auto fault = ext_number_form_fault(image, row.text(Column::ext)))
+            return refuse(ext, *fault);
+        if (const auto fault = ext_number_clash_fault(scratch, port_of_row(page.page, r)))
+            return refuse(ext, *fault);
+        if (!ext_group_valid(row.text(Column::exg)))
+            return refuse(station_1_field(r, Column::exg), Reason::ext_group_range);
     }
     return std::nullopt;
 }

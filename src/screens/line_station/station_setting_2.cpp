@@ -80,17 +80,18 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
 // The mailbox IDs are stored into the scratch copy row by row as F7 will store them, so that
 // a page whose new IDs need more records than the pool has left fails at the first ID that
 // finds none (it would be lost otherwise).
-std::optional<int> check_page(const SystemDataImage& /*image*/, SystemDataImage& scratch,
-                              TextCells& cells, PageRef page) {
+CheckResult check_page(const SystemDataImage& /*image*/, SystemDataImage& scratch, TextCells& cells,
+                       PageRef page) {
     for (int r = 0; r < station_layout::lines; ++r) {
         const Row row(cells, r);
-        if (is_blank(row.text(Column::cos))) return station_2_field(r, Column::cos);
+        if (is_blank(row.text(Column::cos)))
+            return refuse(station_2_field(r, Column::cos), Reason::class_of_service_range);
         const std::size_t port = port_of_row(page.page, r);
         store_row(kMailboxColumn, scratch, bound(cells, r, port));
         const std::uint16_t key =
             scratch.record_words(SystemDataImage::block(kMailboxBlock), port)[0];
         if (!is_blank(row.text(Column::mailbox)) && !holds_pool_record(key))
-            return station_2_field(r, Column::mailbox);
+            return refuse(station_2_field(r, Column::mailbox), Reason::mailbox_pool_full);
     }
     return std::nullopt;
 }

@@ -48,10 +48,10 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
     }
 }
 
-std::optional<int> check_page(const SystemDataImage& /*image*/, TextCells& cells,
-                              PageRef /*page*/) {
+CheckResult check_page(const SystemDataImage& /*image*/, TextCells& cells, PageRef /*page*/) {
     for (int m = 0; m < layout::lines; ++m)
-        if (places(cells.text(static_cast<std::size_t>(m))) > kMostPlaces) return m;
+        if (places(cells.text(static_cast<std::size_t>(m))) > kMostPlaces)
+            return refuse(m, Reason::message_places, kMostPlaces);
     return std::nullopt;
 }
 

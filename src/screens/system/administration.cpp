@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "forms/tables/administration.h"
+#include "screens/number_checks.h"
 #include "screens/setting_rows.h"
 #include "sysdata/codecs.h"
 
@@ -98,32 +99,47 @@ int index_at(TextCells& cells, PortSetting setting, int port) {
     return cell_index(cells[static_cast<std::size_t>(port_field(setting, port))]);
 }
 
-bool port_format_allowed(TextCells& cells, int port) {
-    return serial_format_allowed(
-        static_cast<PortParity>(index_at(cells, PortSetting::parity, port)),
-        static_cast<PortWordLength>(index_at(cells, PortSetting::word_length, port)),
-        static_cast<PortStopBits>(index_at(cells, PortSetting::stop_bits, port)));
+// Why a port's format may not be stored (serial_format_allowed), or nothing.
+std::optional<Reason> port_format_fault(TextCells& cells, int port) {
+    const auto parity = static_cast<PortParity>(index_at(cells, PortSetting::parity, port));
+    const auto length =
+        static_cast<PortWordLength>(index_at(cells, PortSetting::word_length, port));
+    const auto stop = static_cast<PortStopBits>(index_at(cells, PortSetting::stop_bits, port));
+    if (serial_format_allowed(parity, length, stop)) return std::nullopt;
+    return parity == PortParity::space ? Reason::port_space_parity : Reason::port_mark_parity_stop;
+}
+
+// The page format's fault as the reasons say it, the limits from smdr_format_fault's rule.
+Refusal page_format_refusal(SmdrField field, long page_length) {
+    if (field == SmdrField::skip_perforation)
+        return refuse(admin_field(AdminField::skip_perforation), Reason::skip_too_long,
+                      kSmdrSkipLimit);
+    const int at = admin_field(AdminField::page_length);
+    if (page_length < kSmdrShortestPage)
+        return refuse(at, Reason::page_length_short, kSmdrShortestPage);
+    return refuse(at, Reason::page_too_short_for_skip, kSmdrLeastPrinted);
 }
 
 // The modem's number, then each port the configuration shows (Port-1 before Port-2; the
 // fault on its parity), then the page format.
-std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
+CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
     const auto modem = static_cast<std::size_t>(admin_field(AdminField::modem_number));
-    if (!floating_number_accepted(image, FloatingPosition::modem, cells[modem]))
-        return static_cast<int>(modem);
+    if (const auto fault = floating_number_refusal(image, FloatingPosition::modem, cells[modem]))
+        return refuse(static_cast<int>(modem), *fault);
     for (int port = 0; port < layout::ports; ++port) {
         if (!covers(image.configuration(), static_cast<Unit>(port))) continue;
-        if (!port_format_allowed(cells, port)) return port_field(PortSetting::parity, port);
+        if (const auto reason = port_format_fault(cells, port))
+            return refuse(port_field(PortSetting::parity, port), *reason);
     }
     const auto text_of = [&cells](AdminField f) {
         return cells.text(static_cast<std::size_t>(admin_field(f)));
     };
     // Read as the number bindings store them.
-    const auto fault = smdr_format_fault(decimal_value(text_of(AdminField::page_length)),
-                                         decimal_value(text_of(AdminField::skip_perforation)));
+    const long page_length = decimal_value(text_of(AdminField::page_length));
+    const auto fault =
+        smdr_format_fault(page_length, decimal_value(text_of(AdminField::skip_perforation)));
     if (!fault) return std::nullopt;
-    return admin_field(*fault == SmdrField::page_length ? AdminField::page_length
-                                                        : AdminField::skip_perforation);
+    return page_format_refusal(*fault, page_length);
 }
 
 // The modem's settings by their labels, each port's by its heading and the line's label, the

@@ -92,38 +92,42 @@ Hour hour_of(std::string_view cell) {
     return {enabled, pm ? hour + 12 : hour};
 }
 
+constexpr std::array<std::string_view, layout::times> kTimeNames = {"Time-A", "Time-B", "Time-C",
+                                                                    "Time-D"};
+
 // Consecutive enabled times must follow each other through the day; an enabled time needs an
 // hour from 1 to 12. The fault is the first time of a pair out of order, or the time itself.
-std::optional<int> check_times(TextCells& cells) {
+CheckResult check_times(TextCells& cells) {
     for (int t = 0; t < layout::times; ++t) {
         const Hour time = hour_of(cells.text(static_cast<std::size_t>(ars_time_field(t))));
         if (!time.enabled) continue;
-        if (!time.of_day) return ars_time_field(t);
+        if (!time.of_day) return refuse(ars_time_field(t), Reason::hour_range);
         if (t + 1 == layout::times) break;
         const Hour next = hour_of(cells.text(static_cast<std::size_t>(ars_time_field(t + 1))));
-        if (next.enabled && next.of_day && *time.of_day >= *next.of_day) return ars_time_field(t);
+        if (next.enabled && next.of_day && *time.of_day >= *next.of_day)
+            return refuse(ars_time_field(t), Reason::times_out_of_order,
+                          kTimeNames[static_cast<std::size_t>(t + 1)]);
     }
     return std::nullopt;
 }
 
-std::optional<int> check_page(const SystemDataImage&, TextCells& cells, PageRef) {
+CheckResult check_page(const SystemDataImage&, TextCells& cells, PageRef) {
     if (const auto fault = check_times(cells)) return fault;
     for (int m = 0; m < layout::rules; ++m) {
         const int field = ars_rule_field(m, RuleColumn::remove);
-        if (is_blank(cells.text(static_cast<std::size_t>(field)))) return field;
+        if (is_blank(cells.text(static_cast<std::size_t>(field))))
+            return refuse(field, Reason::remove_blank);
     }
     return std::nullopt;
 }
 
 // The mode and the times by their labels, each rule by its label and its two columns.
 constexpr auto kFieldNames = [] {
-    constexpr std::array<std::string_view, layout::times> times = {"Time-A", "Time-B", "Time-C",
-                                                                   "Time-D"};
     std::array<FieldName, ars_mode_shape.field_count()> names{};
     names[layout::mode_field] = name::setting("Mode");
     for (int t = 0; t < layout::times; ++t)
         names[static_cast<std::size_t>(ars_time_field(t))] =
-            name::setting(times[static_cast<std::size_t>(t)]);
+            name::setting(kTimeNames[static_cast<std::size_t>(t)]);
     for (int m = 0; m < layout::rules; ++m) {
         const NamePart rule = name::numbered("Mod", m + 1, NameNumber::joined);
         names[static_cast<std::size_t>(ars_rule_field(m, RuleColumn::remove))] =

@@ -110,23 +110,25 @@ bool used(std::string_view text) {
 
 // The first fault of one plan in one period, priorities 1 to 3 in turn: a blank field; a TRG
 // without its Mod or a Mod without its TRG; a priority in use after one that is not.
-std::optional<int> check_plan(TextCells& cells, int period, int plan) {
-    bool gap = false;  // a priority before this one is not in use
+CheckResult check_plan(TextCells& cells, int period, int plan) {
+    std::optional<int> gap;  // the first priority before this one that is not in use
     for (int k = 0; k < layout::priorities; ++k) {
         const Fields f = fields_of(period, plan, k);
+        const auto trg = static_cast<int>(f.trunk_group),
+                   mod_field = static_cast<int>(f.modification);
         const std::string_view group = cells.text(f.trunk_group);
         const std::string_view mod = cells.text(f.modification);
-        if (is_blank(group)) return static_cast<int>(f.trunk_group);
-        if (is_blank(mod)) return static_cast<int>(f.modification);
-        if (used(group) && !used(mod)) return static_cast<int>(f.modification);
-        if (!used(group) && used(mod)) return static_cast<int>(f.trunk_group);
-        if (used(group) && gap) return static_cast<int>(f.trunk_group);
-        gap = gap || !used(group);
+        if (is_blank(group)) return refuse(trg, Reason::route_trg_blank);
+        if (is_blank(mod)) return refuse(mod_field, Reason::route_mod_blank);
+        if (used(group) && !used(mod)) return refuse(mod_field, Reason::route_trg_without_mod);
+        if (!used(group) && used(mod)) return refuse(trg, Reason::route_mod_without_trg);
+        if (used(group) && gap) return refuse(trg, Reason::route_after_gap, *gap + 1);
+        if (!gap && !used(group)) gap = k;
     }
     return std::nullopt;
 }
 
-std::optional<int> check_page(const SystemDataImage&, TextCells& cells, PageRef) {
+CheckResult check_page(const SystemDataImage&, TextCells& cells, PageRef) {
     for (int t = 0; t < layout::periods; ++t)
         for (int p = 0; p < layout::plans; ++p)
             if (const auto fault = check_plan(cells, t, p)) return fault;

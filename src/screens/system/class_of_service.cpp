@@ -58,12 +58,11 @@ bool level_valid(std::string_view text) {
 }
 
 // Neither TRS level of any class may be blank.
-std::optional<int> check_page(const SystemDataImage& /*image*/, TextCells& cells,
-                              PageRef /*page*/) {
+CheckResult check_page(const SystemDataImage& /*image*/, TextCells& cells, PageRef /*page*/) {
     for (int r = 0; r < layout::lines; ++r) {
         for (Column c : {Column::trs_day, Column::trs_night})
             if (!level_valid(cells.text(static_cast<std::size_t>(cos_field(r, c)))))
-                return cos_field(r, c);
+                return refuse(cos_field(r, c), Reason::trs_level_range);
     }
     return std::nullopt;
 }

@@ -54,10 +54,12 @@ std::optional<long> time_part(std::string_view cell, std::size_t at) {
     return decimal_value(part);
 }
 
-bool time_valid(std::string_view cell) {
-    if (!in_use(cell)) return true;
+std::optional<Reason> time_fault(std::string_view cell) {
+    if (!in_use(cell)) return std::nullopt;
     const auto hour = time_part(cell, kHourAt), minute = time_part(cell, kMinuteAt);
-    return hour && minute && *hour >= 1 && *hour <= 12 && *minute >= 0 && *minute <= 59;
+    if (!hour || *hour < 1 || *hour > 12) return Reason::hour_range;
+    if (!minute || *minute < 0 || *minute > 59) return Reason::minute_range;
+    return std::nullopt;
 }
 
 void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
@@ -73,10 +75,10 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
 
 // A time in use needs an hour of 1-12 and minutes of 00-59; a time out of use passes whatever
 // it holds.
-std::optional<int> check_page(const SystemDataImage& /*image*/, TextCells& cells,
-                              PageRef /*page*/) {
+CheckResult check_page(const SystemDataImage& /*image*/, TextCells& cells, PageRef /*page*/) {
     for (int i = 0; i < layout::time_fields; ++i)
-        if (!time_valid(cells.text(time_field(i)))) return static_cast<int>(time_field(i));
+        if (const auto reason = time_fault(cells.text(time_field(i))))
+            return refuse(static_cast<int>(time_field(i)), *reason);
     return std::nullopt;
 }
 

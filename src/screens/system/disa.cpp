@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "forms/tables/disa.h"
+#include "screens/number_checks.h"
 #include "screens/setting_rows.h"
 #include "sysdata/codecs.h"
 
@@ -115,34 +116,39 @@ bool cos_valid(std::string_view text) {
 
 // The user codes in turn: four digits, none equal to a later user's (as numbers; the earlier
 // code is at fault), then the user's class of service.
-std::optional<int> check_users(TextCells& cells) {
+CheckResult check_users(TextCells& cells) {
     for (int u = 0; u < layout::users; ++u) {
+        const int code_field = static_cast<int>(field_of(u, UserColumn::code));
         const std::string_view code = cells.text(field_of(u, UserColumn::code));
-        if (!user_code_complete(code)) return static_cast<int>(field_of(u, UserColumn::code));
+        if (!user_code_complete(code))
+            return refuse(code_field, Reason::user_code_digits, kUserCodeDigits);
         for (int later = u + 1; later < layout::users; ++later)
             if (digits_value(code) == digits_value(cells.text(field_of(later, UserColumn::code))))
-                return static_cast<int>(field_of(u, UserColumn::code));
+                return refuse(code_field, Reason::user_code_same, later + 1);
         if (!cos_valid(cells.text(field_of(u, UserColumn::cos))))
-            return static_cast<int>(field_of(u, UserColumn::cos));
+            return refuse(static_cast<int>(field_of(u, UserColumn::cos)),
+                          Reason::class_of_service_range);
     }
     return std::nullopt;
 }
 
-std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
+CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
     const auto ogm1 = static_cast<std::size_t>(disa_field(DisaField::ogm1_number));
     const auto ogm2 = static_cast<std::size_t>(disa_field(DisaField::ogm2_number));
     if (digits_value(cells.text(ogm1)) == digits_value(cells.text(ogm2)))
-        return static_cast<int>(ogm1);
-    if (!floating_number_accepted(image, FloatingPosition::disa_1, cells[ogm1]))
-        return static_cast<int>(ogm1);
-    if (!floating_number_accepted(image, FloatingPosition::disa_2, cells[ogm2]))
-        return static_cast<int>(ogm2);
+        return refuse(static_cast<int>(ogm1), Reason::same_number_as,
+                      floating_device_name(static_cast<std::size_t>(FloatingPosition::disa_2)));
+    if (const auto fault = floating_number_refusal(image, FloatingPosition::disa_1, cells[ogm1]))
+        return refuse(static_cast<int>(ogm1), *fault);
+    if (const auto fault = floating_number_refusal(image, FloatingPosition::disa_2, cells[ogm2]))
+        return refuse(static_cast<int>(ogm2), *fault);
     if (const auto bad = check_users(cells)) return bad;
     std::array<int, layout::messages> times{};
     for (int m = 0; m < layout::messages; ++m)
         times[static_cast<std::size_t>(m)] =
             cell_index(cells[static_cast<std::size_t>(recording_time_field(m))]);
-    if (!recording_times_fit(times)) return recording_time_field(0);
+    if (!recording_times_fit(times))
+        return refuse(recording_time_field(0), Reason::recording_times_too_long);
     return std::nullopt;
 }
 

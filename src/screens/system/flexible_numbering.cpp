@@ -71,7 +71,7 @@ bool block_in_use(const SystemDataImage& image, std::size_t index) {
 
 // Cell by cell in grid order: a number that another later one hides or equals, or an emptied
 // extension block that numbers are built on.
-std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
+CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
     std::array<std::string, kFields> digits;
     for (int i = 0; i < kFields; ++i)
         if (flexible_numbering_feature(i))
@@ -84,12 +84,14 @@ std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, Pa
         if (mine.empty()) {
             if (*feature <= layout::extension_blocks &&
                 block_in_use(image, static_cast<std::size_t>(*feature - 1)))
-                return i;
+                return refuse(i, Reason::ext_block_in_use);
             continue;
         }
         for (int later = i + 1; later < kFields; ++later) {
             const std::string& theirs = digits[static_cast<std::size_t>(later)];
-            if (!theirs.empty() && hides(mine, theirs)) return i;
+            if (!theirs.empty() && hides(mine, theirs))
+                return refuse(i, Reason::numbers_hide, theirs,
+                              flexible_numbering_feature(later).value_or(0));
         }
     }
     return std::nullopt;

@@ -21,6 +21,7 @@
 #include "forms/draw_screen.h"
 #include "forms/tables/miscellaneous.h"
 #include "screens/column_bindings.h"
+#include "screens/number_checks.h"
 #include "sysdata/codecs.h"
 
 namespace e7700 {
@@ -203,27 +204,29 @@ bool dss_console_jack(const SystemDataImage& image, std::string_view number) {
     return false;
 }
 
-std::optional<int> check_jacks(const SystemDataImage& image, TextCells& cells) {
+CheckResult check_jacks(const SystemDataImage& image, TextCells& cells) {
     for (MiscLine line : {MiscLine::operator_1, MiscLine::operator_2, MiscLine::manager}) {
         const auto number = enabled_jack(cells.text(cell_of(misc_field(line))));
         if (!number) continue;
-        if (!jack_valid(*number)) return misc_field(line);
-        if (line == MiscLine::manager && dss_console_jack(image, *number)) return misc_field(line);
+        if (!jack_valid(*number)) return refuse(misc_field(line), Reason::jack_range, kJackCount);
+        if (line == MiscLine::manager && dss_console_jack(image, *number))
+            return refuse(misc_field(line), Reason::manager_on_dss_jack, shown_text(*number));
     }
     return std::nullopt;
 }
 
-std::optional<int> check_adjust_time(TextCells& cells) {
+CheckResult check_adjust_time(TextCells& cells) {
     const int hour = misc_field(AdjustTimePart::hour), minute = misc_field(AdjustTimePart::minute);
     const std::string_view h = cells.text(cell_of(hour)), m = cells.text(cell_of(minute));
-    if (is_blank(h) || !in_range(h, 1, 12)) return hour;
-    if (is_blank(m) || !in_range(m, 0, 59)) return minute;
+    if (is_blank(h) || !in_range(h, 1, 12)) return refuse(hour, Reason::hour_range);
+    if (is_blank(m) || !in_range(m, 0, 59)) return refuse(minute, Reason::minute_range);
     return std::nullopt;
 }
 
-std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, PageRef) {
+CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef) {
     if (password_digits(cells.text(cell_of(misc_field(MiscLine::password)))) < kMinPasswordDigits)
-        return misc_field(MiscLine::password);
+        return refuse(misc_field(MiscLine::password), Reason::password_length, kMinPasswordDigits,
+                      layout::password_width);
     if (const auto fault = check_jacks(image, cells)) return fault;
     return check_adjust_time(cells);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "forms/tables/music_paging.h"
+#include "screens/number_checks.h"
 #include "screens/setting_rows.h"
 #include "sysdata/codecs.h"
 
@@ -77,16 +78,17 @@ std::size_t number_field(int pager) {
 
 // The pagers' numbers differ from each other (as numbers; the earlier pager is at fault), then
 // each follows the floating number rule.
-std::optional<int> check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
+CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
     for (int p = 0; p < layout::pagers; ++p)
         for (int q = p + 1; q < layout::pagers; ++q)
             if (digits_value(cells.text(number_field(p))) ==
                 digits_value(cells.text(number_field(q))))
-                return static_cast<int>(number_field(p));
+                return refuse(static_cast<int>(number_field(p)), Reason::same_number_as,
+                              floating_device_name(static_cast<std::size_t>(q)));
     for (int p = 0; p < layout::pagers; ++p)
-        if (!floating_number_accepted(image, static_cast<FloatingPosition>(p),
-                                      cells[number_field(p)]))
-            return static_cast<int>(number_field(p));
+        if (const auto fault = floating_number_refusal(image, static_cast<FloatingPosition>(p),
+                                                       cells[number_field(p)]))
+            return refuse(static_cast<int>(number_field(p)), *fault);
     return std::nullopt;
 }
 

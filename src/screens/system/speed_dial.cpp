@@ -40,14 +40,14 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
 }
 
 // Secret marks come in pairs: the S characters (either case) of a number must be even.
-std::optional<int> check_page(const SystemDataImage& /*image*/, TextCells& cells,
-                              PageRef /*page*/) {
+CheckResult check_page(const SystemDataImage& /*image*/, TextCells& cells, PageRef /*page*/) {
     for (int r = 0; r < layout::lines; ++r) {
         const std::string_view number =
             cells.text(static_cast<std::size_t>(speed_dial_field(r, Column::number)));
         const auto marks = std::count_if(number.begin(), number.end(),
                                          [](char c) { return c == 'S' || c == 's'; });
-        if (marks % 2 != 0) return speed_dial_field(r, Column::number);
+        if (marks % 2 != 0)
+            return refuse(speed_dial_field(r, Column::number), Reason::secret_marks_odd);
     }
     return std::nullopt;
 }

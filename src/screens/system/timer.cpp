@@ -49,11 +49,11 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
     store_setting_rows(kRows, image, cells, timer_shape, page);
 }
 
-std::optional<int> check_page(const SystemDataImage& /*image*/, TextCells& cells,
-                              PageRef /*page*/) {
+CheckResult check_page(const SystemDataImage& /*image*/, TextCells& cells, PageRef /*page*/) {
     for (int r = 0; r < layout::lines; ++r) {
         const TimerRow& t = timer(r);
-        if (!in_range(cells.text(static_cast<std::size_t>(r)), t.low, t.high)) return r;
+        if (!in_range(cells.text(static_cast<std::size_t>(r)), t.low, t.high))
+            return refuse(r, Reason::value_range, t.low, t.high);
     }
     return std::nullopt;
 }
