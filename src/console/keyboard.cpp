@@ -61,11 +61,37 @@ void flush_keys_typed_while_busy(Console& console) {
         console.terminal.next_key(console.clock.now());
 }
 
+bool serve_hot_key(Console& console, KeyCode key) {
+    if (key != KEY_ALT_P && key != KEY_ALT_V) return false;
+    beep(console);
+    if (key == KEY_ALT_P)
+        print_screen_rows(console, 0, kScreenRows - 1);
+    else
+        show_version_screen(console);
+    return true;
+}
+
+std::optional<KeyCode> wait_key(Console& console, std::optional<Nanos> deadline) {
+    for (;;) {
+        std::optional<KeyCode> key;
+        if (!deadline || console.clock.now() < *deadline)
+            key = wait_for_key(console, deadline);
+        else if (key_waiting(console))
+            key = poll_key(console);
+        if (!key) return std::nullopt;
+        if (!serve_hot_key(console, *key)) return key;
+    }
+}
+
+KeyCode take_waiting_key(Console& console) {
+    return wait_key(console, console.clock.now()).value_or(KEY_NONE);
+}
+
 KeyCode read_key(Console& console) {
     std::size_t matched = 0;  // keys of the hidden sequence typed so far, in this call only
     for (;;) {
         flush_keys_typed_while_busy(console);
-        const KeyCode key = *wait_for_key(console, std::nullopt);
+        const KeyCode key = *wait_key(console, std::nullopt);
         console.last_key = key;
         if (key == kHiddenSequence[matched]) {
             beep(console);
@@ -76,16 +102,6 @@ KeyCode read_key(Console& console) {
             continue;
         }
         matched = 0;
-        if (key == KEY_ALT_P) {
-            beep(console);
-            print_screen_rows(console, 0, kScreenRows - 1);
-            continue;
-        }
-        if (key == KEY_ALT_V) {
-            beep(console);
-            show_version_screen(console);
-            continue;
-        }
         return key;
     }
 }
@@ -101,10 +117,7 @@ KeyCode wait_key_seconds(Console& console, int n) {
     while (changes < n) {
         // Sleeps in the kernel until the seconds value is due to change or a key comes.
         const Nanos change_due = console.clock.now() + console.clock.until_next_second();
-        if (const auto key = wait_for_key(console, change_due)) {
-            if (*key == KEY_ALT_P) print_screen_rows(console, 0, kScreenRows - 1);
-            return *key;
-        }
+        if (const auto key = wait_key(console, change_due)) return *key;
         const int now = current_second(console);
         if (now != second) {
             ++changes;

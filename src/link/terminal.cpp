@@ -2,7 +2,6 @@
 #include "link/terminal.h"
 
 #include "console/keyboard.h"
-#include "console/print_file.h"
 #include "link/line.h"
 #include "link/modem.h"
 
@@ -13,7 +12,6 @@ constexpr int kTopRow = 3;
 constexpr int kBottomRow = 24;
 constexpr std::uint8_t kBreakTicks = 5;
 constexpr KeyCode kKitF8 = 0x4200;
-constexpr KeyCode kKitAltP = 0x1900;
 constexpr KeyCode kKitEnter = 0x000D;
 // How long one wait on the line lasts before the keyboard is looked at again.
 constexpr Nanos kKeySlice = std::chrono::milliseconds(20);
@@ -103,10 +101,8 @@ void terminal_loop(Link& link, int port, NlMode nl) {
                 send_break(link, port, kBreakTicks);
                 break;
             }
-            if (last == kKitAltP) {
-                print_screen_rows(console, 0, kScreenRows - 1);
-                continue;
-            }
+            // The hot keys read alike both ways (a zero character byte).
+            if (serve_hot_key(console, last)) continue;
             send_key(link, port, last, nl);
             continue;
         }

@@ -7,7 +7,6 @@
 
 #include "console/keyboard.h"
 #include "console/messages.h"
-#include "console/print_file.h"
 #include "forms/dialogs.h"
 #include "forms/draw_screen.h"
 #include "forms/tables/engineering.h"
@@ -113,12 +112,8 @@ void handle_key(Monitor& m, KeyCode key) {
 // Every key already waiting, in order.
 void handle_waiting_keys(Monitor& m) {
     while (!m.leave) {
-        const KeyCode key = poll_key(m.cx.console);
+        const KeyCode key = take_waiting_key(m.cx.console);
         if (key == KEY_NONE) return;
-        if (key == KEY_ALT_P) {
-            print_screen_rows(m.cx.console, 0, kScreenRows - 1);
-            continue;
-        }
         handle_key(m, key);
     }
 }
@@ -181,7 +176,7 @@ void memory_online_monitor(EngineeringContext& cx) {
     Monitor m{cx};
     while (!m.leave) {
         const KeyCode key = wait_key_seconds(cx.console, m.wait);
-        if (key != KEY_NONE && key != KEY_ALT_P) handle_key(m, key);
+        if (key != KEY_NONE) handle_key(m, key);
         for (int k = 0; k < kWindows && !m.leave; ++k) {
             handle_waiting_keys(m);
             if (!m.leave) refresh_window(m, k);

@@ -2,22 +2,12 @@
 // The key handler of the Option screens: STOP, the unit (F2), CLEAR, NEXT, CONT, READ, EXIT and
 // the wait digits, taken while a screen waits and between the blocks of a reading.
 #include "console/keyboard.h"
-#include "console/print_file.h"
 #include "maint/detail/option_family.h"
 
 namespace e7700 {
 namespace {
 
 constexpr int kWaitDigitColumn = 38;
-
-// A key already waiting, or none; Alt+P among them prints the screen as the timed wait does.
-KeyCode take_waiting_key(Console& console) {
-    for (;;) {
-        const KeyCode key = poll_key(console);
-        if (key != KEY_ALT_P) return key;
-        print_screen_rows(console, 0, kScreenRows - 1);
-    }
-}
 
 Keys handle_key(OptionRun& run, KeyCode key) {
     Console& console = run.cx.console;
@@ -66,7 +56,6 @@ Keys poll_monitor_keys(OptionRun& run, int seconds) {
     if (run.state == MonitorState::leave) return Keys::stop;
     Console& console = run.cx.console;
     KeyCode key = seconds > 0 ? wait_key_seconds(console, seconds) : take_waiting_key(console);
-    if (key == KEY_ALT_P) key = take_waiting_key(console);  // printed by the wait
     for (; key != KEY_NONE; key = take_waiting_key(console))
         if (handle_key(run, key) == Keys::stop) return Keys::stop;
     return Keys::go_on;

@@ -100,13 +100,50 @@ TEST_F(KeyboardTest, WaitKeySecondsTimesOutAfterThreeChangesOfTheSecondsValue) {
     EXPECT_LE(terminal.waits(), 4);  // one sleep up to each change of the seconds value
 }
 
-TEST_F(KeyboardTest, WaitKeySecondsReturnsAKeyAndPrintsOnAltP) {
+TEST_F(KeyboardTest, WaitKeySecondsReturnsTheKeyTypedWithinTheWait) {
     terminal.type(KEY_F8, 1500ms);
     EXPECT_EQ(wait_key_seconds(console, 3), KEY_F8);
-    terminal.type(KEY_ALT_P);
-    EXPECT_EQ(wait_key_seconds(console, 3), KEY_ALT_P);
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "P7700.PRT"));
-    EXPECT_EQ(terminal.beeps(), 0);
+}
+
+// Every kind of key wait serves both hot keys, after a beep each, and returns the key after
+// them: Alt+V shows the version screen until the Space after it, Alt+P appends the screen
+// (25 lines) to the print file.
+TEST_F(KeyboardTest, EveryKindOfKeyWaitServesBothHotKeys) {
+    const struct {
+        const char* name;
+        KeyCode (*wait)(Console&);
+    } waits[] = {
+        {"read_key", [](Console& c) { return read_key(c); }},
+        {"wait_key_seconds", [](Console& c) { return wait_key_seconds(c, 5); }},
+        {"wait_key", [](Console& c) { return wait_key(c, c.clock.now() + 5s).value_or(0); }},
+    };
+    const auto printed_lines = [this] {
+        std::ifstream in(dir.path() / "P7700.PRT");
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) ++n;
+        return n;
+    };
+    for (const auto& w : waits) {
+        SCOPED_TRACE(w.name);
+        const int beeps = terminal.beeps(), lines = printed_lines();
+        const int versions = terminal.times_shown(13, "Push any key to exit");
+        terminal.type(KEY_ALT_V).type(KEY_SPACE).type(KEY_ALT_P).type(KEY_F1);
+        EXPECT_EQ(w.wait(console), KEY_F1);
+        EXPECT_EQ(terminal.times_shown(13, "Push any key to exit") - versions, 1);
+        EXPECT_EQ(printed_lines() - lines, kScreenRows);
+        EXPECT_EQ(terminal.beeps() - beeps, 2);
+    }
+    // A look at the keys already waiting, as the monitors take them between two readings.
+    terminal.type_at(KEY_ALT_P, clock.now()).type_at(KEY_F1, clock.now());
+    clock.advance(1ms);
+    EXPECT_EQ(take_waiting_key(console), KEY_F1);
+    EXPECT_EQ(printed_lines(), 4 * kScreenRows);
+    terminal.type_at(KEY_ALT_V, clock.now()).type(KEY_SPACE);
+    clock.advance(1ms);
+    EXPECT_EQ(take_waiting_key(console), KEY_NONE);  // the version screen, closed by Space
+    EXPECT_EQ(terminal.times_shown(13, "Push any key to exit"), 4);
+    EXPECT_EQ(terminal.keys_left(), 0u);
 }
 
 TEST_F(KeyboardTest, KitReadKeyGivesCharacterAloneOrScanCodeAlone) {

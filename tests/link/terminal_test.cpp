@@ -32,6 +32,15 @@ TEST_F(TerminalTest, BytesAppearAtTheCursorAndKeysAreSentWithoutEcho) {
     EXPECT_EQ(peer.raw(), std::string("\r\na\0", 4));  // Enter with LF, a, F8 as 0x00
 }
 
+// The hot keys are the tool's: served, never sent.
+TEST_F(TerminalTest, TheHotKeysAreServedAndNotSent) {
+    terminal.type_at(KEY_ALT_V, 1s).type(KEY_SPACE).type_at(KEY_ALT_P, 2s).type_at(KEY_F8, 3s);
+    terminal_loop(link, 0, NlMode::cr_lf);
+    EXPECT_TRUE(terminal.showed(13, "Push any key to exit"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "P7700.PRT"));
+    EXPECT_EQ(peer.raw(), std::string(1, '\0'));  // F8 alone
+}
+
 TEST_F(TerminalTest, CrModeStartsNewLinesAndTheWindowScrolls) {
     screen.put_text("title row", attr::normal, 1, 1);
     std::string text;

@@ -38,6 +38,16 @@ TEST_F(MemoryMonitorTest, AWindowShowsThirtyTwoWordsWithItsUnit) {
     EXPECT_EQ(reads[0].word_count, 32);
 }
 
+// Both hot keys in the wait between two cycles and among the keys looked at during one.
+TEST_F(MemoryMonitorTest, TheHotKeysAreServedInEveryWait) {
+    set_window(KEY_F1, "000410");
+    terminal.type(KEY_ALT_V, 1s).type(KEY_SPACE).type(KEY_ALT_P, 1s).type(KEY_F8, 1s);
+    run();
+    EXPECT_TRUE(terminal.showed(13, "Push any key to exit"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "P7700.PRT"));
+    EXPECT_EQ(terminal.keys_left(), 0u);
+}
+
 TEST_F(MemoryMonitorTest, ShiftF2BlanksWindowTwoAtTheNextCycle) {
     set_window(KEY_F2, "000410");
     terminal.type(KEY_SHIFT_F2, 1s).type(KEY_F8, 1s);

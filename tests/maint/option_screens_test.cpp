@@ -52,6 +52,16 @@ TEST_F(OptionScreensTest, ReadPaintsTheMinorAlarmLogOnce) {
     EXPECT_EQ(reads[1].word_count, 124);
 }
 
+// Both hot keys while the screen waits and between the blocks of a reading.
+TEST_F(OptionScreensTest, TheHotKeysAreServedWhileTheScreenRuns) {
+    terminal.type(KEY_ALT_V).type(KEY_SPACE).type(KEY_F6).type_at(KEY_ALT_P, 2s);
+    terminal.type(KEY_F8, 12s);
+    run(OptionItem::minor_alarm);
+    EXPECT_TRUE(terminal.showed(13, "Push any key to exit"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "P7700.PRT"));
+    EXPECT_EQ(terminal.keys_left(), 0u);
+}
+
 struct PointerCase {
     std::uint16_t word;
     const char* shown;
