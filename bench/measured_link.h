@@ -83,10 +83,14 @@ class MeasuredPort final : public ForwardingPort {
 };
 
 // A fresh simulator (paced at `baud` when not 0) and the tool's link connected to it over
-// RS-232C; released again at the end.
+// RS-232C; released again at the end. The console's terminal shows its frames to `on_present`
+// and takes its keys from `keys`, when given.
 struct MeasuredConnection {
-    explicit MeasuredConnection(unsigned baud)
-        : baud_(baud), simulator(E7700_SIMULATOR, arguments(baud), kPassword) {
+    explicit MeasuredConnection(unsigned baud, HeadlessTerminal::PresentHook on_present = {},
+                                HeadlessTerminal::KeySource keys = {})
+        : baud_(baud),
+          simulator(E7700_SIMULATOR, arguments(baud), kPassword),
+          terminal(clock, std::move(on_present), std::move(keys)) {
         const int port = simulator.port();
         if (port == 0) return;
         auto inner = make_port_for_address(clock, "tcp:127.0.0.1:" + std::to_string(port));
@@ -136,7 +140,7 @@ struct MeasuredConnection {
     unsigned baud_;
     sim::SimulatorProcess simulator;
     RealClock clock;
-    HeadlessTerminal terminal{clock};
+    HeadlessTerminal terminal;
     Console console{terminal, clock};
     ComPorts ports;
     std::unique_ptr<Link> link;

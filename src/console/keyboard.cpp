@@ -87,6 +87,13 @@ KeyCode take_waiting_key(Console& console) {
     return wait_key(console, console.clock.now()).value_or(KEY_NONE);
 }
 
+bool f8_typed_since(Console& console, Nanos since) {
+    for (auto arrived = console.terminal.waiting_key_arrival(); arrived && *arrived > since;
+         arrived = console.terminal.waiting_key_arrival())
+        if (poll_key(console) == KEY_F8) return true;
+    return false;
+}
+
 KeyCode read_key(Console& console) {
     std::size_t matched = 0;  // keys of the hidden sequence typed so far, in this call only
     for (;;) {

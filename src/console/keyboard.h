@@ -36,6 +36,10 @@ std::optional<KeyCode> wait_key(Console& console, std::optional<Nanos> deadline)
 // A key already waiting, the hot keys among them served; 0 when no other key is waiting.
 KeyCode take_waiting_key(Console& console);
 
+// F8 typed since `since`, taken: true. Other keys typed since then are dropped, as keys typed
+// while the tool is busy are; keys that came earlier stay waiting.
+bool f8_typed_since(Console& console, Nanos since);
+
 // Waits for a fresh key: keys typed while the tool was busy are dropped (keys that arrived
 // together with the last key taken, as one burst of terminal input, are kept). Serves Alt+P and
 // Alt+V itself and returns KEY_HIDDEN_SEQUENCE when the hidden sequence is complete. While a link

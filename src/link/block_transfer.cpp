@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <utility>
 
 #include "console/clock_services.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kReasonUnitNotInstalled = packet::kReasonUnitNotInstalled;
 constexpr int kSaveCompletedSeconds = 1;
+// A screen's transfer shows how far it is only once it has taken longer than this.
+constexpr Nanos kQuietTransfer = std::chrono::seconds(1);
 
 // Every chunk goes in one write request (and one read reply).
 constexpr bool chunks_fit_one_packet() {
@@ -44,6 +47,59 @@ void count_progress_words(Link& link, SystemDataImage& image, std::size_t words)
                         static_cast<std::int32_t>(image.progress_done()));
 }
 
+// The words a block list moves under a configuration.
+std::uint32_t list_words(std::span<const BlockId> ids, std::uint16_t configuration) {
+    std::uint32_t words = 0;
+    for (BlockId id : ids) {
+        const int index = find_block(id);
+        if (index >= 0)
+            words += transfer_words(kDataBlocks[static_cast<std::size_t>(index)], configuration);
+    }
+    return words;
+}
+
+// How far a programming screen's list has come, after its message on row 24 (" 43 %"), once
+// the transfer has taken longer than a second: a quick one shows its message alone.
+class ListProgress {
+  public:
+    ListProgress(Console& console, const OperationMessage& message, std::uint32_t total)
+        : console_(console),
+          column_(message.column + static_cast<int>(message.text.size())),
+          row_(message.row),
+          total_(total),
+          started_(console.clock.now()) {}
+
+    Nanos started() const { return started_; }
+
+    void moved(std::size_t words) {
+        done_ += words;
+        if (total_ == 0 || console_.clock.now() - started_ < kQuietTransfer) return;
+        const auto percent = static_cast<int>(std::min<std::uint64_t>(100, done_ * 100 / total_));
+        if (percent == shown_) return;
+        shown_ = percent;
+        char text[kWidth + 1];
+        std::snprintf(text, sizeof text, " %d %%", percent);
+        console_.screen.fill_span(attr::normal, column_, row_, column_ + kWidth - 1);
+        console_.screen.put_text(text, attr::normal, column_, row_);
+    }
+
+  private:
+    static constexpr int kWidth = 6;  // " 100 %"
+    Console& console_;
+    int column_, row_;
+    std::uint32_t total_;
+    std::uint64_t done_ = 0;
+    int shown_ = -1;
+    Nanos started_;
+};
+
+// Counts the words a block moved into a whole transfer's bar or a screen list's share.
+void count_words(Link& link, SystemDataImage& image, BlockRun run, ListProgress* list,
+                 std::size_t words) {
+    if (counts_progress(run)) count_progress_words(link, image, words);
+    if (list != nullptr) list->moved(words);
+}
+
 // The records of one chunk starting at `record`, never past the block's end.
 std::size_t chunk_records(const DataBlock& b, std::size_t record) {
     return std::min<std::size_t>(b.chunk, b.record_count() - record);
@@ -66,21 +122,25 @@ void copy_reply_into(const Link& link, WordSpan target) {
     for (std::size_t i = 0; i < target.size() && i < data.size(); ++i) target.set(i, data[i]);
 }
 
-}  // namespace
-
-BlockResult read_block(Link& link, SystemDataImage& image, std::size_t index, BlockRun run) {
+// A block read; `list`, when given, is the screen's list the block belongs to: its share grows,
+// and F8 stops the read between two chunks as between two attempts.
+BlockResult read_block_counted(Link& link, SystemDataImage& image, std::size_t index, BlockRun run,
+                               ListProgress* list) {
     const DataBlock& b = kDataBlocks[index];
-    const OnF8 on_f8 = run == BlockRun::whole_read ? OnF8::abort : OnF8::ignore;
+    const bool stoppable = run == BlockRun::whole_read || list != nullptr;
+    const OnF8 on_f8 = stoppable ? OnF8::abort : OnF8::ignore;
     image.set_system_data_present(0);
     std::size_t record = 0;
     while (record < b.record_count()) {
+        if (list != nullptr && f8_typed_since(link.console, list->started()))
+            return BlockResult::aborted;
         const std::size_t records = chunk_records(b, record);
         const std::size_t words = records * b.words_per_record;
         const TransactResult r = read_records(link, b.id, static_cast<std::uint16_t>(record), 0,
                                               static_cast<std::uint8_t>(words), on_f8);
         if (r == TransactResult::accepted) {
             copy_reply_into(link, image.words(b.record_offset(record), words));
-            if (counts_progress(run)) count_progress_words(link, image, words);
+            count_words(link, image, run, list, words);
             record += records;
             continue;
         }
@@ -98,7 +158,8 @@ BlockResult read_block(Link& link, SystemDataImage& image, std::size_t index, Bl
     return BlockResult::transferred;
 }
 
-BlockResult write_block(Link& link, SystemDataImage& image, std::size_t index, BlockRun run) {
+BlockResult write_block_counted(Link& link, SystemDataImage& image, std::size_t index, BlockRun run,
+                                ListProgress* list) {
     const DataBlock& b = kDataBlocks[index];
     std::size_t record = 0;
     std::size_t end = b.record_count();
@@ -117,20 +178,33 @@ BlockResult write_block(Link& link, SystemDataImage& image, std::size_t index, B
         if (r == TransactResult::refused && refusal_reason(link) != kReasonUnitNotInstalled)
             return parameter_error(link);
         if (r != TransactResult::accepted && r != TransactResult::refused) return failed(link, r);
-        if (counts_progress(run)) count_progress_words(link, image, words);
+        count_words(link, image, run, list, words);
         record += records;
     }
     return BlockResult::transferred;
+}
+
+}  // namespace
+
+BlockResult read_block(Link& link, SystemDataImage& image, std::size_t index, BlockRun run) {
+    return read_block_counted(link, image, index, run, nullptr);
+}
+
+BlockResult write_block(Link& link, SystemDataImage& image, std::size_t index, BlockRun run) {
+    return write_block_counted(link, image, index, run, nullptr);
 }
 
 TransferResult read_screen_blocks(Link& link, SystemDataImage& image,
                                   std::span<const BlockId> ids) {
     show_op_message(link.console, op_message::saving);
     set_configuration(image, SystemConfiguration::both);
+    ListProgress progress(link.console, op_message::saving,
+                          list_words(ids, image.system_configuration()));
     for (BlockId id : ids) {
         const int index = find_block(id);
         if (index < 0) continue;
-        if (read_block(link, image, static_cast<std::size_t>(index)) != BlockResult::transferred) {
+        if (read_block_counted(link, image, static_cast<std::size_t>(index), BlockRun::single,
+                               &progress) != BlockResult::transferred) {
             show_op_message(link.console, op_message::saving_aborted);
             return TransferResult::stopped;
         }
@@ -142,10 +216,13 @@ TransferResult read_screen_blocks(Link& link, SystemDataImage& image,
 TransferResult write_screen_blocks(Link& link, SystemDataImage& image,
                                    std::span<const BlockId> ids) {
     show_op_message(link.console, op_message::loading);
+    ListProgress progress(link.console, op_message::loading,
+                          list_words(ids, image.system_configuration()));
     for (BlockId id : ids) {
         const int index = find_block(id);
         if (index < 0) continue;
-        if (write_block(link, image, static_cast<std::size_t>(index)) != BlockResult::transferred) {
+        if (write_block_counted(link, image, static_cast<std::size_t>(index), BlockRun::single,
+                                &progress) != BlockResult::transferred) {
             show_op_message(link.console, op_message::loading_aborted);
             return TransferResult::stopped;
         }

@@ -20,11 +20,12 @@ enum class BlockResult {
     transferred,  // also when a unit the PBX reports as absent was passed over as it should be
     communication_error,  // error 12 shown
     refused,              // error 16 shown (none for a block without units refused with reason 3)
-    aborted,              // F8 during a whole read; nothing shown
+    aborted,              // F8 during a whole read or a screen's read; nothing shown
 };
 
-// How a block is moved: alone or for a screen (no progress, no abort key), or as part of a
-// whole-system read (progress, F8 between attempts stops it) or write (progress only).
+// How a block is moved: alone or for a screen (no progress bar; a screen's list has its own
+// progress and abort key, below), or as part of a whole-system read (progress, F8 between
+// attempts stops it) or write (progress only).
 enum class BlockRun { single, whole_read, whole_write };
 
 // Reads the block of table row `index` into the image; clears system_data_present. A unit the
@@ -38,8 +39,9 @@ BlockResult write_block(Link& link, SystemDataImage& image, std::size_t index,
 
 enum class TransferResult { done, stopped };
 
-// A list of block ids (unknown ids are skipped), with the save/load messages on
-// row 24; stopped at the first block that failed.
+// A list of block ids (unknown ids are skipped), with the save/load messages on row 24 and, once
+// the transfer has taken longer than a second, how far it is after them (" 43 %"); stopped at
+// the first block that failed. F8 typed during a read stops it ("Abort system data saving").
 TransferResult read_screen_blocks(Link& link, SystemDataImage& image, std::span<const BlockId> ids);
 TransferResult write_screen_blocks(Link& link, SystemDataImage& image,
                                    std::span<const BlockId> ids);

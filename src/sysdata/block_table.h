@@ -77,16 +77,19 @@ constexpr int find_block(int block_id) {
     return -1;
 }
 
-// Words that a whole-system transfer moves under a configuration value: blocks divided by
-// unit count half unless the value is 2 (both units).
+// Words that a transfer of the block moves under a configuration value: a block divided by unit
+// counts half unless the value is 2 (both units).
+constexpr std::uint32_t transfer_words(const DataBlock& b, std::uint16_t configuration) {
+    const bool half = b.divided_by_unit() &&
+                      configuration != static_cast<std::uint16_t>(SystemConfiguration::both);
+    return (half ? b.bytes / 2u : b.bytes) / 2u;
+}
+
+// Words that a whole-system transfer moves under a configuration value.
 constexpr std::uint32_t transfer_word_total(std::uint16_t configuration) {
-    std::uint32_t bytes = 0;
-    for (const DataBlock& b : kDataBlocks) {
-        const bool half = b.divided_by_unit() &&
-                          configuration != static_cast<std::uint16_t>(SystemConfiguration::both);
-        bytes += half ? b.bytes / 2u : b.bytes;
-    }
-    return bytes / 2u;
+    std::uint32_t words = 0;
+    for (const DataBlock& b : kDataBlocks) words += transfer_words(b, configuration);
+    return words;
 }
 
 }  // namespace e7700

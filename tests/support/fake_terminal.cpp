@@ -74,6 +74,16 @@ Nanos FakeTerminal::showed_for(int row, std::string_view text) const {
     return longest;
 }
 
+std::vector<FakeTerminal::RowText> FakeTerminal::row_history(int row) const {
+    std::vector<RowText> texts;
+    for (const Frame& frame : history_) {
+        std::string text = row_of(frame.cells, row);
+        if (texts.empty() || texts.back().text != text)
+            texts.push_back({frame.at, std::move(text)});
+    }
+    return texts;
+}
+
 std::string FakeTerminal::text_when_key_read(std::size_t key, int column, int row,
                                              int length) const {
     if (key >= shown_at_keys_.size()) return {};

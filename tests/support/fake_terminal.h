@@ -48,6 +48,12 @@ class FakeTerminal final : public TerminalBackend {
     // The longest stretch of virtual time over which the recent frames kept `text` on `row`:
     // from the first frame that showed it to the first one after that did not (or to now).
     Nanos showed_for(int row, std::string_view text) const;
+    // What `row` showed over the recent frames: a text each time it changed, with its time.
+    struct RowText {
+        Nanos at;
+        std::string text;
+    };
+    std::vector<RowText> row_history(int row) const;
     bool shut_down() const { return shut_down_; }
     // `length` characters from (column, row) of the screen shown when the program read scripted
     // key number `key` (from 0, in script order); empty when fewer keys were read.
