@@ -20,9 +20,9 @@ namespace e7700::ctl {
 namespace {
 
 // The commands in the order --help lists them.
-const std::array<const Command*, 8> kCommands = {
-    &backup_command, &backup_all_command, &restore_command, &listing_command,
-    &diff_command,   &show_command,       &check_command,   &info_command,
+const std::array<const Command*, 9> kCommands = {
+    &backup_command, &backup_all_command, &restore_command, &listing_command, &diff_command,
+    &show_command,   &check_command,      &apply_command,   &info_command,
 };
 
 constexpr std::string_view kExitStatuses =
@@ -32,7 +32,8 @@ constexpr std::string_view kExitStatuses =
     "5 wrong password; 6 another terminal is connected; 7 communication error during the "
     "transfer; 8 cannot write the file; 9 cannot read the file or it is not complete; "
     "10 restore not confirmed; 11 no usable password; 12 backup-all: a site was not backed up; "
-    "13 restore --strict: the file does not pass the screens' checks; 130 interrupted.";
+    "13 restore --strict: the file does not pass the screens' checks; 14 apply: a setting "
+    "was refused (nothing written); 130 interrupted.";
 
 // A stop asked for while the command ran ends it with 130, also when the command had already
 // done its work by then (its output, then, is in place and complete).

@@ -40,5 +40,6 @@ extern const Command info_command;
 extern const Command diff_command;
 extern const Command show_command;
 extern const Command check_command;
+extern const Command apply_command;
 
 }  // namespace e7700::ctl

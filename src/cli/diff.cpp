@@ -26,30 +26,8 @@ void print_text(const DiffOptions& o, const Differences& d) {
 }
 
 void print_json_differences(const DiffOptions& o, const Differences& d) {
-    nlohmann::json fields = nlohmann::json::array();
-    for (const FieldDifference& f : d.fields) {
-        const ShownName name = field_name(f.place);
-        fields.push_back({{"screen", screen_title(*f.place.module)},
-                          {"screen_number", f.place.module->screen.number},
-                          {"page", f.place.page + 1},
-                          {"object", name.object},
-                          {"setting", name.setting},
-                          {"old", printed_text(f.place, f.old_text, o.hide_password)},
-                          {"new", printed_text(f.place, f.new_text, o.hide_password)}});
-    }
-    nlohmann::json blocks = nlohmann::json::array();
-    for (const BlockDifference& b : d.blocks)
-        blocks.push_back({{"block", block_name(b.block_id)},
-                          {"bytes", b.bytes},
-                          {"edited_by_a_screen", b.edited_by_a_screen}});
-    nlohmann::json document = {{"old", o.old_file},
-                               {"new", o.new_file},
-                               {"equal", d.empty()},
-                               {"fields", fields},
-                               {"blocks", blocks}};
-    if (d.configuration)
-        document["configuration"] = {{"old", d.configuration->first},
-                                     {"new", d.configuration->second}};
+    nlohmann::json document = {{"old", o.old_file}, {"new", o.new_file}, {"equal", d.empty()}};
+    add_differences_json(document, d, o.hide_password);
     print_json(document);
 }
 

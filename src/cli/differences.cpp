@@ -97,4 +97,28 @@ std::vector<std::string> difference_lines(const Differences& d, bool hide_passwo
     return lines;
 }
 
+void add_differences_json(nlohmann::json& document, const Differences& d, bool hide_password) {
+    nlohmann::json fields = nlohmann::json::array();
+    for (const FieldDifference& f : d.fields) {
+        const ShownName name = field_name(f.place);
+        fields.push_back({{"screen", screen_title(*f.place.module)},
+                          {"screen_number", f.place.module->screen.number},
+                          {"page", f.place.page + 1},
+                          {"object", name.object},
+                          {"setting", name.setting},
+                          {"old", printed_text(f.place, f.old_text, hide_password)},
+                          {"new", printed_text(f.place, f.new_text, hide_password)}});
+    }
+    nlohmann::json blocks = nlohmann::json::array();
+    for (const BlockDifference& b : d.blocks)
+        blocks.push_back({{"block", block_name(b.block_id)},
+                          {"bytes", b.bytes},
+                          {"edited_by_a_screen", b.edited_by_a_screen}});
+    document["fields"] = fields;
+    document["blocks"] = blocks;
+    if (d.configuration)
+        document["configuration"] = {{"old", d.configuration->first},
+                                     {"new", d.configuration->second}};
+}
+
 }  // namespace e7700::ctl

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/screen_fields.h"
 #include "sysdata/image.h"
 
@@ -45,5 +47,10 @@ std::string block_name(int id);
 // slave units", "CO Line Setting, CO line 5, DIAL: D -> P", "block 0x05: 12 bytes differ (no
 // screen shows this block yet)". The system password as kHiddenPassword when `hide_password`.
 std::vector<std::string> difference_lines(const Differences& d, bool hide_password = false);
+
+// The same for JSON: "fields" (screen, screen_number, page, object, setting, old, new),
+// "blocks" (block, bytes, edited_by_a_screen) and, when it differs, "configuration" (old, new)
+// are added to `document`.
+void add_differences_json(nlohmann::json& document, const Differences& d, bool hide_password);
 
 }  // namespace e7700::ctl

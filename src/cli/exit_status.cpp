@@ -53,6 +53,8 @@ std::string_view describe(ExitStatus status) {
             return "a site was not backed up";
         case ExitStatus::check_refused:
             return "refused by the screens' checks";
+        case ExitStatus::setting_refused:
+            return "a setting was refused; nothing written";
         case ExitStatus::interrupted:
             return "interrupted";
     }

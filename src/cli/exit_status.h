@@ -24,6 +24,7 @@ enum class ExitStatus : int {
     no_password = 11,      // no usable password (see --password-file)
     site_failed = 12,      // backup-all: a site was not backed up
     check_refused = 13,    // restore --strict: a page of the file does not pass its check
+    setting_refused = 14,  // apply: a value or a page was refused; nothing written
     interrupted = 130,     // stopped by Ctrl+C, SIGTERM or a hang-up
 };
 

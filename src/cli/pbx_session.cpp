@@ -97,6 +97,21 @@ bool PbxSession::write_system_data(SystemDataImage& image) {
     return written;
 }
 
+bool PbxSession::read_screen_blocks(SystemDataImage& image, std::span<const BlockId> ids) {
+    const bool read = guarded(line_lost_, [&] {
+        return e7700::read_screen_blocks(link_, image, ids) == TransferResult::done;
+    });
+    return read && !stop_requested();
+}
+
+bool PbxSession::write_screen_blocks(SystemDataImage& image, std::span<const BlockId> ids,
+                                     bool notice) {
+    return guarded(line_lost_, [&] {
+        return e7700::write_screen_blocks(link_, image, ids) == TransferResult::done &&
+               (!notice || send_written_notice(link_) == SendResult::sent);
+    });
+}
+
 bool PbxSession::release() {
     const LinkState state = link_.state();
     if (state == LinkState::off_line) return true;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "cli/line_options.h"
@@ -17,6 +18,7 @@
 #include "link/link.h"
 #include "platform/clock.h"
 #include "platform/headless_terminal.h"
+#include "sysdata/block_table.h"
 #include "sysdata/image.h"
 
 namespace e7700::ctl {
@@ -38,6 +40,12 @@ class PbxSession {
     bool read_system_data(SystemDataImage& image);
     // The whole image into the PBX, then the written-data notice; false as for the read.
     bool write_system_data(SystemDataImage& image);
+    // A screen's blocks from the PBX into the image, as its entry in INTERACTIVE mode reads
+    // its load list; false as for the whole read.
+    bool read_screen_blocks(SystemDataImage& image, std::span<const BlockId> ids);
+    // A screen's blocks from the image into the PBX, as its save writes its save list, then
+    // the written-data notice when `notice`; false as for the whole read.
+    bool write_screen_blocks(SystemDataImage& image, std::span<const BlockId> ids, bool notice);
     // Logs out and releases the line; false when the PBX did not answer the logout (the line
     // is released all the same).
     bool release();

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The flexible-key editor (types 6, 7, 8): the key kind chosen with Space and Backspace,
 // then the kind's sub-fields.
-#include <cstdio>
-
 #include "console/keyboard.h"
 #include "forms/compound_editors.h"
 #include "forms/detail/cell_parts.h"
@@ -22,16 +20,6 @@ bool shown_reversed(int kind) {
 }
 bool has_two_parts(int kind) {
     return detail::key_parts(kind).size() == 2;
-}
-
-// The kind with empty sub-fields: "%02d/ /" and sixteen blanks.
-void rewrite_cell(std::span<char> cell, int kind) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d/ /%16s", kind, "");
-    const std::string_view s(text);
-    std::size_t i = 0;
-    for (; i < s.size() && i + 1 < cell.size(); ++i) cell[i] = s[i];
-    if (i < cell.size()) cell[i] = '\0';
 }
 
 class FlexibleKeyEditor {
@@ -94,7 +82,7 @@ class FlexibleKeyEditor {
     void change_kind(int kind) {
         kind_ = kind;
         sub_ = 0;
-        rewrite_cell(cell_, kind_);
+        detail::rewrite_key_cell(cell_, kind_);
     }
 
     // False when the key ends the edit.
@@ -120,7 +108,7 @@ class FlexibleKeyEditor {
                 }
                 return false;
             case KEY_CTRL_HOME:
-                rewrite_cell(cell_, kind_);
+                detail::rewrite_key_cell(cell_, kind_);
                 return true;
             case KEY_F4:
                 show_help(console_, state_, field_.help_page, field_.help_item);

@@ -67,6 +67,49 @@ std::array<char, 5> cp437_utf8(std::uint8_t byte) {
     return out;
 }
 
+namespace {
+
+// The next code point of UTF-8 text at `at` (moved past it); nothing for bytes that are not
+// the shortest form of one.
+std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                                                             : 0;
+    if (length == 0 || at + length > text.size()) return std::nullopt;
+    char32_t c = length == 1 ? lead : lead & (length == 2 ? 0x1F : 0x0F);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
+        c = c << 6 | (byte(at + i) & 0x3F);
+    }
+    if (length == 3 && (c < 0x800 || (c >= 0xD800 && c < 0xE000))) return std::nullopt;
+    at += length;
+    return c;
+}
+
+}  // namespace
+
+std::optional<std::string> cp437_bytes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto c = next_code_point(text, at);
+        if (!c) return std::nullopt;
+        if (*c >= 0x20 && *c < 0x7F) {
+            out.push_back(static_cast<char>(*c));
+            continue;
+        }
+        // Every glyph of the table but NUL's blank, the control bytes' too.
+        const auto first = cp437_to_unicode.begin() + 1;
+        const auto it = std::find(first, cp437_to_unicode.end(), *c);
+        if (it == cp437_to_unicode.end()) return std::nullopt;
+        out.push_back(static_cast<char>(it - cp437_to_unicode.begin()));
+    }
+    return out;
+}
+
 std::string cp437_text(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

@@ -25,4 +25,9 @@ std::array<char, 5> cp437_utf8(std::uint8_t byte);
 // table gets them back; NUL, which ends every text of the data, shows as a blank.
 std::string cp437_text(std::string_view bytes);
 
+// The bytes a text of cp437_text shows, back through the same table: each glyph its byte,
+// 0x01-0xFF all of them (a blank is 0x20). Nothing when the text is not UTF-8 or holds a
+// character that no byte shows.
+std::optional<std::string> cp437_bytes(std::string_view text);
+
 }  // namespace e7700

@@ -41,5 +41,24 @@ TEST(Cp437, TextOfDataBytesHasNoControlCharacterAndEveryByteItsOwnGlyph) {
     for (unsigned char c : text) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << int(c);
 }
 
+// What a script reads from e7700ctl and hands back to it comes back to the same bytes.
+TEST(Cp437, TheBytesOfATextAreThoseItsGlyphsShow) {
+    std::string all;
+    for (int b = 1; b <= 0xFF; ++b) all.push_back(static_cast<char>(b));
+    EXPECT_EQ(cp437_bytes(cp437_text(all)), all);
+    EXPECT_EQ(cp437_bytes("é←[2J•¢"), "\x82\x1b[2J\x07\x9b");
+    EXPECT_EQ(cp437_bytes(""), "");
+    const char* not_shown[] = {
+        "\xe2\x82\xac",      // a character no byte shows (€)
+        "\xc3",              // a sequence cut off
+        "\xc0\xa0",          // an overlong blank
+        "\xed\xa0\x80",      // a surrogate
+        "\xf0\x9f\x98\x80",  // beyond the code page's plane
+        "a\x80",             // a stray continuation byte
+        "\t",                // a control character, not a glyph
+    };
+    for (const char* text : not_shown) EXPECT_EQ(cp437_bytes(text), std::nullopt) << text;
+}
+
 }  // namespace
 }  // namespace e7700

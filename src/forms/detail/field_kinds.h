@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <span>
 #include <string_view>
 
@@ -67,6 +68,17 @@ inline constexpr KeyPart kGroupCoParts[] = {kKeyGroup, kKeyTone};
 inline constexpr KeyPart kLoopCoParts[] = {kKeyTone};
 inline constexpr KeyPart kExtensionParts[] = {kKeyExtension};
 inline constexpr KeyPart kDialParts[] = {kKeyDialString};
+
+// A key cell of the kind with empty sub-fields, as a change of kind leaves it: "%02d/ /" and
+// sixteen blanks.
+inline void rewrite_key_cell(std::span<char> cell, int kind) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/ /%16s", kind, "");
+    const std::string_view s(text);
+    std::size_t i = 0;
+    for (; i < s.size() && i + 1 < cell.size(); ++i) cell[i] = s[i];
+    if (i < cell.size()) cell[i] = '\0';
+}
 
 // The sub-fields of a key kind in editing order; none for kinds 3-6 and 9.
 inline constexpr std::span<const KeyPart> key_parts(int kind) {
