@@ -8,11 +8,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -33,9 +35,27 @@ struct Pty {
     int slave = -1;  // the child's own view of the line, for its settings
 };
 
+// Every process's /dev/tty is one inode, so the port's lock on it is shared by all: the tests
+// of this program running at once in other processes take turns by a lock of their own.
+class TurnForTheControllingTerminal {
+  public:
+    TurnForTheControllingTerminal() {
+        const auto path = std::filesystem::temp_directory_path() / "e7700-controlling-tty.lock";
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~TurnForTheControllingTerminal() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+  private:
+    int fd_ = -1;
+};
+
 // Runs `body` in a child whose controlling terminal is a new pty; the child's failures fail
 // the test.
 void in_pty_session(const std::function<void(Pty&)>& body) {
+    const TurnForTheControllingTerminal turn;
     Pty pty;
     ASSERT_EQ(::openpty(&pty.master, &pty.slave, nullptr, nullptr, nullptr), 0);
     const pid_t pid = ::fork();
