@@ -8,6 +8,7 @@ ExitStatus exit_status_for(ConnectResult result) {
         case ConnectResult::connected:
             return ExitStatus::ok;
         case ConnectResult::port_error:
+        case ConnectResult::settings_refused:
             return ExitStatus::line_unavailable;
         case ConnectResult::no_proper_answer:
         case ConnectResult::modem_init_error:

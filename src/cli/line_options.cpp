@@ -72,7 +72,8 @@ void add_line_options(CLI::App& command, LineOptions& o) {
     command
         .add_option("--line", o.line,
                     "The PBX's line: COM1 or COM2 (E7700_COM1/E7700_COM2 or /dev/ttyS0, "
-                    "/dev/ttyS1), a serial device such as /dev/ttyUSB0, or tcp:HOST:PORT")
+                    "/dev/ttyS1), a serial device such as /dev/ttyUSB0, tcp:HOST:PORT (a "
+                    "terminal server's raw TCP port) or rfc2217:HOST:PORT (its RFC 2217 port)")
         ->required()
         ->option_text("LINE");
     command.add_flag("--modem", o.modem, "Call the PBX through a Hayes modem on the line");
@@ -120,6 +121,13 @@ void add_line_options(CLI::App& command, LineOptions& o) {
         ->transform(
             choices(std::map<std::string, NlMode>{{"crlf", NlMode::cr_lf}, {"cr", NlMode::cr}}))
         ->option_text("crlf|cr");
+}
+
+std::optional<std::string> line_warning(const LineOptions& o, const ConnectPlan& plan) {
+    if (!plan.address.starts_with("tcp:") || !serial_options_given(o)) return std::nullopt;
+    return "raw TCP cannot set --baud, --data-bits, --stop-bits or --parity: the terminal "
+           "server's port keeps its own settings (rfc2217:" +
+           plan.address.substr(4) + " sets them)";
 }
 
 std::optional<ConnectPlan> plan_connection(const LineOptions& o,

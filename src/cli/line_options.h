@@ -65,4 +65,8 @@ std::optional<ConnectPlan> plan_connection(const LineOptions& options,
                                            const std::optional<CommSettings>& saved,
                                            const EnvironmentReader& getenv, std::string& error);
 
+// The warning for settings given that the line cannot carry: raw TCP ("tcp:") reaches a
+// terminal server's port as that port is set. Nothing when there is nothing to warn of.
+std::optional<std::string> line_warning(const LineOptions& options, const ConnectPlan& plan);
+
 }  // namespace e7700::ctl

@@ -15,6 +15,7 @@ namespace {
 bool told_why(ConnectResult result) {
     switch (result) {
         case ConnectResult::port_error:
+        case ConnectResult::settings_refused:
         case ConnectResult::no_proper_answer:
         case ConnectResult::modem_init_error:
         case ConnectResult::modem_connect_error:
@@ -42,7 +43,11 @@ void add_pbx_options(CLI::App& command, PbxOptions& o) {
 std::optional<ConnectPlan> plan_from(const PbxOptions& o, Reporter& reporter) {
     std::string error;
     auto plan = plan_connection(o.line, load_comm_settings("."), process_environment(), error);
-    if (!plan) reporter.error(error);
+    if (!plan) {
+        reporter.error(error);
+        return plan;
+    }
+    if (const auto warning = line_warning(o.line, *plan)) reporter.error("warning: " + *warning);
     return plan;
 }
 

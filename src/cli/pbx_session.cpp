@@ -41,6 +41,9 @@ PbxSession::PbxSession(const ConnectPlan& plan, Reporter& reporter,
           [this] { return stop_keys_.next(); }),
       console_(terminal_, clock_),
       link_(console_, ports_, trace_for(trace_file, clock_)) {
+    link_.on_warning = [this](std::string_view text) {
+        reporter_.error("warning: " + std::string(text));
+    };
     if (auto port = make_port_for_address(clock_, plan_.address, plan_.connect_timeout))
         ports_.attach(kPort, std::make_unique<ObservedPort>(clock_, std::move(port),
                                                             [this] { show_progress(); }));

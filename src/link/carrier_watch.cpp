@@ -186,4 +186,8 @@ void CarrierWatch::set_break(bool on) {
     port_->set_break(on);
 }
 
+void CarrierWatch::set_notice_sink(NoticeSink sink) {
+    if (port_) port_->set_notice_sink(std::move(sink));
+}
+
 }  // namespace e7700

@@ -53,6 +53,7 @@ class CarrierWatch final : public SerialPort {
     // Carrier detect reads off once the modem has said "NO CARRIER".
     ModemStatus modem_status() override;
     void set_break(bool on) override;
+    void set_notice_sink(NoticeSink sink) override;
 
   private:
     // Takes what the port has received into `ahead_`, looking at each byte; nothing more once

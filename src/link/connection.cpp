@@ -81,6 +81,13 @@ ConnectResult mode_command_refused(Link& link, int port, std::string_view comman
     return ConnectResult::no_proper_answer;
 }
 
+// The connect result of a line that did not open (open_line's result).
+ConnectResult not_opened(int opened) {
+    return opened == static_cast<int>(OpenResult::settings_refused)
+               ? ConnectResult::settings_refused
+               : ConnectResult::port_error;
+}
+
 enum class Judgement { accepted, refused, busy, other };
 
 Judgement judge_password_answer(Link& link, int port, int seconds, NlMode nl) {
@@ -100,6 +107,8 @@ ErrorCode connect_error_code(ConnectResult result) {
     switch (result) {
         case ConnectResult::port_error:
             return ErrorCode::port_initialize_error;
+        case ConnectResult::settings_refused:
+            return ErrorCode::parameter_error;
         case ConnectResult::no_proper_answer:
             return ErrorCode::connect_error;
         case ConnectResult::password_refused:
@@ -181,7 +190,7 @@ bool logout(Link& link, int port, NlMode nl, int seconds) {
 
 ConnectResult connect_direct(Link& link, int port, const LineSettings& settings, NlMode nl,
                              std::string_view password) {
-    if (open_line(link, port, settings) < 0) return ConnectResult::port_error;
+    if (const int opened = open_line(link, port, settings); opened < 0) return not_opened(opened);
     const ConnectResult result = login(link, port, nl, kLoginTimeoutDirect, password, false);
     if (result != ConnectResult::connected) close_line(link, port);
     return result;
@@ -196,7 +205,7 @@ int release_direct(Link& link, int port, NlMode nl) {
 
 ConnectResult connect_modem(Link& link, int port, const LineSettings& settings,
                             const ModemCall& call, NlMode nl, std::string_view password) {
-    if (open_line(link, port, settings) < 0) return ConnectResult::port_error;
+    if (const int opened = open_line(link, port, settings); opened < 0) return not_opened(opened);
     ConnectResult result = ConnectResult::connected;
     if (f8_waiting(link)) {
         result = ConnectResult::user_aborted;

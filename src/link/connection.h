@@ -24,6 +24,7 @@ enum class ConnectResult : int {
     modem_init_error = -5,
     modem_connect_error = -6,  // no "CONNECT" within 30 seconds
     another_terminal = -7,
+    settings_refused = -8,  // the far port (a terminal server's) would not take the settings
 };
 
 // The message a failed connection is shown with.

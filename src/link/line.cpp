@@ -40,6 +40,7 @@ int open_line(Link& link, int port, const LineSettings& settings) {
         link.record_failure(port, std::move(why), kCannotOpen);
         return static_cast<int>(result);
     };
+    link.hear_port(port);
     OpenResult result = OpenResult::failed;
     std::string why;
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {

@@ -26,6 +26,17 @@ Link::Link(Console& c, ComPorts& p, Trace t)
 
 Link::~Link() {
     if (console.link_watch == this) console.link_watch = nullptr;
+    for (int i = 0; i < kComPortCount; ++i)
+        if (SerialPort* p = ports.at(i)) p->set_notice_sink(nullptr);
+}
+
+void Link::hear_port(int index) {
+    SerialPort* p = port(index);
+    if (!p) return;
+    p->set_notice_sink([this, index](PortNotice kind, std::string_view text) {
+        trace.note(index, text);
+        if (kind == PortNotice::warning && on_warning) on_warning(text);
+    });
 }
 
 void Link::record_connection(LinkState state, int port, NlMode nl, std::uint32_t baud,

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,6 +82,12 @@ class Link final : public LinkWatch {
     // ("port cannot be opened: Permission denied").
     void record_failure(int port, std::string reason, std::string_view what = {});
     void clear_failure() { failure_.clear(); }
+
+    // What the port of `index` tells about itself goes into the trace; its warnings also to
+    // on_warning. Opening a line starts it.
+    void hear_port(int index);
+    // Told each warning of a port (e7700ctl shows them); nobody by default.
+    std::function<void(std::string_view)> on_warning;
 
     // The text of the last line read into line_buffer.
     std::string_view line() const { return std::string_view(line_buffer.data()); }

@@ -35,6 +35,10 @@ class ForwardingPort : public SerialPort {
     }
     ModemStatus modem_status() override { return inner_->modem_status(); }
     void set_break(bool on) override { inner_->set_break(on); }
+    void set_notice_sink(NoticeSink sink) override {
+        inner_->set_notice_sink(sink);
+        SerialPort::set_notice_sink(std::move(sink));
+    }
 
   private:
     std::unique_ptr<SerialPort> inner_;

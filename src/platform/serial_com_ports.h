@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The PC's COM ports: port index 0 is COM1, 1 is COM2. Each is a device path or
-// "tcp:HOST:PORT", from E7700_COM1 / E7700_COM2, else /dev/ttyS0 and /dev/ttyS1.
+// The PC's COM ports: port index 0 is COM1, 1 is COM2. Each is a device path, "tcp:HOST:PORT"
+// (raw TCP) or "rfc2217:HOST:PORT" (a terminal server's telnet COM-PORT-OPTION), from
+// E7700_COM1 / E7700_COM2, else /dev/ttyS0 and /dev/ttyS1.
 #pragma once
 
 #include <array>
@@ -19,9 +20,9 @@ inline constexpr int kComPortCount = 2;
 // Where COM`index + 1` is; `getenv` reads the environment.
 std::string com_port_address(int index, const EnvironmentReader& getenv);
 
-// A transport for an address: "tcp:HOST:PORT" or a device path. Nothing is opened yet.
-// Nothing when the address is malformed (a "tcp:" without host or port). A TCP connection
-// that is not made within `connect_timeout` fails.
+// A transport for an address: "tcp:HOST:PORT", "rfc2217:HOST:PORT" or a device path. Nothing
+// is opened yet. Nothing when the address is malformed (a host or port missing). A TCP
+// connection that is not made within `connect_timeout` fails.
 std::unique_ptr<SerialPort> make_port_for_address(Clock& clock, std::string_view address,
                                                   Nanos connect_timeout = kTcpConnectTimeout);
 

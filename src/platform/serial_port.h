@@ -8,9 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 
@@ -34,13 +36,19 @@ enum class OpenResult : int {
     no_such_port = -2,       // no such device or host, or no address for the port index
     not_a_serial_port = -3,  // exists, but is not a terminal device
     unsupported_settings = -4,
-    failed = -5,  // refused for another reason (permissions, connection refused, ...)
+    failed = -5,            // refused for another reason (permissions, connection refused, ...)
+    settings_refused = -6,  // the far port (a terminal server's) set other values than asked
 };
 
 struct ModemStatus {
     bool dsr = false;
     bool dcd = false;
 };
+
+// What a port tells beyond its results: a note is for the link's trace; a warning is also for
+// the person running e7700ctl (a line that cannot be what it was asked to be).
+enum class PortNotice { note, warning };
+using NoticeSink = std::function<void(PortNotice, std::string_view)>;
 
 inline constexpr std::uint8_t kXon = 0x11;
 inline constexpr std::uint8_t kXoff = 0x13;
@@ -114,6 +122,10 @@ class SerialPort {
 
     Clock& clock() { return clock_; }
 
+    // Who hears the port's notices; nobody until one is set. A port that wraps another passes
+    // the sink on to it.
+    virtual void set_notice_sink(NoticeSink sink) { notice_sink_ = std::move(sink); }
+
   protected:
     // For a transport's open(): records why it failed and gives `result` back, or (ok) clears
     // the reason.
@@ -121,10 +133,14 @@ class SerialPort {
         open_failure_ = result == OpenResult::ok ? std::string() : std::move(reason);
         return result;
     }
+    void notice(PortNotice kind, std::string_view text) const {
+        if (notice_sink_) notice_sink_(kind, text);
+    }
 
   private:
     Clock& clock_;
     std::string open_failure_;
+    NoticeSink notice_sink_;
 };
 
 // The time `ticks` tick boundaries after `now`.
