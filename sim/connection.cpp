@@ -93,6 +93,12 @@ std::optional<Nanos> Connection::next_event_time() const {
     return next;
 }
 
+bool Connection::carrier() const {
+    if (!modem_) return true;
+    const auto state = modem_->state();
+    return state == HayesModem::State::Online || state == HayesModem::State::OnlineCommand;
+}
+
 void Connection::hang_up(Nanos now) {
     trace_.record({now, id_, Direction::Event, "event", "line down", {}, {}});
     end_session(now);

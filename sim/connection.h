@@ -37,6 +37,15 @@ class Connection final : private ByteSink, private ModemHost {
     bool closed() const { return closing_ && wire_.empty(); }
     void hang_up(Nanos now);
 
+    // The line's speed from now on, for the pacing of what the PBX sends (0: none).
+    void set_baud(unsigned baud) { wire_.set_baud(baud); }
+    // Forgets what the PBX has sent by now and the line not yet carried (a terminal server
+    // purging its buffer); what it sends later, such as a delayed greeting, stays.
+    void purge_output(Nanos now) { wire_.purge(now); }
+    // The carrier a terminal server in front of the line would see: a direct line's is always
+    // there; through the modem, while a call is up.
+    bool carrier() const;
+
     int id() const { return id_; }
     // The PBX session of the line or call, while there is one.
     const PbxSession* session() const { return session_.get(); }

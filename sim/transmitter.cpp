@@ -5,13 +5,25 @@
 
 namespace e7700::sim {
 
-Transmitter::Transmitter(unsigned baud)
-    : byte_time_(baud == 0 ? Nanos(0) : Nanos(10'000'000'000LL / baud)) {}
+namespace {
+
+Nanos byte_time_of(unsigned baud) {
+    return baud == 0 ? Nanos(0) : Nanos(10'000'000'000LL / baud);
+}
+
+}  // namespace
+
+Transmitter::Transmitter(unsigned baud) : byte_time_(byte_time_of(baud)) {}
+
+void Transmitter::set_baud(unsigned baud) {
+    byte_time_ = byte_time_of(baud);
+}
 
 bool Transmitter::queue(std::span<const std::uint8_t> bytes, Nanos not_before) {
     if (bytes.empty()) return true;
     if (queued_ + bytes.size() > kCapacity) return false;
-    Chunk c{packet::Bytes(bytes.begin(), bytes.end()), 0, std::max(not_before, line_free_)};
+    Chunk c{packet::Bytes(bytes.begin(), bytes.end()), 0, std::max(not_before, line_free_),
+            byte_time_};
     line_free_ = byte_done(c, c.bytes.size() - 1);
     queued_ += bytes.size();
     chunks_.push_back(std::move(c));
@@ -39,6 +51,15 @@ std::optional<Nanos> Transmitter::next_ready() const {
 void Transmitter::clear() {
     chunks_.clear();
     queued_ = 0;
+}
+
+void Transmitter::purge(Nanos now) {
+    // What is due later has not been sent yet (a greeting after a delay) and stays.
+    while (!chunks_.empty() && chunks_.front().start <= now) {
+        queued_ -= chunks_.front().bytes.size();
+        chunks_.pop_front();
+    }
+    if (chunks_.empty()) line_free_ = std::min(line_free_, now);
 }
 
 }  // namespace e7700::sim

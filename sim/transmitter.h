@@ -22,6 +22,9 @@ class Transmitter {
 
     explicit Transmitter(unsigned baud = 0);
 
+    // Bytes queued from now on take the time of `baud` (0: none); what is queued keeps its time.
+    void set_baud(unsigned baud);
+
     // Queues the bytes to start no earlier than `not_before` and after everything queued
     // before. False, and nothing queued, when they would overfill the queue.
     bool queue(std::span<const std::uint8_t> bytes, Nanos not_before);
@@ -33,15 +36,19 @@ class Transmitter {
     std::size_t queued() const { return queued_; }
     // Forgets everything queued (the line went down).
     void clear();
+    // Forgets what is under way or due by `now` (what a terminal server in front of the line
+    // would hold); what is due later stays.
+    void purge(Nanos now);
 
   private:
     struct Chunk {
         packet::Bytes bytes;
         std::size_t sent = 0;
-        Nanos start{0};  // when its first byte starts
+        Nanos start{0};      // when its first byte starts
+        Nanos byte_time{0};  // each byte's time on the wire when it was queued
     };
-    Nanos byte_done(const Chunk& c, std::size_t index) const {
-        return c.start + byte_time_ * static_cast<std::int64_t>(index + 1);
+    static Nanos byte_done(const Chunk& c, std::size_t index) {
+        return c.start + c.byte_time * static_cast<std::int64_t>(index + 1);
     }
 
     Nanos byte_time_{0};

@@ -101,6 +101,7 @@ int run(const ProgramOptions& options) {
             return 1;
         }
         server.add_listener(fd);
+        if (options.rfc2217) server.speak_rfc2217(!options.baud_given);
         std::printf("e7700-pbxsim: listening on %s\n",
                     join_host_port(*options.listen_host, std::to_string(port)).c_str());
     } else if (options.pty) {

@@ -78,6 +78,11 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
                    "Serve over TCP at HOST:PORT (an IPv6 host as [::1]:PORT); port 0 picks a "
                    "free port, and the address "
                    "served is printed");
+    app.add_flag("--rfc2217", o.rfc2217,
+                 "With --listen: serve as a terminal server in telnet mode with RFC 2217 (the "
+                 "COM-PORT-OPTION): the client sets the speed, data bits, parity and stop bits, "
+                 "and without --baud its speed paces the line; --baud holds the port at its "
+                 "speed (another is refused), --baud 0 takes any speed unpaced");
     app.add_flag("--pty", o.pty, "Serve over a new pseudo-terminal; its device path is printed");
     std::string device;
     app.add_option("--device", device, "Serve over a serial device, e.g. /dev/ttyUSB1");
@@ -96,8 +101,8 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
     std::optional<unsigned> baud;
     app.add_option("--baud", baud,
                    "Pace everything sent at BAUD/10 bytes a second, like the wire; also the "
-                   "speed of --device (default 9600 there, no pacing elsewhere)")
-        ->check(CLI::Range(50u, 921'600u));
+                   "speed of --device (default 9600 there, no pacing elsewhere); 0: no pacing")
+        ->check(CLI::IsMember({0u}) | CLI::Range(50u, 921'600u));
 
     std::string password;
     app.add_option("--password", password,
@@ -220,10 +225,13 @@ std::optional<ProgramOptions> parse_options(int argc, char** argv, int& exit_cod
         o.listen_port = port;
     }
     if (!device.empty()) o.device = device;
+    if (o.rfc2217 && listen.empty()) return fail("--rfc2217 needs --listen HOST:PORT");
+    if (baud && *baud == 0 && !device.empty()) return fail("--device needs a --baud above 0");
     if (baud) {
         o.session.baud = *baud;
         o.serial.baud = *baud;
     }
+    o.baud_given = baud.has_value();
     o.default_password = password.empty();
     o.session.password = password.empty() ? kDemoPassword : password;
     o.session.modem.connect_delay =

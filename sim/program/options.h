@@ -32,6 +32,8 @@ struct ProgramOptions {
     std::optional<unsigned> listen_port;
     bool pty = false;
     std::optional<std::filesystem::path> device;
+    bool rfc2217 = false;     // TCP clients speak the telnet COM-PORT-OPTION
+    bool baud_given = false;  // --baud was given (0 among its values: no pacing)
     SerialParameters serial;
 
     std::optional<Units> units;  // absent: both, or what --load's file says

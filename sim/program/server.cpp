@@ -29,6 +29,7 @@ struct Server::Line {
     int fd = -1;
     LineKind kind = LineKind::TcpClient;
     std::unique_ptr<Connection> connection;
+    std::unique_ptr<ComPortServer> com_port;  // an RFC 2217 client's telnet layer
     packet::Bytes unwritten;  // taken from the connection, not yet accepted by the fd
     int ended_sessions_seen = 0;
     bool closed = false;
@@ -71,6 +72,13 @@ void Server::open_connection(Line& line) {
         std::make_unique<Connection>(pbx_, settings_, trace_, next_id_++, clock_.now());
     line.ended_sessions_seen = 0;
     line.unwritten.clear();
+    if (rfc2217_ && line.kind == LineKind::TcpClient)
+        line.com_port =
+            std::make_unique<ComPortServer>(trace_,
+                                            pace_client_speed_ ? ComPortServer::Speed::set_by_client
+                                            : settings_.baud   ? ComPortServer::Speed::held
+                                                               : ComPortServer::Speed::unpaced,
+                                            settings_.baud);
 }
 
 void Server::accept_clients() {
@@ -118,7 +126,11 @@ void Server::read_line(Line& line) {
         if (n > 0) {
             line.pty_hung_up = false;
             line.last_activity = clock_.now();
-            line.connection->receive(std::span(buffer, static_cast<std::size_t>(n)), clock_.now());
+            const auto bytes = std::span(buffer, static_cast<std::size_t>(n));
+            if (line.com_port)
+                line.com_port->receive(bytes, *line.connection, clock_.now());
+            else
+                line.connection->receive(bytes, clock_.now());
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -137,8 +149,13 @@ void Server::read_line(Line& line) {
     }
 }
 
+packet::Bytes Server::take_output(Line& line) {
+    if (line.com_port) return line.com_port->output(*line.connection, clock_.now());
+    return line.connection->output(clock_.now());
+}
+
 void Server::write_line(Line& line) {
-    if (line.unwritten.empty()) line.unwritten = line.connection->output(clock_.now());
+    if (line.unwritten.empty()) line.unwritten = take_output(line);
     while (!line.unwritten.empty()) {
         const ssize_t n =
             line.kind == LineKind::TcpClient
@@ -147,7 +164,7 @@ void Server::write_line(Line& line) {
         if (n <= 0) return;  // full (or failing: the read side finds out)
         line.last_activity = clock_.now();
         line.unwritten.erase(line.unwritten.begin(), line.unwritten.begin() + n);
-        if (line.unwritten.empty()) line.unwritten = line.connection->output(clock_.now());
+        if (line.unwritten.empty()) line.unwritten = take_output(line);
     }
 }
 

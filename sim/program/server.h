@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "sim/com_port_server.h"
 #include "sim/connection.h"
 #include "sim/pbx.h"
 #include "sim/trace.h"
@@ -35,6 +36,14 @@ class Server {
            std::function<void()> session_ended, Nanos idle_timeout);
     ~Server();
 
+    // TCP clients are served through the telnet COM-PORT-OPTION (RFC 2217), as a terminal
+    // server in telnet mode serves them; `pace_client_speed`: the speed a client sets paces
+    // its line (else the settings' pacing holds, and their speed is the only one taken).
+    void speak_rfc2217(bool pace_client_speed) {
+        rfc2217_ = true;
+        pace_client_speed_ = pace_client_speed;
+    }
+
     void add_listener(int fd);
     void add_line(int fd, LineKind kind);
     // Serves until a signal arrives on `signal_fd`; gives the signal number.
@@ -46,6 +55,8 @@ class Server {
     void open_connection(Line& line);
     void read_line(Line& line);
     void write_line(Line& line);
+    // What the line's connection has sent by now, through its telnet layer if it has one.
+    packet::Bytes take_output(Line& line);
     void drop_line(Line& line);
     void after_activity(Line& line);
     void close_idle_clients();
@@ -61,6 +72,8 @@ class Server {
     Clock& clock_;
     std::function<void()> session_ended_;
     Nanos idle_timeout_;
+    bool rfc2217_ = false;
+    bool pace_client_speed_ = false;
     int listener_ = -1;
     int next_id_ = 1;
     std::vector<std::unique_ptr<Line>> lines_;
