@@ -6,7 +6,10 @@
 //    exchanged, for a whole read and a whole write (goal <= 1.01);
 //  - unpaced: the time of a whole read and a whole write (goal: a read under 100 ms);
 //  - the tool's turnaround from the last byte of a reply taken from the port to the first byte
-//    of the next request handed to it, over the unpaced transfers (goal: median under 0.2 ms).
+//    of the next request handed to it, over the unpaced transfers (goal: median under 0.2 ms);
+//  - through rfc2217: (the simulator as an RFC 2217 terminal server): a whole read paced at the
+//    9600 baud the tool sets (goal <= 1.01 of the wire time), and unpaced against raw TCP
+//    (goal: the telnet layer costs under 20 %).
 // Usage: link_transfer_bench [--unpaced-only]
 #include <fcntl.h>
 #include <poll.h>
@@ -45,7 +48,8 @@ struct Transfer {
 
 // One connection to a fresh simulator; a whole read, then a whole write of what was read.
 struct Session : MeasuredConnection {
-    explicit Session(unsigned baud) : MeasuredConnection(baud) {}
+    explicit Session(unsigned baud, LineKind kind = LineKind::tcp)
+        : MeasuredConnection(baud, kind) {}
     Transfer run(bool write) {
         Transfer t;
         port_->start_counting();
@@ -92,6 +96,7 @@ int main(int argc, char** argv) {
     const bool unpaced_only = argc > 1 && std::strcmp(argv[1], "--unpaced-only") == 0;
 
     std::printf("Whole-system transfers against e7700-pbxsim over loopback TCP\n");
+    Transfer raw_read;
     {
         Session s(0);
         if (!s.connected) {
@@ -113,6 +118,7 @@ int main(int argc, char** argv) {
         }
         print_unpaced("unpaced whole read (best of 5)", best_read, "  (goal < 100 ms)");
         print_unpaced("unpaced whole write (best of 5)", best_write, "");
+        raw_read = best_read;
         std::sort(turnarounds.begin(), turnarounds.end());
         auto us = [](Steady::duration d) {
             return std::chrono::duration<double, std::micro>(d).count();
@@ -124,7 +130,30 @@ int main(int argc, char** argv) {
                 turnarounds.size(), us(turnarounds[turnarounds.size() / 2]),
                 us(turnarounds[turnarounds.size() * 9 / 10]), us(turnarounds.back()));
     }
+    {
+        Session s(0, LineKind::rfc2217);
+        if (!s.connected) {
+            std::printf("could not connect to the simulator through RFC 2217\n");
+            return 1;
+        }
+        Transfer best;
+        for (int i = 0; i < 5; ++i) {
+            const Transfer r = s.run(false);
+            if (i == 0 || r.seconds < best.seconds) best = r;
+        }
+        print_unpaced("rfc2217: unpaced whole read (best)", best, "");
+        std::printf("%-34s %.3f of raw TCP's  (goal < 1.20)\n", "",
+                    best.seconds / raw_read.seconds);
+    }
     if (unpaced_only) return 0;
+    {
+        Session s(kBaud, LineKind::rfc2217);
+        if (!s.connected) {
+            std::printf("could not connect to the simulator through RFC 2217\n");
+            return 1;
+        }
+        print_paced("rfc2217: paced 9600 baud whole read", s.run(false));
+    }
     {
         Session s(kBaud);
         if (!s.connected) {

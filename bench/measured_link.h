@@ -82,18 +82,24 @@ class MeasuredPort final : public ForwardingPort {
     std::optional<Steady::time_point> last_rx_;
 };
 
+// How the tool reaches the simulator: raw TCP, or the simulator as an RFC 2217 terminal server.
+enum class LineKind { tcp, rfc2217 };
+
 // A fresh simulator (paced at `baud` when not 0) and the tool's link connected to it over
-// RS-232C; released again at the end. The console's terminal shows its frames to `on_present`
-// and takes its keys from `keys`, when given.
+// RS-232C; released again at the end. Through RFC 2217 the speed the tool sets paces it. The
+// console's terminal shows its frames to `on_present` and takes its keys from `keys`, when
+// given.
 struct MeasuredConnection {
-    explicit MeasuredConnection(unsigned baud, HeadlessTerminal::PresentHook on_present = {},
+    explicit MeasuredConnection(unsigned baud, LineKind kind = LineKind::tcp,
+                                HeadlessTerminal::PresentHook on_present = {},
                                 HeadlessTerminal::KeySource keys = {})
         : baud_(baud),
-          simulator(E7700_SIMULATOR, arguments(baud), kPassword),
+          simulator(E7700_SIMULATOR, arguments(baud, kind), kPassword),
           terminal(clock, std::move(on_present), std::move(keys)) {
         const int port = simulator.port();
         if (port == 0) return;
-        auto inner = make_port_for_address(clock, "tcp:127.0.0.1:" + std::to_string(port));
+        const char* prefix = kind == LineKind::rfc2217 ? "rfc2217:" : "tcp:";
+        auto inner = make_port_for_address(clock, prefix + ("127.0.0.1:" + std::to_string(port)));
         auto measured = std::make_unique<MeasuredPort>(clock, std::move(inner), baud);
         port_ = measured.get();
         ports.attach(0, std::move(measured));
@@ -131,9 +137,14 @@ struct MeasuredConnection {
         return {first / n, last / n};
     }
 
-    static std::vector<std::string> arguments(unsigned baud) {
+    static std::vector<std::string> arguments(unsigned baud, LineKind kind) {
         std::vector<std::string> a = {"--listen", "127.0.0.1:0"};
-        if (baud != 0) a.insert(a.end(), {"--baud", std::to_string(baud)});
+        if (kind == LineKind::rfc2217) {
+            a.push_back("--rfc2217");
+            if (baud == 0) a.insert(a.end(), {"--baud", "0"});  // takes the speed, unpaced
+        } else if (baud != 0) {
+            a.insert(a.end(), {"--baud", std::to_string(baud)});
+        }
         return a;
     }
 

@@ -46,7 +46,7 @@ class EntrySession {
   public:
     EntrySession()
         : connection_(
-              kBaud, [this](const CellGrid& cells) { on_present(cells); },
+              kBaud, LineKind::tcp, [this](const CellGrid& cells) { on_present(cells); },
               [this]() -> std::optional<KeyCode> {
                   if (!entered_ || left_) return std::nullopt;
                   left_ = true;

@@ -52,14 +52,26 @@ class SimulatorProcess {
 
     // The port from "e7700-pbxsim: listening on 127.0.0.1:PORT", or 0 when it did not start.
     int port() {
+        std::smatch m;
+        const std::string line = first_line();
+        if (!std::regex_search(line, m, std::regex("listening on 127\\.0\\.0\\.1:([0-9]+)$")))
+            return 0;
+        return std::stoi(m[1]);
+    }
+    // The device from "e7700-pbxsim: pty /dev/pts/N", or "" when it did not start.
+    std::string pty() {
+        std::smatch m;
+        const std::string line = first_line();
+        if (!std::regex_search(line, m, std::regex("pty (/dev/pts/[0-9]+)$"))) return {};
+        return m[1];
+    }
+    // The next line the program printed (10 s at most).
+    std::string first_line() {
         std::string line;
         char c;
         pollfd p{stdout_, POLLIN, 0};
         while (::poll(&p, 1, 10'000) == 1 && ::read(stdout_, &c, 1) == 1 && c != '\n') line += c;
-        std::smatch m;
-        if (!std::regex_search(line, m, std::regex("listening on 127\\.0\\.0\\.1:([0-9]+)$")))
-            return 0;
-        return std::stoi(m[1]);
+        return line;
     }
 
   private:
