@@ -49,7 +49,10 @@ constexpr std::array<std::string_view, 3> status_texts = {
 constexpr int kMessageRow = 24;
 constexpr std::size_t kMessageColumns = 80;
 
-int ask(Console& console, std::string_view text, bool f8_cancels) {
+// What a question makes of the keys beside Y and N.
+enum class OtherKeys { beep, f8_cancels, exit_keys_say_no };
+
+int ask(Console& console, std::string_view text, OtherKeys others) {
     Screen& s = console.screen;
     s.clear_row(kMessageRow);
     s.put_text(text, attr::normal, 1, kMessageRow);
@@ -58,12 +61,14 @@ int ask(Console& console, std::string_view text, bool f8_cancels) {
     s.cursor_visible(true);
     for (;;) {
         const KeyCode key = read_key(console);
-        if (f8_cancels && key == KEY_F8) {
+        if (others == OtherKeys::f8_cancels && key == KEY_F8) {
             s.cursor_visible(false);
             return kCancelled;
         }
+        const bool exit_key = key == KEY_F8 || key == KEY_ESC;
         const bool yes = key == KEY_Y || key == KEY_y;
-        const bool no = key == KEY_N || key == KEY_n;
+        const bool no =
+            key == KEY_N || key == KEY_n || (others == OtherKeys::exit_keys_say_no && exit_key);
         if (yes || no) {
             s.put_cell(yes ? 'Y' : 'N', attr::normal, column, kMessageRow);
             s.cursor_visible(false);
@@ -131,11 +136,15 @@ void show_op_message_during(Console& console, const OperationMessage& message, i
 }
 
 int ask_yes_no(Console& console, std::string_view text) {
-    return ask(console, text, false);
+    return ask(console, text, OtherKeys::beep);
 }
 
 int ask_yes_no_cancel(Console& console, std::string_view text) {
-    return ask(console, text, true);
+    return ask(console, text, OtherKeys::f8_cancels);
+}
+
+int ask_yes_no_or_exit(Console& console, std::string_view text) {
+    return ask(console, text, OtherKeys::exit_keys_say_no);
 }
 
 bool confirm_discard(Console& console, bool changed) {

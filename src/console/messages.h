@@ -108,9 +108,11 @@ void show_confirmation(Console& console, const OperationMessage& message);
 void show_op_message_during(Console& console, const OperationMessage& message, int seconds,
                             const std::function<void()>& work);
 
-// kYes or kNo; ask_yes_no_cancel also kCancelled for F8.
+// kYes or kNo; ask_yes_no_cancel also kCancelled for F8. ask_yes_no_or_exit takes F8 and Esc
+// as N, for a question whose screen offers F8 EXIT.
 int ask_yes_no(Console& console, std::string_view text);
 int ask_yes_no_cancel(Console& console, std::string_view text);
+int ask_yes_no_or_exit(Console& console, std::string_view text);
 // True when the caller may go on: nothing changed, or the user agreed to lose the change.
 bool confirm_discard(Console& console, bool changed);
 

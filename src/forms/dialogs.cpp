@@ -6,6 +6,7 @@
 #include "console/keyboard.h"
 #include "console/messages.h"
 #include "forms/field_editors.h"
+#include "forms/help.h"
 #include "forms/key_sets.h"
 
 namespace e7700 {
@@ -116,24 +117,29 @@ void mark_source(Console& console, CopyMark mark, int row, std::uint8_t attribut
     }
 }
 
-// The screen an object's number prompt stands on.
-void draw_number_screen(Console& console, FormState& state, std::string_view title) {
+// The screen an object's number prompt stands on, with the strip of the keys it takes.
+void draw_number_screen(Console& console, FormState& state, std::string_view title, bool has_help) {
     Screen& s = console.screen;
     s.clear_screen();
     s.draw_header();
     s.put_text(title, attr::normal, 1, 1);
     s.put_text(link_state_text(console.link_state), attr::normal, 55, 1);
-    s.draw_key_strip(key_sets[key_set_id::none].strip);
-    state.current_key_set = key_set_id::menu;
+    const std::uint8_t keys = has_help ? key_set_id::menu : key_set_id::exit_only;
+    s.draw_key_strip(key_sets[keys].strip);
+    state.current_key_set = keys;
 }
 
 int ask_number_text(Console& console, FormState& state, const RangeRecord& record,
-                    std::string& text) {
+                    std::string& text, HelpAt help) {
     std::array<char, 4> target{};
     std::string start = text;  // the number typed last time, then what the user left
     for (;;) {
         const KeyCode key = dialog_line(console, state, record, target, start);
         start.assign(target.data());
+        if (key == KEY_F4 && help.item != 0) {
+            show_help(console, state, help.page, help.item);
+            continue;
+        }
         if (key == KEY_F8) {
             end_dialog(console);
             return kDialogCancelled;
@@ -233,9 +239,9 @@ int copy_range_dialog(Console& console, FormState& state, int& start, int& end, 
 }
 
 int ask_object_number(Console& console, FormState& state, std::string_view title,
-                      const RangeRecord& prompt, std::string& text) {
-    draw_number_screen(console, state, title);
-    return ask_number_text(console, state, prompt, text);
+                      const RangeRecord& prompt, std::string& text, HelpAt help) {
+    draw_number_screen(console, state, title, help.item != 0);
+    return ask_number_text(console, state, prompt, text, help);
 }
 
 int ask_file_and_comment(Console& console, FormState& state, std::string& name,

@@ -85,11 +85,18 @@ inline constexpr RangeRecord dss{
     1, 24, 18, 24, 1, 1, 8, "Enter DSS no. = [ ]", charset::one_to_eight};
 }  // namespace object_prompt
 
-// Draws the prompt's own screen under `title` and asks `prompt`, the entry prefilled with
-// `text` (the number typed last time). kDialogAccepted with the text typed in `text` (the
-// caller checks it), or kDialogCancelled on F8.
+// Where F4 opens the help book (help item 0: no help).
+struct HelpAt {
+    int page = 0;
+    int item = 0;
+};
+
+// Draws the prompt's own screen under `title`, with the key strip of its keys (F4 HELP where
+// `help` names an item, F8 EXIT), and asks `prompt`, the entry prefilled with `text` (the number
+// typed last time). F4 shows the help and asks again. kDialogAccepted with the text typed in
+// `text` (the caller checks it), or kDialogCancelled on F8.
 int ask_object_number(Console& console, FormState& state, std::string_view title,
-                      const RangeRecord& prompt, std::string& text);
+                      const RangeRecord& prompt, std::string& text, HelpAt help = {});
 
 // A file name (not blank) and then a 30-character comment. Texts as typed, blank-padded.
 int ask_file_and_comment(Console& console, FormState& state, std::string& name,

@@ -80,11 +80,12 @@ void run_card_number_item(TestSession& session, const CardTestItem& item) {
     }
 }
 
+// Enter runs the test again, so the prompt stands after every run as before the first.
 void run_enter_item(TestSession& session, const CardTestItem& item) {
     draw_test_screen(session, *item.screen);
-    write_prompt(session.screen(), item.prompt);
     if (item.hide_cursor) session.screen().cursor_visible(false);
     for (;;) {
+        write_prompt(session.screen(), item.prompt);
         const KeyCode key = read_key(session.console);
         if (key == KEY_F8) return;
         if (key != KEY_ENTER) continue;

@@ -74,7 +74,8 @@ void dump_screens(EngineeringContext& cx) {
 }  // namespace
 
 void option_all_dump_item(EngineeringContext& cx) {
-    if (ask_yes_no(cx.console, question::are_you_ready) == kYes) option_all_dump(cx);
+    // The strip under the question offers F8 EXIT: F8 and Esc answer N.
+    if (ask_yes_no_or_exit(cx.console, question::are_you_ready) == kYes) option_all_dump(cx);
 }
 
 void option_all_dump(EngineeringContext& cx) {

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/keyboard.h"
 #include "console/messages.h"
@@ -18,6 +19,8 @@
 
 namespace e7700 {
 namespace {
+
+constexpr int kSavedSeconds = 1;  // how long "Save completed" stands
 
 bool is_previous_page(KeyCode key) {
     return key == KEY_F5 || key == KEY_PGUP;
@@ -86,6 +89,7 @@ class ScreenRun {
                 continue;
             }
             show_page();
+            announce_save();
             next = edit_page();
         }
         return ScreenResult::left;
@@ -97,17 +101,22 @@ class ScreenRun {
     PageRef page_ref() const { return {page_, unit_of(m_, page_)}; }
     UnitRules units() const { return c_.image.unit_rules(); }
 
-    // The number prompt until an allowed number is typed (a number outside beeps); false on F8.
+    // The number prompt until an allowed number is typed (a number outside beeps and is
+    // cleared); false on F8. Its F4 opens the help where the screen's first field does: the
+    // first item of the screen's help page, which tells what the prompt asks.
     bool choose_object() {
+        const FieldDef& first = field_def(m_.screen, 0);
         for (;;) {
-            const int result = ask_object_number(c_.console, c_.forms, m_.selector.title,
-                                                 m_.selector.prompt, typed_);
+            const int result =
+                ask_object_number(c_.console, c_.forms, m_.selector.title, m_.selector.prompt,
+                                  typed_, {first.help_page, first.help_item});
             if (result == kDialogCancelled) return false;
             const int page = typed_number(typed_) - 1;
             if (shown().holds(page)) {
                 page_ = page;
                 return true;
             }
+            typed_.clear();
             beep(c_.console);
         }
     }
@@ -229,16 +238,25 @@ class ScreenRun {
     // Whether F7 and F2 leave the write of the save list to the exit.
     bool writes_on_exit() const { return m_.save_style != SaveStyle::immediate && !writes_now_; }
 
+    // Stores are saved: written at once where the screen does so (in INTERACTIVE mode), else
+    // left for the exit. False when the write failed (its messages told why).
     bool save() {
         stored_ = true;
-        if (writes_on_exit()) {
-            show_op_message_wait(c_.console, op_message::save_completed, 1);
-            return true;
+        if (!writes_on_exit()) {
+            if (c_.interactive() &&
+                write_screen_blocks(c_.link, c_.image, m_.blocks.save) != TransferResult::done)
+                return false;
+            written();
         }
-        const bool saved = save_screen_blocks(c_.link, c_.image, m_.blocks.save,
-                                              c_.interactive()) == TransferResult::done;
-        if (saved) written();
-        return saved;
+        saved_unannounced_ = true;
+        return true;
+    }
+
+    // "Save completed" for a second, over the page filled afresh after the save, so that what
+    // it stored (a COPY's targets on the page too) is seen at once.
+    void announce_save() {
+        if (!std::exchange(saved_unannounced_, false)) return;
+        show_op_message_wait(c_.console, op_message::save_completed, kSavedSeconds);
     }
 
     // F8, at a page (`changed` says whether its cells were changed) or at the number prompt.
@@ -284,6 +302,7 @@ class ScreenRun {
     std::string typed_;        // the object number typed last (the prompt starts from it)
     bool stored_ = false;      // the image holds stores not yet written to the PBX
     bool writes_now_ = false;  // an exit write failed: saves write at once
+    bool saved_unannounced_ = false;
 };
 
 }  // namespace

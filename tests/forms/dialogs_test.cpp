@@ -193,7 +193,9 @@ TEST_F(DialogsTest, JackNumberDrawsItsOwnScreen) {
     EXPECT_EQ(text, "12");
     EXPECT_EQ(trimmed_row(screen, 1).substr(0, 15), "Flexible Keys 2");
     EXPECT_EQ(trimmed_row(screen, 10), "");
-    EXPECT_EQ(state.current_key_set, key_set_id::menu);
+    EXPECT_EQ(state.current_key_set, key_set_id::exit_only);  // no help named: F8 EXIT alone
+    EXPECT_EQ(testing::text_at(screen, 71, 25, 6), "8 EXIT");
+    EXPECT_EQ(testing::text_at(screen, 31, 25, 6), "4     ");
     EXPECT_EQ(trimmed_row(screen, 24), "");
     type(KEY_F8);
     EXPECT_EQ(ask_object_number(console, state, "DSS", object_prompt::dss, text), kDialogCancelled);

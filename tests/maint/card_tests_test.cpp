@@ -112,6 +112,19 @@ TEST_F(CardTestsTest, DisaMarksOnlyTheCircuitsEachPartServes) {
     EXPECT_EQ(marks(screen, 55, 10, 4), "OK OK NG OK");
 }
 
+// The tests run by Enter alone (DISA, SIC) ask for the next Enter after each run, as before the
+// first.
+class EnterCardTest : public CardTestsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EnterCardTest, ThePromptStandsAgainAfterARun) {
+    connect(cards);
+    EXPECT_EQ(test(GetParam(), "\r\r"), Outcome::keys_ran_out);
+    EXPECT_EQ(trimmed_row(screen, 24), "Hit ENTER key");
+    EXPECT_EQ(terminal.keys_left(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DisaAndSic, EnterCardTest, ::testing::Values("4", "7"));
+
 TEST_F(CardTestsTest, DphRmtAndConferenceTrunks) {
     master.slots[sim::kDphSlot] = Card::None;
     master.faults[{Check::Conf, 0}] = 1u << 5;

@@ -100,11 +100,16 @@ TEST_F(OptionDumpTest, APrintFileThatCannotBeWrittenEndsTheDumpQuietly) {
         EXPECT_NE(r.address, 0x020000u);
 }
 
+// N, and the strip's F8 EXIT and Esc, answer the question no: nothing is read, without a beep.
 TEST_F(OptionDumpTest, TheItemAsksFirst) {
-    terminal.type(KEY_n);
-    option_all_dump_item(cx);
-    EXPECT_TRUE(terminal.showed(24, "Are you ready ?(Y/N) =>"));
-    EXPECT_TRUE(requests().empty());
+    for (KeyCode no : {KEY_n, KEY_F8, KEY_ESC}) {
+        terminal.type(no);
+        option_all_dump_item(cx);
+        EXPECT_EQ(trimmed_row(screen, 24), "Are you ready ?(Y/N) => N");
+        EXPECT_TRUE(requests().empty());
+        EXPECT_EQ(terminal.keys_left(), 0u);
+    }
+    EXPECT_EQ(terminal.beeps(), 0);
     terminal.type(KEY_y);
     option_all_dump_item(cx);
     EXPECT_TRUE(std::filesystem::exists(print_file()));

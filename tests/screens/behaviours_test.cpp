@@ -20,6 +20,8 @@
 namespace e7700::testing {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int kLines = 4;
 constexpr std::size_t kFirstWord = 0xCEF6;  // class of service 1
 
@@ -150,6 +152,17 @@ TEST_F(Behaviours, ThePageCountsAsChangedOnlyWhenACellDiffers) {
         EXPECT_EQ(terminal.keys_left(), 0u);
         EXPECT_EQ(terminal.times_shown(24, question::discard) - asked, c.asks ? 1 : 0);
     }
+}
+
+// The page shows what a COPY stored, its targets on the page included, while "Save completed"
+// stands: line 1's 1 onto lines 2-4.
+TEST_F(Behaviours, TheCopiesAreShownWithSaveCompleted) {
+    terminal.type(KEY_F2).type_text("2\r4\r").type(KEY_F8);
+    EXPECT_EQ(batch(kPlain), ScreenResult::left);
+    for (int line = 1; line < kLines; ++line) EXPECT_EQ(value(line), 0) << line;
+    const Nanos saved = terminal.showed_for(24, "Save completed");
+    EXPECT_GE(saved, 900ms);  // 18 ticks
+    for (int row = 6; row <= 8; ++row) EXPECT_GE(terminal.showed_for(row, "1"), saved) << row;
 }
 
 TEST_F(Behaviours, ACheckBeforeTheDialogRefusesTheCopyAtOnce) {

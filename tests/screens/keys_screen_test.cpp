@@ -34,9 +34,39 @@ TEST_F(KeyScreens, JackPromptAllowsTheCoveredUnitsJacksOnly) {
     EXPECT_EQ(terminal.beeps(), 1);  // jack 40 is the slave unit's
     EXPECT_TRUE(terminal.showed(1, "Flexible Keys 1"));
     EXPECT_TRUE(terminal.showed(24, "Enter jack no. = [40]"));
+    EXPECT_EQ(terminal.text_when_key_read(3, 1, 24, 21), "Enter jack no. = [  ]");  // cleared
     EXPECT_EQ(terminal.text_when_key_read(6, 1, 3, 11), "Jack No. 05");
     EXPECT_EQ(terminal.text_when_key_read(7, 1, 3, 11), "Jack No. 06");
     EXPECT_TRUE(terminal.showed(24, "Enter jack no. = [05]"));  // the number typed last
+}
+
+// The number prompt's strip names its keys; F4 opens the screen's help, which begins by telling
+// what the prompt asks, and F8 there comes back to the prompt.
+TEST_F(KeyScreens, TheNumberPromptShowsItsKeysAndItsHelp) {
+    const struct {
+        const ScreenModule& module;
+        std::string_view help;
+    } cases[] = {
+        {flexible_keys_1_module, "The 24 CO keys of the telephone on one jack."},
+        {flexible_keys_2_module, "The PF keys and key names of the telephone on a jack"},
+        {dss_consoles_module, "One DSS console per page: type its number"},
+    };
+    std::size_t first_key = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.help);
+        terminal.type(KEY_F4).type(KEY_F8).type(KEY_F8);
+        EXPECT_EQ(run(c.module), ScreenResult::left);
+        EXPECT_EQ(terminal.text_when_key_read(first_key, 31, 25, 6), "4 HELP");
+        EXPECT_EQ(terminal.text_when_key_read(first_key, 71, 25, 6), "8 EXIT");
+        bool help_shown = false;
+        for (int row = 1; row <= 24; ++row)
+            help_shown =
+                help_shown || terminal.text_when_key_read(first_key + 1, 1, row, 80).find(c.help) !=
+                                  std::string::npos;
+        EXPECT_TRUE(help_shown);
+        EXPECT_EQ(terminal.text_when_key_read(first_key + 2, 1, 24, 6), "Enter ");  // back
+        first_key += 3;
+    }
 }
 
 TEST_F(KeyScreens, FlexibleKeys2WritesTheJackNumberOnBothPortLines) {
