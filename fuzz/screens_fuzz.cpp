@@ -91,14 +91,10 @@ void run_page(FuzzInput& in, const ScreenModule& module, SystemDataImage& image,
     TextCells cells(module.screen);
     module.fill_page(image, cells, ref);
     type_into(in, module.screen, cells);
-    std::optional<int> refused;
-    if (module.check_page != nullptr) refused = module.check_page(image, cells, ref);
-    if (module.check_on_copy != nullptr) {
-        auto scratch = std::make_unique<SystemDataImage>(image);
-        refused = module.check_on_copy(image, *scratch, cells, ref);
-    }
-    if (refused) {
-        require(*refused >= 0 && static_cast<std::size_t>(*refused) < module.screen.fields.size());
+    if (const CheckResult refused = check_module_page(module, image, cells, ref)) {
+        require(refused->field >= 0 &&
+                static_cast<std::size_t>(refused->field) < module.screen.fields.size());
+        require(!reason_text(*refused).empty());
         return;
     }
     const auto before = std::make_unique<SystemDataImage>(image);
