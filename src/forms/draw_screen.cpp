@@ -42,7 +42,7 @@ std::string_view option_text(const FieldDef& field, int index) {
 }
 
 void draw_dashes(FieldCanvas& s, const FieldDef& field, int index) {
-    const Place at = option_place(field, index < field.width ? index : 0);
+    const Place at = option_place(field, index >= 0 && index < field.width ? index : 0);
     if (field.option_stride > 1)
         put(s, std::string(field.option_stride - 1u, '-'), at.column, at.row);
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The flexible-key editor (types 6, 7, 8): the key kind chosen with Space and Backspace,
-// then the kind's sub-fields.
+// then the kind's sub-fields. A cell without a kind (a key of a kind the screens do not know)
+// shows blank and stays so until Space or Backspace chooses a kind.
+#include <string>
+
 #include "console/keyboard.h"
 #include "forms/compound_editors.h"
 #include "forms/detail/cell_parts.h"
@@ -9,11 +12,13 @@
 #include "forms/field_editors.h"
 #include "forms/help.h"
 #include "forms/tables/charsets.h"
+#include "forms/text_cells.h"
 
 namespace e7700 {
 namespace {
 
 constexpr int kKindCount = detail::kLastKeyKind + 1;
+constexpr int kNoKind = -1;
 
 bool shown_reversed(int kind) {
     return detail::key_parts(kind).empty();
@@ -28,7 +33,10 @@ class FlexibleKeyEditor {
                       std::span<char> cell, FieldType type)
         : console_(console), state_(state), field_(field), cell_(cell), type_(type) {
         const int kind = detail::two_digit_number(cell);
-        kind_ = kind >= 0 && kind < kKindCount ? kind : 0;
+        if (cell_text(cell).empty())
+            kind_ = kNoKind;
+        else
+            kind_ = kind >= 0 && kind < kKindCount ? kind : 0;
     }
 
     KeyCode run() {
@@ -39,8 +47,10 @@ class FlexibleKeyEditor {
             detail::option_attr(console_, field_, 0, area_last(), attr::normal);
             if (!act(key)) break;
         }
-        detail::set_cell_char(cell_, 0, static_cast<char>('0' + kind_ / 10));
-        detail::set_cell_char(cell_, 1, static_cast<char>('0' + kind_ % 10));
+        if (kind_ != kNoKind) {
+            detail::set_cell_char(cell_, 0, static_cast<char>('0' + kind_ / 10));
+            detail::set_cell_char(cell_, 1, static_cast<char>('0' + kind_ % 10));
+        }
         detail::finish(console_, field_, area_last());
         return key;
     }
@@ -52,6 +62,11 @@ class FlexibleKeyEditor {
 
     void draw() {
         Screen& s = console_.screen;
+        if (kind_ == kNoKind) {
+            s.put_text(std::string(static_cast<std::size_t>(area_last() + 1), ' '), attr::reverse,
+                       x(), y());
+            return;
+        }
         const std::string_view option = detail::option_of(field_, kind_);
         if (shown_reversed(kind_)) {
             s.put_text(option, attr::reverse, x(), y());
@@ -89,10 +104,10 @@ class FlexibleKeyEditor {
     bool act(KeyCode key) {
         switch (key) {
             case KEY_SPACE:
-                change_kind(next_key_kind(kind_, type_));
+                change_kind(next_key_kind(kind_ == kNoKind ? kKindCount - 1 : kind_, type_));
                 return true;
             case KEY_BS:
-                change_kind(previous_key_kind(kind_, type_));
+                change_kind(previous_key_kind(kind_ == kNoKind ? 0 : kind_, type_));
                 return true;
             case KEY_ENTER:
             case KEY_RIGHT:
@@ -108,6 +123,7 @@ class FlexibleKeyEditor {
                 }
                 return false;
             case KEY_CTRL_HOME:
+                if (kind_ == kNoKind) return true;  // nothing to clear
                 detail::rewrite_key_cell(cell_, kind_);
                 return true;
             case KEY_F4:

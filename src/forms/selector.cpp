@@ -11,18 +11,25 @@
 namespace e7700 {
 namespace {
 
+// An index that names none of the options (kNoOption, or a stored value past them) stands for
+// data the options cannot show: the field shows blank and keeps the index until Space or
+// Backspace chooses an option, so that passing through the field changes nothing.
 class Selector {
   public:
     Selector(Console& console, const FieldDef& field, int index)
         : s_(console.screen),
           field_(field),
           count_(std::min<int>(field.width, static_cast<int>(field.options.size()))),
-          index_(index >= 0 && index < count_ ? index : 0) {}
+          index_(index) {}
 
     int count() const { return count_; }
     int index() const { return index_; }
 
     void show(std::uint8_t attribute) {
+        if (none()) {
+            show_blank(attribute);
+            return;
+        }
         const Place at = option_place(field_, index_);
         s_.put_text(field_.options[static_cast<std::size_t>(index_)], attribute, at.column, at.row);
         s_.set_cursor(at.column, at.row);
@@ -30,6 +37,10 @@ class Selector {
     // The options of a stepped field stay visible side by side; a field without step shows
     // one option at a time in the same place.
     void unhighlight() {
+        if (none()) {
+            show_blank(attr::normal);
+            return;
+        }
         if (field_.stepped()) {
             show(attr::normal);
             return;
@@ -40,11 +51,24 @@ class Selector {
     }
     void step(int delta) {
         unhighlight();
-        index_ = (index_ + delta + count_) % count_;
+        if (none())
+            index_ = delta > 0 ? 0 : count_ - 1;
+        else
+            index_ = (index_ + delta + count_) % count_;
         show(attr::reverse);
     }
 
   private:
+    bool none() const { return index_ < 0 || index_ >= count_; }
+
+    // The place of the first option, blank (a field of one option at a time) or as it is.
+    void show_blank(std::uint8_t attribute) {
+        const Place at = option_place(field_, 0);
+        if (!field_.stepped() && field_.option_stride > 1)
+            s_.put_text(std::string(field_.option_stride - 1u, ' '), attribute, at.column, at.row);
+        s_.set_cursor(at.column, at.row);
+    }
+
     Screen& s_;
     const FieldDef& field_;
     int count_;

@@ -8,6 +8,8 @@ namespace e7700 {
 namespace {
 
 constexpr FieldDef kNoField{};
+// The text of a cell with no option; never an option index.
+constexpr std::string_view kNoOptionMark = "-";
 
 }  // namespace
 
@@ -33,6 +35,7 @@ void set_cell_text(std::span<char> cell, std::string_view text) {
 }
 
 int cell_index(std::span<const char> cell) {
+    if (cell_text(cell) == kNoOptionMark) return kNoOption;
     int value = 0;
     for (char c : cell) {
         if (c < '0' || c > '9') break;
@@ -43,6 +46,10 @@ int cell_index(std::span<const char> cell) {
 }
 
 void set_cell_index(std::span<char> cell, int index) {
+    if (index == kNoOption) {
+        set_cell_text(cell, kNoOptionMark);
+        return;
+    }
     char digits[4] = {};
     const int n = std::snprintf(digits, sizeof digits, "%d", std::clamp(index, 0, 255));
     set_cell_text(cell, std::string_view(digits, static_cast<std::size_t>(n)));

@@ -31,9 +31,14 @@ std::string_view cell_text(std::span<const char> cell);
 // Copies text into a cell with a terminating zero, cut to fit.
 void set_cell_text(std::span<char> cell, std::string_view text);
 
-// The option index a cell starts with (its leading decimal digits; 0 without any).
+// The index of a selecting cell whose data holds no option's value: the cell shows blank, and
+// its value is stored as it was unless an option is chosen.
+inline constexpr int kNoOption = -1;
+
+// The option index a cell starts with (its leading decimal digits; 0 without any), or
+// kNoOption for a cell marked so.
 int cell_index(std::span<const char> cell);
-// Writes an option index as decimal digits and a terminating zero.
+// Writes an option index as decimal digits and a terminating zero (kNoOption as its mark).
 void set_cell_index(std::span<char> cell, int index);
 
 // Storage for a screen's cells: one cell per field, all zero until the screen fills them.

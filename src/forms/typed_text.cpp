@@ -76,8 +76,13 @@ std::size_t option_count(const FieldDef& field) {
     return std::min<std::size_t>(field.width, field.options.size());
 }
 
-// Types 2, 13, 14: the option stepped to with the space bar.
+// Types 2, 13, 14: the option stepped to with the space bar. A field whose data holds no
+// option shows blank, and a blank typed there leaves it so, as the selector does.
 Typing type_option(const FieldDef& field, std::span<char> cell, std::string_view text) {
+    const int shown = cell_index(cell);
+    if (trimmed(text).empty() &&
+        (shown < 0 || static_cast<std::size_t>(shown) >= option_count(field)))
+        return {};
     for (std::size_t i = 0; i < option_count(field); ++i) {
         if (!same_letters(trimmed(field.options[i]), text)) continue;
         set_cell_index(cell, static_cast<int>(i));
@@ -138,7 +143,9 @@ int key_kind_of(std::span<const char> cell) {
 // The kinds the space bar reaches from the cell's kind, in kind order.
 std::vector<int> reachable_kinds(FieldType type, std::span<const char> cell) {
     std::array<bool, detail::kLastKeyKind + 1> reached{};
-    int kind = key_kind_of(cell);
+    // From a cell without a kind the space bar reaches the first kind the field allows.
+    int kind =
+        cell_text(cell).empty() ? next_key_kind(detail::kLastKeyKind, type) : key_kind_of(cell);
     for (std::size_t steps = 0; steps < reached.size() && !reached[static_cast<std::size_t>(kind)];
          ++steps) {
         reached[static_cast<std::size_t>(kind)] = true;
@@ -342,6 +349,8 @@ bool all_digits(std::string_view text) {
 // Types 5, 6-8, 9, 10, 11, 15: the first form the text shows (brackets as shown, then without
 // them); an option with a number also takes the number alone.
 Typing type_compound(const FieldDef& field, std::span<char> cell, std::string_view text) {
+    // A key of a kind no screen knows shows blank; a blank typed there leaves it so.
+    if (is_flexible_key(field.type) && cell_text(cell).empty() && trimmed(text).empty()) return {};
     const std::vector<Form> forms = forms_of(field, cell);
     Typing why{TypingFault::no_such_value};
     for (const bool lenient : {false, true}) {

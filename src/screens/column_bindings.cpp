@@ -69,8 +69,7 @@ void fill_binding(const ColumnBinding& b, const SystemDataImage& image, const Bo
     switch (b.kind) {
         case ColumnKind::option: {
             const std::uint16_t word = value_words(image, b.where, row.line)[0];
-            const int option = option_of(b.options, get_bits(word, b.mask, b.shift));
-            if (option != kKeepCell) set_cell_index(cell, option);
+            set_cell_index(cell, option_of(b.options, get_bits(word, b.mask, b.shift)));
             break;
         }
         case ColumnKind::digit: {
@@ -89,19 +88,12 @@ void fill_binding(const ColumnBinding& b, const SystemDataImage& image, const Bo
         case ColumnKind::set_bit:
             set_cell_index(cell, set_bit_of(bit_set(image, b, row.line), bit_of(b, row.line)));
             break;
-        case ColumnKind::member:
-            for (int k = 0; k < b.sets; ++k) {
-                const Where set = set_number(b.where, k);
-                const int bit = bit_of(b, row.line);
-                if (set_bit_of(
-                        value_words(image, set, row.line, static_cast<std::size_t>(bit / 16 + 1)),
-                        bit)) {
-                    const char text[] = {static_cast<char>('1' + k), '\0'};
-                    set_cell_text(cell, text);
-                    break;
-                }
-            }  // a line in no set keeps the text its cell has
+        case ColumnKind::member: {
+            const int set = member_set(b, image, row.line);
+            const char text[] = {static_cast<char>('1' + set), '\0'};
+            set_cell_text(cell, set < 0 ? std::string_view{} : std::string_view(text));
             break;
+        }
         case ColumnKind::text:
             b.codec.to_text({image, value_words(image, b.where, row.line, b.codec.words), row.unit},
                             b.codec, cell);
@@ -132,7 +124,9 @@ void store_binding(const ColumnBinding& b, SystemDataImage& image, const BoundRo
     const std::string_view text = cell_text(cell);
     switch (b.kind) {
         case ColumnKind::option:
-            put_bits(image, b, row.line, stored_of(b.options, cell_index(cell)));
+            // A cell without an option stands for a stored value of none: it stays.
+            if (cell_index(cell) != kNoOption)
+                put_bits(image, b, row.line, stored_of(b.options, cell_index(cell)));
             break;
         case ColumnKind::digit:
             put_bits(image, b, row.line, digit_value(text, b.digit_offset));
@@ -144,14 +138,18 @@ void store_binding(const ColumnBinding& b, SystemDataImage& image, const BoundRo
             put_set_bit(bit_set(image, b, row.line), bit_of(b, row.line), cell_index(cell) != 0);
             break;
         case ColumnKind::member: {
+            const bool typed = !text.empty() && text[0] >= '1' && text[0] < '1' + b.sets;
+            const int set = typed ? text[0] - '1' : -1;
+            // The set the line is shown in is kept as it is, also a second set holding it.
+            if (set == member_set(b, image, row.line)) break;
             const int bit = bit_of(b, row.line);
             const auto words = static_cast<std::size_t>(bit / 16 + 1);
             for (int k = 0; k < b.sets; ++k)
                 put_set_bit(value_words(image, set_number(b.where, k), row.line, words), bit,
                             false);
-            if (!text.empty() && text[0] >= '1' && text[0] < '1' + b.sets)
-                put_set_bit(value_words(image, set_number(b.where, text[0] - '1'), row.line, words),
-                            bit, true);
+            if (typed)
+                put_set_bit(value_words(image, set_number(b.where, set), row.line, words), bit,
+                            true);
             break;
         }
         case ColumnKind::text:
@@ -163,6 +161,16 @@ void store_binding(const ColumnBinding& b, SystemDataImage& image, const BoundRo
 }
 
 }  // namespace
+
+int member_set(const ColumnBinding& b, const SystemDataImage& image, int line) {
+    const int bit = bit_of(b, line);
+    for (int k = 0; k < b.sets; ++k)
+        if (set_bit_of(value_words(image, set_number(b.where, k), line,
+                                   static_cast<std::size_t>(bit / 16 + 1)),
+                       bit))
+            return k;
+    return -1;
+}
 
 ConstWordSpan value_words(const SystemDataImage& image, const Where& where, int line,
                           std::size_t count) {

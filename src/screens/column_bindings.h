@@ -46,9 +46,9 @@ constexpr Where at_offset(std::size_t offset, std::size_t stride = 0) {
 }
 
 // The options of a selecting field as stored values: option i is stored as stored[i]; a stored
-// value that none equals shows as option `unmatched`, or leaves the cell's text as it was with
-// kKeepCell. No values: option i is stored as i.
-inline constexpr int kKeepCell = -1;
+// value that none equals shows as option `unmatched`, or with kNoOption as no option at all
+// (a blank field whose value is stored as it was unless an option is chosen). No values:
+// option i is stored as i, and a value past the options shows blank and is stored as it was.
 struct OptionMap {
     std::span<const std::uint16_t> stored{};
     int unmatched = 0;
@@ -93,8 +93,9 @@ enum class ColumnKind {
               // the cell read as in_range reads it (decimal_value: "1 2" is 1, blank 0)
     set_bit,  // the line's (or a fixed) bit of the bit set at `where`, as option N/Y (0/1)
     member,   // the lowest of `sets` bit sets (records from `where`'s on) holding the line's bit,
-              // as the digit 1..sets; a line in none keeps its cell text; storing clears the
-              // bit in every set and sets it in the one typed
+              // as the digit 1..sets; a line in none shows a blank cell. Storing the set the
+              // line is shown in changes nothing; another digit clears the bit in every set
+              // and sets it in the one typed, a blank clears it in every set
     text,     // a text codec
 };
 
@@ -189,6 +190,10 @@ void fill_rows(std::span<const ColumnBinding> bindings, const SystemDataImage& i
                const BoundRows& rows);
 void store_rows(std::span<const ColumnBinding> bindings, SystemDataImage& image,
                 const BoundRows& rows);
+
+// The set (0 .. sets - 1) of a member binding whose bit the line is shown in: the lowest
+// holding it, or -1 when none does.
+int member_set(const ColumnBinding& binding, const SystemDataImage& image, int line);
 
 // The words of a value for a line (as many as `count`).
 ConstWordSpan value_words(const SystemDataImage& image, const Where& where, int line,

@@ -39,7 +39,10 @@ std::uint16_t with_tone(std::uint16_t word, std::string_view text) {
 
 void key_to_text(const SystemDataImage& image, std::uint16_t word, int unit, std::span<char> cell) {
     const unsigned type = word >> 12;
-    if (type >= kKeyTypeCount) return;
+    if (type >= kKeyTypeCount) {
+        if (!cell.empty()) cell[0] = '\0';
+        return;
+    }
     detail::CellWriter w(cell);
     w.put_two_digits(type);
     w.put('/');
@@ -84,8 +87,10 @@ void key_to_text(const SystemDataImage& image, std::uint16_t word, int unit, std
 
 PoolStore text_to_key(SystemDataImage& image, std::string_view text, std::uint16_t& word,
                       int unit) {
-    release_pool_number(image, word, unit);
     const auto t = until_nul(text);
+    const bool typed = t.size() >= 2 && t[0] >= '0' && t[0] <= '9' && t[1] >= '0' && t[1] <= '9';
+    if (!typed) return PoolStore::stored;
+    release_pool_number(image, word, unit);
     const long type = decimal_value(t.substr(0, std::min<std::size_t>(t.size(), 2)));
     if (type < 0 || type >= static_cast<long>(kKeyTypeCount)) return PoolStore::stored;
     word = set_bits(word, 0xF, 12, static_cast<std::uint16_t>(type));

@@ -8,7 +8,9 @@
 //   1 DSS, 10 VTR  bits 0-6 port index of the extension   "%02d/ /" + number in 16
 //   2 one-touch    bits 0-9 dial-number pool record       "%02d/ /" + digits in 16
 //   3-6, 9   other bits not changed by the tool          "%02d/ /"
-// and the rest of the cell is blank. A word of type above 10 leaves the cell unchanged.
+// and the rest of the cell is blank. A word of type above 10 is a key of no kind the screens
+// know: its cell is left empty (the field shows blank), and an empty cell is stored as no
+// change to the word.
 // The cell span includes the terminator's place: the text is padded to size - 1 and the last
 // position gets the terminating zero.
 #pragma once
@@ -41,8 +43,9 @@ inline constexpr std::uint16_t kKeyNoPort = 0x7F;
 
 void key_to_text(const SystemDataImage& image, std::uint16_t word, int unit, std::span<char> cell);
 // Stores the cell into the key word; a type-2 word first gives up its pool record. A type
-// above 10 leaves the word as it then is. Result pool_full when a one-touch number found no
-// free record (the key is then 0x2FFF), else stored.
+// above 10 leaves the word as it then is, and a cell without a type in its first two
+// characters (an empty one) leaves the word and its record as they were. Result pool_full
+// when a one-touch number found no free record (the key is then 0x2FFF), else stored.
 PoolStore text_to_key(SystemDataImage& image, std::string_view text, std::uint16_t& word, int unit);
 
 }  // namespace e7700

@@ -4,6 +4,7 @@
 #include "forms/field_editors.h"
 #include "forms/tables/charsets.h"
 #include "forms/tables/option_lists.h"
+#include "forms/text_cells.h"
 #include "forms_fixture.h"
 
 namespace e7700 {
@@ -90,11 +91,22 @@ TEST_F(SelectorTest, KeysThatEndAndKeysThatBeep) {
     EXPECT_EQ(index, 1);
 }
 
-TEST_F(SelectorTest, AnIndexOutOfRangeStartsFromTheFirstOption) {
-    int index = 9;
-    keys(KEY_ENTER);
-    edit_selector(console, state, kPlain, index);
-    EXPECT_EQ(index, 0);
+// An index of no option (data the options cannot show) stays as it is through the field;
+// Space starts from the first option, Backspace from the last.
+TEST_F(SelectorTest, AnIndexOfNoOptionStaysUntilAnOptionIsChosen) {
+    for (int start : {9, kNoOption}) {
+        int index = start;
+        keys(KEY_ENTER);
+        edit_selector(console, state, kPlain, index);
+        EXPECT_EQ(index, start);
+        keys(KEY_SPACE, KEY_ENTER);
+        edit_selector(console, state, kPlain, index);
+        EXPECT_EQ(index, 0);
+        index = start;
+        keys(KEY_BS, KEY_ENTER);
+        edit_selector(console, state, kPlain, index);
+        EXPECT_EQ(index, static_cast<int>(kPlain.options.size()) - 1);
+    }
 }
 
 }  // namespace

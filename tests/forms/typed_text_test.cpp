@@ -111,6 +111,27 @@ TEST(TypedText, TheCellIsWhatTheEditorLeavesForTheValue) {
     }
 }
 
+// A field that shows blank because its data holds nothing it can show (an option's code of
+// none, a key of no known kind) takes its blank back unchanged, as its editor leaves it when
+// passed through; an option or a kind typed replaces it, from the first the space bar reaches.
+TEST(TypedText, ABlankFieldOfNoValueTakesItsBlankAndOnlyAValueReplacesIt) {
+    for (const std::string& none : {std::string("-"), std::string("7")}) {
+        const Typed kept = type(kDialMode, none, "");
+        EXPECT_TRUE(kept.typing.typed());
+        EXPECT_EQ(kept.cell, cell_of(none));
+        EXPECT_EQ(type(kDialMode, none, "C").cell, cell_of("2"));
+    }
+    EXPECT_EQ(type(kDialMode, "1", "").typing.fault, TypingFault::no_such_value);
+    const Typed key = type(kKey, "", " ");
+    EXPECT_TRUE(key.typing.typed());
+    EXPECT_EQ(key.cell, cell_of(""));
+    EXPECT_EQ(type(kKey, "", "MSG WAIT").cell.substr(0, 5), "03/ /");
+    // The more restricted field starts from a one-touch key, and reaches no S-CO key.
+    EXPECT_EQ(type(kRestrictedKey, "", "S-CO[01]:TONE[1]").typing.fault,
+              TypingFault::no_such_value);
+    EXPECT_EQ(type(kRestrictedKey, "", "[123]").cell.substr(0, 8), "02/ /123");
+}
+
 TEST(TypedText, WhatNoUserCouldTypeIsRefusedAndTheCellKept) {
     const UnitRules slave_only{SystemConfiguration::slave_only, Unit::slave};
     const UnitRules master_only{SystemConfiguration::master_only, Unit::slave};

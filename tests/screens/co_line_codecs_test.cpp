@@ -130,18 +130,30 @@ TEST_F(CoLineCodecs, TrunkGroupIsTheLowestGroupHoldingTheLine) {
     EXPECT_EQ(text(8, Column::trg), "8");
 }
 
-TEST_F(CoLineCodecs, LineInNoGroupKeepsItsCellText) {
-    // Start values: 1-8 for rows 0-7, 8 below.
-    for (int row = 0; row < 12; ++row)
-        EXPECT_EQ(text(row, Column::trg),
-                  std::string(1, static_cast<char>('1' + std::min(row, 7))));
+// A line in no group shows a blank group, whatever its cell showed before (the start values,
+// another page's line), and an untouched page stores no group for it; a line in two groups
+// keeps both.
+TEST_F(CoLineCodecs, ALineInNoGroupShowsBlankAndAnUntouchedPageKeepsEveryGroup) {
+    set_in_group(image, 2, 5, true);
+    set_in_group(image, 5, 5, true);
     set(2, Column::trg, "6");
     fill(0);
-    EXPECT_EQ(text(2, Column::trg), "6");
-    EXPECT_EQ(text(10, Column::trg), "8");
-    store(0);  // storing puts the line in the group its cell shows
+    EXPECT_EQ(text(2, Column::trg), "");
+    EXPECT_EQ(text(10, Column::trg), "");
+    EXPECT_EQ(text(5, Column::trg), "2");
+    EXPECT_EQ(check(0), std::nullopt);
+    store(0);
+    EXPECT_EQ(groups_of(image, 2), 0);
+    EXPECT_EQ(groups_of(image, 10), 0);
+    EXPECT_TRUE(in_group(image, 2, 5));
+    EXPECT_TRUE(in_group(image, 5, 5));
+    // A group typed into the blank cell files the line; clearing it again takes it out.
+    set(2, Column::trg, "6");
+    store(0);
     EXPECT_TRUE(in_group(image, 6, 2));
-    EXPECT_TRUE(in_group(image, 8, 10));
+    set(2, Column::trg, " ");
+    store(0);
+    EXPECT_EQ(groups_of(image, 2), 0);
 }
 
 struct DestinationCase {
@@ -187,6 +199,8 @@ const CheckCase kCheckCases[] = {
     {"all as filled", 0, Column::trg, "1", std::nullopt},
     {"blank trunk group", 4, Column::trg, "", field(4, Column::trg)},
     {"trunk group blank character", 4, Column::trg, " ", field(4, Column::trg)},
+    {"blank for a line in no group", 5, Column::trg, "", std::nullopt},
+    {"trunk group 9", 5, Column::trg, "9", field(5, Column::trg)},
     {"day without a number", 6, Column::dil_day, "1/    ", field(6, Column::dil_day)},
     {"day number nobody has", 6, Column::dil_day, "1/555 ", field(6, Column::dil_day)},
     {"night to a telephone without number", 6, Column::dil_night, "1/104 ",
@@ -197,9 +211,9 @@ const CheckCase kCheckCases[] = {
 };
 
 TEST_F(CoLineCodecs, CheckNamesTheFirstFieldThatMayNotBeStored) {
+    set_in_group(image, 3, 4, true);  // line 5's group may not be cleared; line 6 has none
     for (const CheckCase& c : kCheckCases) {
         SCOPED_TRACE(c.name);
-        cells = TextCells(co_line_screen);  // a blank trunk group cell would stay blank
         fill(0);
         set(c.row, c.column, c.text);
         const auto bad = check(0);
@@ -213,6 +227,8 @@ TEST_F(CoLineCodecs, CheckNamesTheFirstFieldThatMayNotBeStored) {
 }
 
 TEST_F(CoLineCodecs, CheckGoesRowByRowAndTrunkGroupFirst) {
+    set_in_group(image, 1, 2, true);
+    set_in_group(image, 1, 3, true);
     fill(0);
     set(3, Column::trg, "");
     set(2, Column::dil_night, "1/555 ");
@@ -283,12 +299,13 @@ TEST_F(CoLineCodecs, CopyOntoARangeHoldingTheSourceKeepsTheSource) {
 TEST_F(CoLineCodecs, CopyPassesThroughRowZeroAndLeavesItAsItWas) {
     set_line_word(image, 0, 0x0081);  // line 1: call block
     set_line_word(image, 8, 0x0001);  // line 9: CPC mode 1, in no group
+    set_in_group(image, 7, 19, true);
     fill(0);
     set(0, Column::trg, "4");  // row 0 as typed, not stored
     set(0, Column::dial, "1");
     module.copy.lines(image, cells, copy_of(9, 20, 21));
     EXPECT_EQ(line_word(image, 19), 0x0000);  // CPC mode 1 copied as Disable
-    EXPECT_TRUE(in_group(image, 4, 19));      // the group row 0 showed
+    EXPECT_EQ(groups_of(image, 19), 0);       // in no group, as the source, not row 0's 4
     EXPECT_EQ(text(0, Column::trg), "4");
     EXPECT_EQ(text(0, Column::dial), "1");
     EXPECT_EQ(line_word(image, 0), 0x0081);

@@ -44,9 +44,9 @@ TEST_F(CoLineInteractive, EntryReadsTheLoadListAndShowsIt) {
     for (BlockId id : kLoadList) EXPECT_TRUE(same_block(id)) << id;
     EXPECT_EQ(image.block_words(names)[0], 0x1234);
     EXPECT_EQ(image.system_data_present(), 0);
-    // Line 13 is in no trunk group: its cell keeps the text line 1 left there.
+    // Line 13 is in no trunk group: its group is blank, not the one line 1 showed there.
     EXPECT_EQ(trimmed_row(screen, 9).substr(15),
-              "13 N 1 D  80 10 N Disable Disable EXT[101 ]  Disable");
+              "13 N   D  80 10 N Disable Disable EXT[101 ]  Disable");
 }
 
 TEST_F(CoLineInteractive, SavedChangeArrivesWithTheOtherBitsUnchanged) {

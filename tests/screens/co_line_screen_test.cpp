@@ -5,6 +5,7 @@
 
 #include "co_line_fixture.h"
 #include "console/messages.h"
+#include "listing_fixture.h"
 #include "support/golden.h"
 
 namespace e7700::testing {
@@ -47,15 +48,36 @@ TEST_F(CoLineScreen, SaveStoresTheCpcModeOneAsDisable) {
     EXPECT_FALSE(asked_discard());  // the page was refilled after the save
 }
 
-TEST_F(CoLineScreen, BlankTrunkGroupFailsWithTheCursorOnIt) {
+TEST_F(CoLineScreen, AClearedTrunkGroupFailsWithTheCursorOnIt) {
+    set_in_group(image, 3, 0, true);
     terminal.type(KEY_SPACE);              // CON of line 1 becomes Y
     terminal.type(KEY_TAB).type(KEY_DEL);  // TRG of line 1 blank
     terminal.type(KEY_F7);
     ASSERT_TRUE(run_until_script_ends());
-    EXPECT_TRUE(terminal.showed(24, "Input error"));
+    EXPECT_TRUE(terminal.showed(24, "Input error: trunk group must be 1-8"));
     EXPECT_EQ(terminal.shown_cursor().column, 21);
     EXPECT_EQ(terminal.shown_cursor().row, 9);
     EXPECT_FALSE(connected(image, 0));  // nothing stored
+    EXPECT_TRUE(in_group(image, 3, 0));
+}
+
+// The complete site: line 2 is in groups 2 and 5, line 14 in none. Line 2 filed into group 5
+// alone; on the next page line 14 shows no group, and an F7 there (for line 13's CON) leaves
+// the trunk groups as they were: line 14 is not filed into the group line 2 showed.
+TEST_F(CoLineScreen, ALineInNoGroupShowsBlankAndAnF7ElsewhereLeavesTheGroups) {
+    image = fixture_image("SITE.DBD");
+    SystemDataImage expected = image;
+    for (int g = 1; g <= 8; ++g) set_in_group(expected, g, 1, g == 5);
+    terminal.type(KEY_DOWN).type(KEY_TAB).type(KEY_CTRL_HOME).type_text("5").type(KEY_F7);
+    terminal.type(KEY_F6).type(KEY_SPACE).type(KEY_F7).type(KEY_F8);
+    constexpr std::size_t kSpaceOnPage2 = 6;
+    EXPECT_EQ(run(), ScreenResult::left);
+    EXPECT_EQ(terminal.text_when_key_read(kSpaceOnPage2, 16, 10, 7), "14 N   ");
+    EXPECT_EQ(terminal.text_when_key_read(kSpaceOnPage2, 16, 9, 7), "13 Y 4 ");
+    const DataBlock& groups = SystemDataImage::block(0x18);
+    const auto got = image.block_bytes(groups), want = expected.block_bytes(groups);
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), want.begin(), want.end()));
+    EXPECT_FALSE(connected(image, 12));  // the F7 on page 2 was stored
 }
 
 TEST_F(CoLineScreen, DestinationWithoutNumberFailsWithTheCursorOnIt) {

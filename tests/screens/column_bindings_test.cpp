@@ -187,22 +187,29 @@ TEST_F(ColumnBindings, EveryKindBothWays) {
     }
 }
 
-TEST_F(ColumnBindings, ALineInNoSetKeepsItsCellText) {
+TEST_F(ColumnBindings, ALineInNoSetShowsBlankAndStoresAsItWas) {
     const ColumnBinding group = bind::member(0, fixed_record(0x18, 0), 8);
     cells.set(0, "7");
     fill_row({&group, 1}, image, row(9));
-    EXPECT_EQ(cells.text(0), "7");
+    EXPECT_EQ(cells.text(0), "");
+    EXPECT_EQ(member_set(group, image, 9), -1);
+    const SystemDataImage before = image;
+    store_row({&group, 1}, image, row(9));
+    EXPECT_TRUE(
+        std::equal(image.all_bytes().begin(), image.all_bytes().end(), before.all_bytes().begin()));
 }
 
-TEST_F(ColumnBindings, AStoredValueWithoutOptionCanKeepTheCellText) {
+TEST_F(ColumnBindings, AStoredValueWithoutOptionShowsBlankAndStaysUntilAnOptionIsChosen) {
     constexpr std::array<std::uint16_t, 2> kCodes = {0x321, 0x231};
-    const ColumnBinding card = bind::option(0, at_offset(0xBA80), 0x0FFF, 0, {kCodes, kKeepCell});
+    const ColumnBinding card = bind::option(0, at_offset(0xBA80), 0x0FFF, 0, {kCodes, kNoOption});
     image.set_word(0xBA80, 0x5231);
     fill_row({&card, 1}, image, row(0));
-    EXPECT_EQ(cells.text(0), "1");
+    EXPECT_EQ(cell_index(cells[0]), 1);
     image.set_word(0xBA80, 0x5123);
     fill_row({&card, 1}, image, row(0));
-    EXPECT_EQ(cells.text(0), "1");
+    EXPECT_EQ(cell_index(cells[0]), kNoOption);
+    store_row({&card, 1}, image, row(0));
+    EXPECT_EQ(image.word(0xBA80), 0x5123);
     cells.set(0, "0");
     store_row({&card, 1}, image, row(0));
     EXPECT_EQ(image.word(0xBA80), 0x5321);

@@ -56,6 +56,22 @@ TEST_F(Keys1Steps, KeysOfEveryKindBothWays) {
     }
 }
 
+// A key of a kind no screen knows (type 11-15) shows blank, on every page whatever the page
+// before showed there, passes the check and is stored as it was; a kind chosen replaces it.
+TEST_F(Keys1Steps, AKeyOfAnUndefinedKindShowsBlankAndStaysAsItWas) {
+    set_key(1, 7, 0x00C4);  // jack 1: S-CO line 5
+    set_key(2, 7, 0xB123);
+    fill(0);
+    fill(1);
+    EXPECT_EQ(cell(7), "");
+    EXPECT_EQ(check(1), std::nullopt);
+    store(1);
+    EXPECT_EQ(key(2, 7), 0xB123);
+    set_cell(7, "05/ /");
+    store(1);
+    EXPECT_EQ(key(2, 7), 0x5123);
+}
+
 TEST_F(Keys1Steps, OneTouchNumbersLiveInThePoolOfTheJacksUnit) {
     set_key(33, 24, one_touch("0123", 1));
     fill(kJack33);

@@ -49,7 +49,7 @@ TEST(KeyCheck, ByKindWithTheReason) {
         {"09/ /", passes},
         {"11/ /", Reason::key_kind_undefined},  // no such kind
         {"15/ /", Reason::key_kind_undefined},
-        {"", Reason::key_kind_undefined},
+        {"", passes},  // a key of no kind the screens know, shown blank: stored as it was
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);

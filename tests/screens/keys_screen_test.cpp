@@ -69,6 +69,23 @@ TEST_F(KeyScreens, TheNumberPromptShowsItsKeysAndItsHelp) {
     }
 }
 
+// Jack 1's CO key 1 is of a kind no screen knows: blank on the page; the cursor passing
+// through it and an F7 for another key leave its word, and only a kind chosen replaces it.
+TEST_F(KeyScreens, AKeyOfAnUndefinedKindShowsBlankAndOnlyAChosenKindReplacesIt) {
+    set_word_of(image, kCoKeys, 0, 0, 0xC0DE);
+    terminal.type_text("01\r").type(KEY_ENTER).type(KEY_SPACE).type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(flexible_keys_1_module), ScreenResult::left);
+    EXPECT_EQ(terminal.text_when_key_read(3, 14, 8, 29), "CO01" + std::string(25, ' '));
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_EQ(co_key(1, 1), 0xC0DE);
+    EXPECT_EQ(co_key(1, 13) >> 12, 3u);  // CO key 13 took the kind chosen: MSG WAIT
+    // Space three times from no kind: S-CO, DSS, then a one-touch key without a number.
+    terminal.type_text("01\r").type(KEY_SPACE).type(KEY_SPACE).type(KEY_SPACE).type(KEY_F7);
+    terminal.type(KEY_F8);
+    EXPECT_EQ(run(flexible_keys_1_module), ScreenResult::left);
+    EXPECT_EQ(co_key(1, 1), kOneTouchNoNumber);
+}
+
 TEST_F(KeyScreens, FlexibleKeys2WritesTheJackNumberOnBothPortLines) {
     terminal.type_text("32\r").type(KEY_F6).type(KEY_F8);
     EXPECT_EQ(run(flexible_keys_2_module), ScreenResult::left);

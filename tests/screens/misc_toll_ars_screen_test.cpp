@@ -38,6 +38,20 @@ TEST_F(MiscTollArsScreen, TheAbsentUnitsCardTypeIsDashedAndPassedOver) {
     EXPECT_EQ(screen.cell(33, 4).attr, attr::reverse);
 }
 
+// The master's card code names no option: its field is blank, and the cursor passing over it
+// and an F7 leave the code; Space then chooses the first option.
+TEST_F(MiscTollArsScreen, ACardCodeOfNoOptionShowsBlankAndStaysUntilAnOptionIsChosen) {
+    image.set_word(0xBA80, 0x5444);
+    terminal.type(KEY_TAB).type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(miscellaneous_module), ScreenResult::left);
+    EXPECT_EQ(terminal.text_when_key_read(0, 33, 3, 29), std::string(29, ' '));
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_EQ(image.word(0xBA80), 0x5444);
+    terminal.type(KEY_SPACE).type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(miscellaneous_module), ScreenResult::left);
+    EXPECT_EQ(image.word(0xBA80), 0x5321);
+}
+
 TEST_F(MiscTollArsScreen, TheManagerOnADssConsolesJackIsRefusedThere) {
     // Card types, password, operators: down to the Manager's jack, typed 05 (DSS console 2).
     for (int i = 0; i < 5; ++i) terminal.type(KEY_DOWN);

@@ -34,16 +34,18 @@ TEST_F(Miscellaneous, CardTypesAreTheCodesOfTheirOptions) {
         store();
         EXPECT_EQ(image.word(0xBA80), 0xA000 | kCodes[(option + 1) % 6]) << "bits 12-15 stay";
     }
-    // A code of no option leaves the field's text as it was.
+    // A code of no option shows no option, never the text the field had, and stays stored.
     set_index(misc_field(L::slave_card), 3);
     image.set_word(0xBA82, 0x0444);
     fill();
-    EXPECT_EQ(index(misc_field(L::slave_card)), 3);
+    EXPECT_EQ(index(misc_field(L::slave_card)), kNoOption);
+    store();
+    EXPECT_EQ(image.word(0xBA82), 0x0444);
 }
 
 TEST_F(Miscellaneous, TheCardTypeOfAnAbsentUnitIsNotStored) {
     image.set_system_configuration(static_cast<std::uint16_t>(SystemConfiguration::master_only));
-    image.set_word(0xBA82, 0x0444);  // no option: the cell keeps what it had
+    image.set_word(0xBA82, 0x0444);  // no option
     fill();
     store();
     EXPECT_EQ(image.word(0xBA82), 0x0444);

@@ -75,11 +75,19 @@ TEST_F(Station1Steps, XdpExtensionGroupAndDoorphones) {
     EXPECT_TRUE(member(image, kDoorNight, 1, port_of(10, 1)));
 }
 
-TEST_F(Station1Steps, APortInNoGroupKeepsItsCellText) {
+// A port in no group shows a blank group and keeps none through an untouched page; a group
+// the user clears on a port that has one is refused.
+TEST_F(Station1Steps, APortInNoGroupShowsBlankAndStaysInNone) {
     set(field(5, Column::exg), "7");
     set_member_of(image, kGroups, 0, port_of(3, 1), false);
     fill(0);
-    EXPECT_EQ(text(field(5, Column::exg)), "7");
+    EXPECT_EQ(text(field(5, Column::exg)), "");
+    EXPECT_EQ(check(0), std::nullopt);
+    store(0);
+    for (int g = 0; g < 8; ++g) EXPECT_FALSE(member(image, kGroups, g, port_of(3, 1)));
+    set(field(4, Column::exg), "");
+    EXPECT_EQ(check(0), field(4, Column::exg));
+    EXPECT_EQ(refusal(0)->reason, Reason::ext_group_range);
 }
 
 TEST_F(Station1Steps, ExtensionNumberCheck) {

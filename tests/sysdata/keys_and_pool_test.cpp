@@ -127,12 +127,13 @@ TEST(FlexibleKey, Decode) {
     };
     for (const Case& c : cases) EXPECT_EQ(key_text(*n, c.word), c.text) << std::hex << c.word;
 
-    // Types above 10 leave the cell alone.
+    // Types above 10 are keys of no kind the screens know: the cell is empty, never what it
+    // held before.
     for (std::uint16_t w : {0xB000, 0xF123, 0xFFFF}) {
         std::array<char, 8> cell;
         cell.fill('x');
         key_to_text(*n, w, 0, cell);
-        EXPECT_EQ(std::string(cell.data(), 8), "xxxxxxxx");
+        EXPECT_EQ(cell[0], '\0');
     }
 }
 
@@ -154,14 +155,19 @@ TEST(FlexibleKey, Encode) {
         std::uint16_t before, after;
     };
     const Case cases[] = {
-        {"00/1/01", 0xFFFF, 0x0000 | 0xE00},                               // bits 9-11 kept
-        {"00/8/64", 0x0000, 0x01FF},         {"00/3/00", 0x0000, 0x00BF},  // (0 - 1) mod 64
-        {"07/2/8", 0x0000, 0x7047},          {"08/8/", 0x0005, 0x81C5},
+        {"00/1/01", 0xFFFF, 0x0000 | 0xE00},  // bits 9-11 kept
+        {"00/8/64", 0x0000, 0x01FF},
+        {"00/3/00", 0x0000, 0x00BF},  // (0 - 1) mod 64
+        {"07/2/8", 0x0000, 0x7047},
+        {"08/8/", 0x0005, 0x81C5},
         {"01/ /105", 0x0F80, 0x1F85},  // bits 7-11 keep their old values
-        {"10/ /105", 0x0000, 0xA005},        {"01/ /77", 0x0000, 0x107F},  // not found
+        {"10/ /105", 0x0000, 0xA005},
+        {"01/ /77", 0x0000, 0x107F},    // not found
         {"01/ /    ", 0x0000, 0x107F},  // blank: not the first unnumbered port
-        {"05/ /", 0x0123, 0x5123},           {"11/ /", 0x1234, 0x1234},  // unknown type: unchanged
+        {"05/ /", 0x0123, 0x5123},
+        {"11/ /", 0x1234, 0x1234},  // unknown type: unchanged
         {"02/ /    ", 0x1234, 0x2FFF},
+        {"", 0xF123, 0xF123},  // an empty cell (a key of no known kind shown): unchanged
     };
     for (const Case& c : cases) {
         std::uint16_t w = c.before;
@@ -181,6 +187,11 @@ TEST(FlexibleKey, OneTouchNumbersUseAndReleaseThePool) {
 
     // A new number releases the old record first, so the same record is reused.
     EXPECT_EQ(text_to_key(*n, "02/ /777", key, 1), PoolStore::stored);
+    EXPECT_EQ(key, 0x2C00);
+    EXPECT_EQ(free_pool_records(*n, 1), 799u);
+
+    // An empty cell leaves the key and its record alone.
+    EXPECT_EQ(text_to_key(*n, "", key, 1), PoolStore::stored);
     EXPECT_EQ(key, 0x2C00);
     EXPECT_EQ(free_pool_records(*n, 1), 799u);
 

@@ -66,7 +66,7 @@ int line_of(int page, int row) {
     return page * layout::lines + row;
 }
 
-// A line in no trunk group keeps the TRG text its cell has (the member binding leaves it).
+// A line in no trunk group shows a blank TRG.
 void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
     for (int r = 0; r < layout::lines; ++r) {
         const BoundRow row = bound(cells, r, line_of(page.page, r), page.unit);
@@ -83,15 +83,21 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
     }
 }
 
-bool trunk_group_valid(std::string_view text) {
-    return text.size() == 1 && text[0] >= '1' && text[0] <= '8';
+constexpr const ColumnBinding& kTrunkGroupColumn = kLineColumns[1];
+static_assert(kLineColumns[1].kind == ColumnKind::member);
+
+// A trunk group 1-8, or a blank for a line that is in no group: the page may keep it so, but a
+// group the user cleared needs another.
+bool trunk_group_valid(const SystemDataImage& image, std::string_view text, int line) {
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '8') return true;
+    return is_blank(text) && member_set(kTrunkGroupColumn, image, line) < 0;
 }
 
 CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
     const UnitRules units{image.configuration(), page.unit};
     for (int r = 0; r < layout::lines; ++r) {
         const Row row(cells, r);
-        if (!trunk_group_valid(row.text(Column::trg)))
+        if (!trunk_group_valid(image, row.text(Column::trg), line_of(page.page, r)))
             return refuse(co_line_field(r, Column::trg), Reason::trunk_group_range);
         for (Column c : {Column::dil_day, Column::dil_night}) {
             const int field = co_line_field(r, c);
@@ -121,7 +127,7 @@ bool copies_destinations(SystemConfiguration configuration, int source, int targ
 
 // Row 0 of the page serves as the copy buffer: the source line's values pass through its cells
 // as the screen would show them (a CPC mode of 1 is copied as Disable, a source in no trunk
-// group copies the group row 0 shows). The row's texts come back afterwards, so that a page
+// group takes its targets out of theirs). The row's texts come back afterwards, so that a page
 // whose save fails still holds what was typed and a later F7 stores that, not the buffer.
 void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
     const KeptCells keep(cells, 0, layout::fields_per_line);

@@ -118,6 +118,8 @@ std::optional<Exclusive> exclusive_of(std::string_view cell, UniqueKeys unique) 
 
 std::optional<Fault> key_fault(const SystemDataImage& image, std::string_view cell) {
     const KeyCell k(cell);
+    // An empty cell shows a key of a kind the screens do not know, untouched: it stays.
+    if (until_nul(cell).empty()) return std::nullopt;
     if (k.kind < 0 || k.kind >= static_cast<int>(kKeyRules.size()))
         return Fault{Reason::key_kind_undefined};
     return kKeyRules[static_cast<std::size_t>(k.kind)](image, k);

@@ -26,7 +26,8 @@ namespace e7700 {
 //   one-touch   an even number of secret marks
 //   G-CO        tone 1-8, group 1-8
 //   L-CO        tone 1-8
-//   the others  always; a kind above VTR never
+//   the others  always; a kind above VTR never; an empty cell (a key of a kind the screens do
+//               not know, stored as it was) always
 std::optional<Fault> key_fault(const SystemDataImage& image, std::string_view cell);
 inline bool key_passes(const SystemDataImage& image, std::string_view cell) {
     return !key_fault(image, cell);

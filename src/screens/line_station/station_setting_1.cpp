@@ -39,7 +39,7 @@ constexpr std::array kNumberAndName = {
                swapped_text(kNameBytes, ZeroBytes::end_text, TrailingBlanks::as_zero_bytes)),
 };
 
-// What COPY takes from a port besides XDP. A port in no group keeps the EXG text of its cell.
+// What COPY takes from a port besides XDP. A port in no group shows a blank EXG.
 constexpr std::array kCopiedColumns = {
     bind::member(col(Column::exg), fixed_record(kExtGroupBlock, 0), kExtGroups),
     bind::set_bit(col(Column::door_day_1 + 0), fixed_record(kDoorDayBlock, 0)),
@@ -100,8 +100,14 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
     }
 }
 
-bool ext_group_valid(std::string_view text) {
-    return text.size() == 1 && text[0] >= '1' && text[0] <= '8';
+constexpr const ColumnBinding& kExtGroupColumn = kCopiedColumns[0];
+static_assert(kCopiedColumns[0].kind == ColumnKind::member);
+
+// An extension group 1-8, or a blank for a port that is in no group: the page may keep it so,
+// but a group the user cleared needs another.
+bool ext_group_valid(const SystemDataImage& image, std::string_view text, std::size_t port) {
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '8') return true;
+    return is_blank(text) && member_set(kExtGroupColumn, image, static_cast<int>(port)) < 0;
 }
 
 // The page's numbers go into the scratch copy first, so that they are compared with each
@@ -123,7 +129,7 @@ CheckResult check_page(const SystemDataImage& image, SystemDataImage& scratch, T
             return refuse(ext, *fault);
         if (const auto fault = ext_number_clash_fault(scratch, port_of_row(page.page, r)))
             return refuse(ext, *fault);
-        if (!ext_group_valid(row.text(Column::exg)))
+        if (!ext_group_valid(image, row.text(Column::exg), port_of_row(page.page, r)))
             return refuse(station_1_field(r, Column::exg), Reason::ext_group_range);
     }
     return std::nullopt;

@@ -2,7 +2,7 @@
 // Miscellaneous: where each setting lives.
 //   card types      bits 0-11 of the words at image 0xBA80 (master) and 0xBA82 (slave),
 //                   block 0x40: the card code of the option (slot EXPk's nibble 1 COT1, 2
-//                   EXT1, 3 EXT2); a code of no option keeps the field's text
+//                   EXT1, 3 EXT2); a code of no option shows blank and stays
 //   password        packed digit field of two words at 0xBA16 (block 0x14)
 //   jacks           jack words at 0x442E, 0x4430, 0x4432 (block 0x06)
 //   local access    nibbles from bits 12-15 of the word at 0x0004 down, priorities 5-8 in the
@@ -46,9 +46,9 @@ constexpr std::uint16_t kEnabledBit = 0x8000;
 constexpr std::size_t kMinPasswordDigits = 4;
 
 constexpr std::array kMasterCardType = {
-    bind::option(0, at_offset(kMasterCards), 0x0FFF, 0, {kCardCodes, kKeepCell})};
+    bind::option(0, at_offset(kMasterCards), 0x0FFF, 0, {kCardCodes, kNoOption})};
 constexpr std::array kSlaveCardType = {
-    bind::option(0, at_offset(kSlaveCards), 0x0FFF, 0, {kCardCodes, kKeepCell})};
+    bind::option(0, at_offset(kSlaveCards), 0x0FFF, 0, {kCardCodes, kNoOption})};
 constexpr std::array kPasswordField = {bind::text(
     0, at_offset(kPassword), packed_digits(kPasswordWords, kDialDigits, layout::password_width))};
 // Line 0, 1, 2 of the binding: Operator-1, Operator-2, Manager.
@@ -160,8 +160,8 @@ void fill_page(const SystemDataImage& image, TextCells& cells, PageRef page) {
     fill_adjust_time(image, cells);
 }
 
-// The card type of a unit the data does not cover is dashed: its word stays as it is, even
-// when its code has no option (its cell then holds a text nobody could see).
+// The card type of a unit the data does not cover is dashed: its word stays as it is (a code of
+// no option stays as well where the field is shown, until an option is chosen).
 void store_card_types(SystemDataImage& image, TextCells& cells, PageRef page) {
     const UnitRules units{image.configuration(), page.unit};
     for (const BoundLine& b : kCardLines)
