@@ -2,11 +2,8 @@
 // e7700ctl through terminal servers: the simulator serving RFC 2217 itself (--rfc2217), and
 // Debian's ser2net in front of the simulator's pseudo-terminal, in telnet(rfc2217) and in raw
 // mode. The site data holds over 21,000 bytes 0xFF, each of which telnet doubles on the wire.
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,8 +16,9 @@
 #include <vector>
 
 #include "cli/ctl_process.h"
-#include "files/database_file.h"
+#include "cli/e2e_support.h"
 #include "sim/simulator_process.h"
+#include "support/pseudo_terminal.h"
 #include "support/temp_dir.h"
 
 namespace e7700 {
@@ -30,14 +28,11 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using sim::SimulatorProcess;
 using testing::CtlRun;
+using testing::data_of;
 using testing::file_text;
 
 constexpr std::string_view kPassword = "2468";
 const fs::path kSite = fs::path(E7700_FIXTURES) / "SITE.DBD";
-
-std::string data_of(const std::string& file) {
-    return file.size() > kDatabaseCommentLength ? file.substr(kDatabaseCommentLength) : file;
-}
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t n = 0;
@@ -149,19 +144,6 @@ class Ser2net {
     pid_t pid_ = -1;
 };
 
-// A local TCP port nobody uses now.
-int free_port() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
-
 // True once a socket listens on the local port: read from the kernel's table, so that no
 // connection is made (ser2net would open the device for it).
 bool listens(int port) {
@@ -189,6 +171,7 @@ bool within(std::chrono::steady_clock::duration time, Condition condition) {
 }
 
 TEST_F(CtlThroughTerminalServer, Ser2netInTelnetAndInRawModeCarriesAWholeBackupAndRestore) {
+    if (!testing::pseudo_terminals_available()) GTEST_SKIP() << testing::kNoPseudoTerminal;
     const std::string site = file_text(kSite);
     auto sim = simulator({"--pty", "--load", kSite.string(), "--save", at("SAVED.DBD").string()});
     const std::string pty = sim->pty();
@@ -196,7 +179,7 @@ TEST_F(CtlThroughTerminalServer, Ser2netInTelnetAndInRawModeCarriesAWholeBackupA
     // Held open by the test for a look at the line's settings while ser2net has it.
     const int watch = ::open(pty.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(watch, 0);
-    const int telnet = free_port(), raw = free_port();
+    const int telnet = testing::closed_port(), raw = testing::closed_port();
     const std::string connector = "  connector: serialdev," + pty + ",9600n81,local\n";
     // nodelay: each reply leaves whole, not held back for the previous piece's ACK.
     Ser2net server(dir.path(),

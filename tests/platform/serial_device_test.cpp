@@ -62,20 +62,7 @@ class PtyTest : public ::testing::Test {
     ~PtyTest() override {
         if (master >= 0) ::close(master);
     }
-    std::string read_master() {
-        std::string out;
-        char buf[256];
-        for (int i = 0; i < 50; ++i) {
-            const ssize_t n = ::read(master, buf, sizeof buf);
-            if (n > 0)
-                out.append(buf, static_cast<std::size_t>(n));
-            else if (!out.empty())
-                break;
-            else
-                ::usleep(2000);
-        }
-        return out;
-    }
+    std::string read_master() { return testing::read_pty_master(master); }
     VirtualClock clock;
     int master = -1;
     std::string path;

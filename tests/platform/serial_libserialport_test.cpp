@@ -80,21 +80,6 @@ termios settings_of(int fd) {
     return t;
 }
 
-std::string read_master(int master) {
-    std::string out;
-    char buf[256];
-    for (int i = 0; i < 100; ++i) {
-        const ssize_t n = ::read(master, buf, sizeof buf);
-        if (n > 0)
-            out.append(buf, static_cast<std::size_t>(n));
-        else if (!out.empty())
-            break;
-        else
-            ::usleep(2000);
-    }
-    return out;
-}
-
 // A pty holds the speed and the stop bits; its driver forces 8 bits without parity, and the
 // library refuses an open whose settings did not hold (below).
 TEST(LibSerialPort, SetsTheLineAsAsked) {
@@ -137,7 +122,7 @@ TEST(LibSerialPort, CarriesBytesBothWaysAndDrivesTheModemLines) {
         const std::uint8_t data[] = {'A', '\r', 0x00, 0xFF, 0x11, 0x13};
         EXPECT_TRUE(port->put_bytes(data));
         EXPECT_TRUE(port->wait_transmit_empty(clock.now() + 1s));
-        EXPECT_EQ(read_master(pty.master), std::string("A\r\0\xFF\x11\x13", 6));
+        EXPECT_EQ(testing::read_pty_master(pty.master), std::string("A\r\0\xFF\x11\x13", 6));
         ASSERT_EQ(::write(pty.master, "ok\r\xFF", 4), 4);
         char line[16];
         EXPECT_EQ(port->read_line(line, SerialPort::LineEnd::cr, 1s), 2u);

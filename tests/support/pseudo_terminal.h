@@ -7,6 +7,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <string>
+
 namespace e7700::testing {
 
 inline constexpr const char* kNoPseudoTerminal =
@@ -25,6 +27,23 @@ inline bool pseudo_terminals_available() {
     }
     ::close(master);
     return usable;
+}
+
+// What the far end wrote to the pseudo-terminal whose non-blocking master is `master`: waits
+// up to about 200 ms for the first bytes, then takes what follows them at once.
+inline std::string read_pty_master(int master) {
+    std::string out;
+    char buf[256];
+    for (int i = 0; i < 100; ++i) {
+        const ssize_t n = ::read(master, buf, sizeof buf);
+        if (n > 0)
+            out.append(buf, static_cast<std::size_t>(n));
+        else if (!out.empty())
+            break;
+        else
+            ::usleep(2000);
+    }
+    return out;
 }
 
 }  // namespace e7700::testing
