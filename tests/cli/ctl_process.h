@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The built e7700ctl as a child process: its arguments, its environment (nothing inherited, so
 // that no E7700_PASSWORD of the test runner leaks in), its working directory; standard output
-// and standard error into files of that directory, standard input from /dev/null, or standard
-// input and standard error on a terminal the test holds.
+// and standard error into files of that directory, standard input from /dev/null (or a file),
+// or standard input and standard error on a terminal the test holds.
 #pragma once
 
 #include <fcntl.h>
@@ -41,10 +41,12 @@ class CtlChild {
     // `standard_output`: where standard output goes instead of a file of the test (/dev/full);
     // it is then neither read nor removed. `terminal`: the slave side of a pseudo-terminal for
     // standard input and standard error (wait() then reads no standard error).
+    // `standard_input`: a file to read standard input from.
     CtlChild(const std::filesystem::path& dir, std::vector<std::string> arguments,
              std::vector<std::string> environment,
              const std::optional<std::filesystem::path>& standard_output = std::nullopt,
-             std::optional<int> terminal = std::nullopt)
+             std::optional<int> terminal = std::nullopt,
+             const std::optional<std::filesystem::path>& standard_input = std::nullopt)
         : out_(standard_output.value_or(dir / ".ctl-stdout")),
           err_(dir / ".ctl-stderr"),
           own_out_(!standard_output) {
@@ -53,7 +55,8 @@ class CtlChild {
         if (terminal)
             posix_spawn_file_actions_adddup2(&actions, *terminal, 0);
         else
-            posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+            posix_spawn_file_actions_addopen(
+                &actions, 0, standard_input.value_or("/dev/null").c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(),
                                          own_out_ ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY, 0600);
         if (terminal)
