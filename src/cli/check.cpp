@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // check: every programming screen's own check on every page of .DBD files, as F7 on the
 // untouched page would run it; one line for each refused field, as diff names it. Exit 0 when
-// every page passes, 1 when a page does not, 9 when a file cannot be read.
+// every page passes, 1 when a page does not, 9 when a file cannot be read. A refused system
+// password is named, never shown: its reason says what is wrong, and its digits would only
+// carry the password into cron mail and logs.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
@@ -26,7 +28,7 @@ nlohmann::json finding_json(const CheckFinding& f) {
             {"page", f.place.page + 1},
             {"object", name.object},
             {"setting", name.setting},
-            {"text", f.text},
+            {"text", printed_text(f.place, f.text, true)},
             {"message", refusal_text(f.refusal)}};
 }
 
@@ -59,6 +61,10 @@ Action define(CLI::App& command) {
     auto o = std::make_shared<CheckOptions>();
     command.add_option("FILE", o->files, "The database files, SITE.DBD")->required();
     command.add_flag("--json", o->json, "Print one JSON object");
+    // Taken so that one command line serves show, diff, listing and check alike.
+    command.add_flag("--hide-password")
+        ->description(
+            "The system password is never printed: a refused one's text is ****, in the JSON too");
     return [o](Reporter& reporter) { return run(*o, reporter); };
 }
 

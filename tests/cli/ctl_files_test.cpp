@@ -589,6 +589,37 @@ TEST_F(CtlFiles, HidePasswordPrintsItAsStarsInShowDiffAndListing) {
     EXPECT_NE(changed[0].find("[****   ]"), std::string::npos) << changed[0];
 }
 
+// A password of three digits, 471, is refused; check names it but never shows its digits,
+// --hide-password or not: they say nothing the reason does not.
+TEST_F(CtlFiles, CheckNamesARefusedPasswordWithoutItsDigits) {
+    write_changed("SITE.DBD", "SHORTPW.DBD", [](SystemDataImage& i) {
+        set_words(i, 0xBA16, {0x3471, 0xFFFF});
+    });
+    ASSERT_NE(ctl({"show", "SHORTPW.DBD", "--screen", "21"}).out.find("Password: [471    ]"),
+              std::string::npos);
+    for (const bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "--hide-password" : "plain");
+        std::vector<std::string> text = {"check", "SHORTPW.DBD"},
+                                 json = {"check", "--json", "SHORTPW.DBD"};
+        if (hide) text.push_back("--hide-password"), json.push_back("--hide-password");
+        const CtlRun lines = ctl(text);
+        EXPECT_EQ(lines.status, 1) << lines.err;
+        EXPECT_NE(lines.out.find("Miscellaneous, Password: Input error: password needs 4-7 "
+                                 "digits\n"),
+                  std::string::npos)
+            << lines.out;
+        const CtlRun document = ctl(json);
+        EXPECT_EQ(document.status, 1) << document.err;
+        const auto d = nlohmann::json::parse(document.out);
+        bool named = false;
+        for (const auto& f : d["files"][0]["findings"])
+            if (f["setting"] == "Password") named = f["text"] == "****";
+        EXPECT_TRUE(named) << document.out;
+        for (const std::string& out : {lines.out, document.out})
+            EXPECT_EQ(out.find("471"), std::string::npos) << out;
+    }
+}
+
 TEST_F(CtlFiles, UsageErrorsExitTwoNamingTheProgramAndHelpExitsZero) {
     const struct {
         std::vector<std::string> arguments;
