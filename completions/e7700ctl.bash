@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Bash completion for e7700ctl: its commands, their options, the values of --line (COM1, COM2,
 # tcp:, rfc2217:, a device path), of the choice options and of file options, and .DBD files
-# for the arguments. The commands and options are read from the program itself
+# for the arguments (any file for apply's settings). The commands and options are read from the program itself
 # (e7700ctl --completion-table), so that this file never falls behind it.
 
 # Fills COMPREPLY with the words of $1 (one a line) that begin with $2.
@@ -38,6 +38,7 @@ _e7700ctl_value() {
             fi
             ;;
         FILE) _e7700ctl_paths -f "$cur" ;;
+        FILE.DBD) _e7700ctl_paths -f "$cur" dbd ;;
         DIR) _e7700ctl_paths -d "$cur" ;;
         *\|*) _e7700ctl_offer "$(tr '|' '\n' <<<"$kind")" "$cur" ;;
     esac
@@ -93,6 +94,8 @@ _e7700ctl() {
         _e7700ctl_offer "$(_e7700ctl_options "$command" "$table")" "$cur"
     elif [[ $command == "-" ]]; then
         _e7700ctl_offer "$commands" "$cur"
+    elif awk -v c="$command" '$1 == "argument" && $2 == c && $3 == "SETTINGS" { f = 1 } END { exit !f }' <<<"$table"; then
+        _e7700ctl_paths -f "$cur"  # apply's settings: any text file
     else
         _e7700ctl_paths -f "$cur" dbd
     fi

@@ -69,7 +69,7 @@ int run_ctl(int argc, char** argv) {
     install_stop_handlers();
 
     CLI::App app{
-        "e7700ctl: backups, restores, listings and differences of ZR-LM7700 system "
+        "e7700ctl: backups, restores, listings, differences and programming of ZR-LM7700 system "
         "data from the shell"};
     app.set_version_flag("--version", "e7700ctl " + std::string(kReleaseVersion));
     name_usage_errors(app, "e7700ctl");

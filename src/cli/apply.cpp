@@ -281,16 +281,14 @@ Action define(CLI::App& command) {
                     "The settings, lines as show prints them (SCREEN, OBJECT, SETTING: VALUE), "
                     "or - for standard input")
         ->required();
-    command.add_option("--file", o->file, "Apply to this database file, SITE.DBD")
-        ->option_text("FILE");
+    command.add_option("--file", o->file, "Apply to this database file")->option_text("FILE.DBD");
     command
         .add_option("--out", o->out,
-                    "With --file: write the result to NEW.DBD instead of replacing FILE")
-        ->option_text("FILE");
+                    "With --file: write the result to this database file instead of replacing "
+                    "the one of --file")
+        ->option_text("FILE.DBD");
     add_pbx_options(command, o->pbx);
-    command.get_option("--line")->required(false)->description(
-        "Apply to the PBX on this line: COM1 or COM2, a serial device such as /dev/ttyUSB0, "
-        "or tcp:HOST:PORT");
+    command.get_option("--line")->required(false);  // or --file
     command.add_flag("--dry-run", o->dry_run,
                      "Print the changes and write nothing (a PBX's data is still read)");
     command.add_flag("--json", o->json, "Print one JSON object");

@@ -115,7 +115,10 @@ TEST_F(BashCompletion, CompletesCommandsOptionsLinesChoicesAndDatabaseFiles) {
         {"diff ", {"SITE1.DBD", "old.dbd", "sites"}},  // .DBD in any case, and directories
         {"diff SITE1.DBD o", {"old.dbd"}},
         {"listing SITE1.DBD -o ", {"SITE1.DBD", "notes.txt", "old.dbd", "sites"}},
-        {"show --screen ", {}},  // a free text
+        {"show --screen ", {}},                                      // a free text
+        {"apply ", {"SITE1.DBD", "notes.txt", "old.dbd", "sites"}},  // settings: any file
+        {"apply notes.txt --file ", {"SITE1.DBD", "old.dbd", "sites"}},
+        {"apply notes.txt --out=o", {"old.dbd"}},
     };
     for (const auto& c : cases) EXPECT_EQ(completions(dir.path(), c.line), c.expected) << c.line;
 }
