@@ -86,8 +86,8 @@ void file_figures() {
         std::sort(times.begin(), times.end());
         const double median = times[times.size() / 2];
         worst_median = std::max(worst_median, median);
-        std::printf("  %-54s %s median %6.2f ms, worst %6.2f ms\n", line,
-                    ok ? "ok    " : "FAILED", median, times.back());
+        std::printf("  %-54s %s median %6.2f ms, worst %6.2f ms\n", line, ok ? "ok    " : "FAILED",
+                    median, times.back());
     }
     std::printf("  worst median %.2f ms  (goal < 50 ms)\n", worst_median);
     std::filesystem::remove_all(dir);
@@ -108,8 +108,8 @@ PbxApply apply_to_pbx(MeasuredConnection& c, const char* line) {
     const auto screens = ctl::named_screens(settings.settings);
     c.port_->start_counting();
     const auto start = Steady::now();
-    bool ok = read_screen_blocks(*c.link, image, ctl::load_list_of(screens)) ==
-              TransferResult::done;
+    bool ok =
+        read_screen_blocks(*c.link, image, ctl::load_list_of(screens)) == TransferResult::done;
     const ctl::AppliedSettings applied = ctl::apply_settings(image, settings.settings);
     ok = ok && applied.refused.empty() && !applied.stored.empty();
     for (const ScreenModule* m : applied.stored) {
@@ -131,8 +131,9 @@ int pbx_figures() {
         std::printf("could not connect to the paced simulator\n");
         return 1;
     }
-    std::printf("One setting applied to e7700-pbxsim paced at %u baud: load list, check, save list\n",
-                kBaud);
+    std::printf(
+        "One setting applied to e7700-pbxsim paced at %u baud: load list, check, save list\n",
+        kBaud);
     const char* settings[] = {
         "Timer, Hold Recall Time: [045]",
         "Station Setting 1, jack 03-1, Name: [FRONT DESK]",
@@ -145,8 +146,9 @@ int pbx_figures() {
         const double wire = static_cast<double>(a.sent + a.received) * 10.0 / kBaud;
         const double ratio = wire > 0 ? a.seconds / wire : 0;
         worst = std::max(worst, ratio);
-        std::printf("  %-50s %s %5zu bytes sent, %5zu received  %7.3f s, wire %7.3f s  ratio %.4f\n",
-                    line, a.ok ? "ok    " : "FAILED", a.sent, a.received, a.seconds, wire, ratio);
+        std::printf(
+            "  %-50s %s %5zu bytes sent, %5zu received  %7.3f s, wire %7.3f s  ratio %.4f\n", line,
+            a.ok ? "ok    " : "FAILED", a.sent, a.received, a.seconds, wire, ratio);
     }
     std::printf("  worst ratio %.4f  (goal <= 1.05)\n", worst);
     return 0;

@@ -59,14 +59,14 @@ class ApplyReport {
         for (const RefusedSetting& r : refused) {
             const ShownName name = field_name(r.place);
             told.push_back({r.line,
-                            refusal_line(r, o_.hide_password),
+                            refusal_line(r),
                             {{"line", r.line},
                              {"screen", screen_title(*r.place.module)},
                              {"screen_number", r.place.module->screen.number},
                              {"page", r.place.page + 1},
                              {"object", name.object},
                              {"setting", name.setting},
-                             {"text", printed_text(r.place, r.text, o_.hide_password)},
+                             {"text", printed_text(r.place, r.text, true)},
                              {"message", r.reason}}});
         }
         std::stable_sort(told.begin(), told.end(),

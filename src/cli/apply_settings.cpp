@@ -118,9 +118,9 @@ std::vector<BlockId> load_list_of(std::span<const ScreenModule* const> modules) 
     return ids;
 }
 
-std::string refusal_line(const RefusedSetting& r, bool hide_password) {
+std::string refusal_line(const RefusedSetting& r) {
     const std::string field =
-        full_name(r.place) + ": " + printed_text(r.place, r.text, hide_password) + ": " + r.reason;
+        full_name(r.place) + ": " + printed_text(r.place, r.text, true) + ": " + r.reason;
     if (r.typed) return "line " + std::to_string(r.line) + ": " + field;
     return field + " (on the page of line " + std::to_string(r.line) + ")";
 }

@@ -44,7 +44,8 @@ std::vector<BlockId> load_list_of(std::span<const ScreenModule* const> modules);
 // "line 3: Timer, Hold Recall Time: [999]: Input error"; a field that no setting typed is
 // told with the line whose page it is on: "DISA, User-2, Code: [    ]: Input error (on the
 // page of line 3)".
-// The system password as kHiddenPassword when `hide_password`.
-std::string refusal_line(const RefusedSetting& refused, bool hide_password = false);
+// A refused system password is told by its reason, its text as kHiddenPassword: its digits
+// would only carry the password into cron mail and logs.
+std::string refusal_line(const RefusedSetting& refused);
 
 }  // namespace e7700::ctl

@@ -159,6 +159,10 @@ TEST_F(CtlApply, ARefusedValueNamesItsFieldAndWhyAndLeavesTheFileAsItWas) {
          "error: one-touch number pool is full\n"},
         {"a value the field cannot take", "SITE.DBD", "Timer, Hold Recall Time: [1234]",
          "settings.txt: line 2: Timer, Hold Recall Time: [1234]: takes at most 3 characters\n"},
+        // Named by its reason, never by its digits.
+        {"a password too short", "SITE.DBD", "Miscellaneous, Password: [987]",
+         "settings.txt: line 2: Miscellaneous, Password: ****: Input error: password needs 4-7 "
+         "digits\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,6 +176,7 @@ TEST_F(CtlApply, ARefusedValueNamesItsFieldAndWhyAndLeavesTheFileAsItWas) {
         EXPECT_NE(r.err.find(c.told), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("nothing applied: 1 setting was refused"), std::string::npos) << r.err;
         EXPECT_EQ(file_text(at(c.file)), before);
+        EXPECT_EQ(r.err.find("987"), std::string::npos) << r.err;
     }
     EXPECT_EQ(files(), (std::vector<std::string>{"FULL.DBD", "SITE.DBD", "settings.txt"}));
 }
