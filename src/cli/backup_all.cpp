@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // backup-all: every site of a sites file backed up into one folder, several at once, with one
 // summary line a site; with --git the run's backups are kept in the folder's git history.
-// Exit 0 when every site was backed up, 12 when one was not.
+// Exit 0 when every site was backed up, 12 when one was not (or another run holds the folder).
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -14,6 +14,7 @@
 #include "cli/fleet_display.h"
 #include "cli/sites_file.h"
 #include "cli/stop_request.h"
+#include "platform/folder_lock.h"
 
 namespace e7700::ctl {
 namespace {
@@ -58,6 +59,25 @@ bool folder_ready(const fs::path& folder, Reporter& reporter) {
     return false;
 }
 
+// Only one run works in a folder at a time: two would both call the same PBXs (each then
+// refused as "another terminal"), race for git's index and lose a commit's message. ok when
+// this run holds the folder, else why not (reported).
+ExitStatus folder_held(const FolderLock& lock, const std::string& folder, Reporter& reporter) {
+    switch (lock.outcome()) {
+        case FolderLock::Outcome::held:
+            return ExitStatus::ok;
+        case FolderLock::Outcome::busy:
+            reporter.error(folder + ": in use by another backup-all" +
+                           (lock.holder() ? " (PID " + std::to_string(*lock.holder()) + ")" : "") +
+                           ": no site was backed up");
+            return ExitStatus::site_failed;
+        case FolderLock::Outcome::failed:
+            break;
+    }
+    reporter.error(folder + ": cannot be locked: " + lock.reason());
+    return ExitStatus::cannot_write;
+}
+
 ExitStatus run(const BackupAllOptions& o, Reporter& reporter) {
     std::string error;
     auto all = read_sites_file(o.sites, process_environment(), error);
@@ -68,6 +88,9 @@ ExitStatus run(const BackupAllOptions& o, Reporter& reporter) {
     const auto sites = chosen(std::move(*all), o, reporter);
     if (!sites) return ExitStatus::usage;
     if (!folder_ready(o.folder, reporter)) return ExitStatus::cannot_write;
+    const FolderLock lock(o.folder);
+    if (const ExitStatus held = folder_held(lock, o.folder, reporter); held != ExitStatus::ok)
+        return held;
     std::optional<BackupHistory> history;
     if (o.git) {
         history = BackupHistory::open(o.folder, error);

@@ -75,7 +75,10 @@ class FleetRun {
             verbose_);
         auto image = std::make_unique<SystemDataImage>();
         outcome.status = back_up(site.plan, settings, file, *image, reporter);
-        if (outcome.status != ExitStatus::ok) return outcome;
+        if (outcome.status != ExitStatus::ok) {
+            outcome.reason = reporter.first_error();
+            return outcome;
+        }
         if (!previous) {
             outcome.result = SiteResult::added;
             return outcome;

@@ -26,7 +26,8 @@ enum class SiteResult {
 
 struct SiteOutcome {
     SiteResult result = SiteResult::failed;
-    ExitStatus status = ExitStatus::ok;  // why it failed
+    ExitStatus status = ExitStatus::ok;  // how it failed
+    std::string reason;                  // why, as the site's session told it (or empty)
     Differences differences;             // what changed
 };
 

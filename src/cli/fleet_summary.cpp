@@ -22,8 +22,12 @@ std::string what_changed(const Differences& d) {
     return text;
 }
 
+// The site's own message says why ("cannot open the line on tcp:ts1:4001 (...): Connection
+// refused"): the status alone would not tell a refused connection from a time-out or a missing
+// device, and cron's mail holds nothing else.
 std::string failure(const SiteOutcome& outcome) {
-    return std::string(describe(outcome.status)) + " (exit " +
+    const bool told = !outcome.reason.empty() && outcome.status != ExitStatus::interrupted;
+    return (told ? outcome.reason : std::string(describe(outcome.status))) + " (exit " +
            std::to_string(exit_code(outcome.status)) + ")";
 }
 

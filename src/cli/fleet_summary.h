@@ -11,10 +11,11 @@
 
 namespace e7700::ctl {
 
-// "hq: unchanged", "new-site: new", "depot: failed: no answer from the PBX (exit 4)",
-// "branch-7: changed: 3 fields (Timer, Transfer Recall Time: [10] -> [08]; ...)": the first
-// few differences, the rest in the history. Neither these lines nor the commit message show the
-// system password.
+// "hq: unchanged", "new-site: new", "branch-7: changed: 3 fields (Timer, Transfer Recall Time:
+// [10] -> [08]; ...)": the first few differences, the rest in the history; "depot: failed: no
+// answer from the PBX on COM1 (ORVA Connect error): no reply from the PBX within 10 s (exit 4)":
+// the site's message, or what failed when it told none. Neither these lines nor the commit message
+// show the system password.
 std::string summary_line(const Site& site, const SiteOutcome& outcome);
 
 // A subject naming the changed and new sites, then every difference of each changed site and

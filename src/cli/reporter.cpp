@@ -46,6 +46,15 @@ Reporter Reporter::for_stderr(bool verbose) {
 }
 
 void Reporter::error(std::string_view text) {
+    if (first_error_.empty()) first_error_ = text;
+    tell(text);
+}
+
+void Reporter::note(std::string_view text) {
+    if (verbose_) tell(text);
+}
+
+void Reporter::tell(std::string_view text) {
     if (sinks_.message) {
         sinks_.message(text);
         return;
@@ -53,10 +62,6 @@ void Reporter::error(std::string_view text) {
     end_progress();
     std::fprintf(err_, "e7700ctl: %.*s\n", static_cast<int>(text.size()), text.data());
     std::fflush(err_);
-}
-
-void Reporter::note(std::string_view text) {
-    if (verbose_) error(text);
 }
 
 void Reporter::screen(const CellGrid& cells) {

@@ -35,6 +35,8 @@ class Reporter {
     // The same, with --verbose only.
     void note(std::string_view text);
     bool verbose() const { return verbose_; }
+    // The first text `error` told (never a note), or nothing: why a failed run failed.
+    std::string_view first_error() const { return first_error_; }
 
     // The console was presented: a new text on its message row is a message of the tool.
     void screen(const CellGrid& cells);
@@ -48,6 +50,8 @@ class Reporter {
     void end_progress();
 
   private:
+    void tell(std::string_view text);
+
     std::FILE* err_ = nullptr;
     ReportSinks sinks_;
     bool verbose_;
@@ -56,6 +60,7 @@ class Reporter {
     int last_percent_ = -1;
     std::string last_row_;
     std::string tool_error_;
+    std::string first_error_;
 };
 
 }  // namespace e7700::ctl

@@ -3,8 +3,14 @@
 // a first run, a run after one site's data changed (that site and its field, one commit, the
 // .txt diff), sites that fail beside sites that are done, a stop, a sites file that is refused
 // before anything is contacted, and --only.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -143,26 +149,39 @@ TEST_F(BackupAll, AFirstRunIsAllNewAndASecondTellsExactlyTheChangeInOneCommit) {
     EXPECT_EQ(git({"rev-list", "--count", "HEAD"}), "2\n");
 }
 
+// Each failed site's line says why, as backup would have told it: cron's mail holds nothing
+// else.
 TEST_F(BackupAll, FailedSitesKeepTheirOldBackupWhileTheOthersAreDone) {
     add_site("hq", "SITE.DBD");
     add_site("wrong-password", "SAMPLE.DBD", {}, "1357");
-    write_sites("\n[site.down]\nline = \"" + tcp_line(testing::closed_port()) + "\"\n");
+    const std::string down = tcp_line(testing::closed_port());
+    write_sites("\n[site.down]\nline = \"" + down + "\"\n");
     fs::create_directory(dir / "backups");
     for (const char* name : {"wrong-password", "down"})
         fs::copy_file(kFixtures / "CO_LINES.DBD", backup(name));
     const std::string old = file_text(kFixtures / "CO_LINES.DBD");
 
-    const CtlRun r = backup_all({"--jobs", "3"});
+    const CtlRun r = backup_all({"--jobs", "3", "--git"});
     EXPECT_EQ(r.status, 12) << r.err;
-    EXPECT_EQ(r.out,
-              "hq: new\n"
-              "wrong-password: failed: wrong password (exit 5)\n"
-              "down: failed: cannot open the line (exit 3)\n");
+    const std::string wrong_password =
+        "wrong password on " + tcp_line(sites[1].port) + " (Illegal PASSWORD) (exit 5)";
+    const std::string refused =
+        "cannot open the line on " + down +
+        " (Communication port initialize error): " + std::strerror(ECONNREFUSED) + " (exit 3)";
+    EXPECT_EQ(r.out, "hq: new\nwrong-password: failed: " + wrong_password +
+                         "\ndown: failed: " + refused + "\n");
+    // The history names them with the same reasons.
+    const std::string message = git({"log", "-1", "--format=%B"});
+    EXPECT_NE(message.find("Not backed up (the last backup stays):\n  wrong-password: " +
+                           wrong_password + "\n  down: " + refused + "\n"),
+              std::string::npos)
+        << message;
     EXPECT_TRUE(file_text(backup("wrong-password")) == old);
     EXPECT_TRUE(file_text(backup("down")) == old);
     EXPECT_TRUE(data_of(file_text(backup("hq"))) == data_of(file_text(kFixtures / "SITE.DBD")));
     EXPECT_EQ(testing::TempDir::names_of(dir / "backups"),
-              (std::vector<std::string>{"down.DBD", "hq.DBD", "wrong-password.DBD"}))
+              (std::vector<std::string>{".git", ".gitattributes", "down.DBD", "hq.DBD", "hq.txt",
+                                        "wrong-password.DBD"}))
         << "no temporary file is left";
 
     // With --verbose each site's messages come on standard error.
@@ -217,6 +236,31 @@ TEST_F(BackupAll, AMalformedSitesFileIsRefusedBeforeAnySiteIsContacted) {
     EXPECT_FALSE(fs::exists(dir / "backups"));
     EXPECT_EQ(file_text(dir / "hq.log").find("received"), std::string::npos)
         << file_text(dir / "hq.log");
+}
+
+// A run while another still holds the folder is refused at once: both would call the same PBXs
+// and race for the history.
+TEST_F(BackupAll, ARunIntoAFolderAnotherRunHoldsIsRefusedBeforeAnySiteIsContacted) {
+    add_site("hq", "SITE.DBD", {"--log", (dir / "hq.log").string()});
+    write_sites();
+    fs::create_directory(dir / "backups");
+    const int held = ::open((dir / "backups").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const CtlRun refused = backup_all({"--git"});
+    ::close(held);
+    EXPECT_EQ(refused.status, 12);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("backups: in use by another backup-all (PID " +
+                               std::to_string(::getpid()) + "): no site was backed up"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(testing::TempDir::names_of(dir / "backups"), std::vector<std::string>{});
+    EXPECT_EQ(file_text(dir / "hq.log").find("received"), std::string::npos);
+
+    const CtlRun free = backup_all({"--git"});
+    EXPECT_EQ(free.status, 0) << free.err;
+    EXPECT_EQ(free.out, "hq: new\n");
 }
 
 TEST_F(BackupAll, OnlyBacksUpTheSitesItNames) {
