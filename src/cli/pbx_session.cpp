@@ -104,15 +104,18 @@ bool PbxSession::read_screen_blocks(SystemDataImage& image, std::span<const Bloc
     const bool read = guarded(line_lost_, [&] {
         return e7700::read_screen_blocks(link_, image, ids) == TransferResult::done;
     });
+    reporter_.end_progress();
     return read && !stop_requested();
 }
 
 bool PbxSession::write_screen_blocks(SystemDataImage& image, std::span<const BlockId> ids,
                                      bool notice) {
-    return guarded(line_lost_, [&] {
+    const bool written = guarded(line_lost_, [&] {
         return e7700::write_screen_blocks(link_, image, ids) == TransferResult::done &&
                (!notice || send_written_notice(link_) == SendResult::sent);
     });
+    reporter_.end_progress();
+    return written;
 }
 
 bool PbxSession::release() {

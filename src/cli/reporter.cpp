@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "console/messages.h"
@@ -25,6 +27,18 @@ std::string row_text(const CellGrid& cells, int row) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The share a screen's transfer tells after its message ("Now saving system data 43 %"), taken
+// off the text; nothing for a message without one.
+std::optional<int> take_share(std::string& text) {
+    if (text.size() < 4 || !text.ends_with(" %")) return std::nullopt;
+    std::size_t digits = text.size() - 2;
+    while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
+    if (digits == text.size() - 2 || digits < 2 || text[digits - 1] != ' ') return std::nullopt;
+    const int share = std::stoi(text.substr(digits, text.size() - 2 - digits));
+    text.erase(digits - 1);
+    return share;
 }
 
 bool is_error_message(std::string_view text) {
@@ -66,6 +80,14 @@ void Reporter::tell(std::string_view text) {
 
 void Reporter::screen(const CellGrid& cells) {
     std::string text = row_text(cells, kMessageRow);
+    // A screen's share moves the bar; its message is told once.
+    if (const auto share = take_share(text)) {
+        progress(text, static_cast<std::uint32_t>(*share), 100);
+        share_bar_ = true;
+    } else if (share_bar_) {
+        end_progress();
+        share_bar_ = false;
+    }
     if (text == last_row_) return;
     last_row_ = text;
     if (text.empty()) return;

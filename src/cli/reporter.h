@@ -38,7 +38,8 @@ class Reporter {
     // The first text `error` told (never a note), or nothing: why a failed run failed.
     std::string_view first_error() const { return first_error_; }
 
-    // The console was presented: a new text on its message row is a message of the tool.
+    // The console was presented: a new text on its message row is a message of the tool; the
+    // share a screen's transfer tells after it (" 43 %") moves the bar instead.
     void screen(const CellGrid& cells);
     // The last error message of the tool seen on the message row ("Communication error"), or
     // nothing.
@@ -57,6 +58,7 @@ class Reporter {
     bool verbose_;
     bool bar_;
     bool bar_shown_ = false;
+    bool share_bar_ = false;  // the bar shows a screen transfer's share of the message row
     int last_percent_ = -1;
     std::string last_row_;
     std::string tool_error_;

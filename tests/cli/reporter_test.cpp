@@ -66,6 +66,25 @@ TEST(Reporter, TheProgressBarMovesByWholePercentsAndIsTakenOff) {
     EXPECT_EQ(err.str(), bar0 + bar50 + "\r\033[K");
 }
 
+// A screen's read tells how far it is after its message: told once, the share as the bar.
+TEST(Reporter, AScreenTransfersShareMovesTheBarAndItsMessageIsToldOnce) {
+    VirtualClock clock;
+    Captured err;
+    Reporter reporter(err.file, true, true);
+    HeadlessTerminal terminal(clock, [&](const CellGrid& cells) { reporter.screen(cells); });
+    Console console(terminal, clock);
+    for (const char* text : {"Now saving system data", "Now saving system data 43 %",
+                             "Now saving system data 100 %", "System data save completed"}) {
+        console.screen.clear_row(24);
+        console.screen.put_text(text, attr::normal, 1, 24);
+        console.present();
+    }
+    const std::string bar = "\rNow saving system data [";
+    EXPECT_EQ(err.str(), "e7700ctl: Now saving system data\n" + bar + std::string(17, '#') +
+                             std::string(23, ' ') + "]  43%" + bar + std::string(40, '#') +
+                             "] 100%\r\033[Ke7700ctl: System data save completed\n");
+}
+
 TEST(HeadlessTerminal, HandsOutTheKeysOfItsSourceAndWaitsOnlyUntilTheDeadline) {
     VirtualClock clock;
     int stops = 1;
