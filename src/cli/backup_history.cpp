@@ -57,6 +57,17 @@ bool write_text(const fs::path& target, const std::string& text, std::string& er
     return file->commit(error);
 }
 
+// Whether the folder is the top of a git work tree of its own. A folder inside another work
+// tree is not: that repository was made for something else, with its own readers and remotes,
+// and the backups hold the system password.
+bool own_work_tree(const fs::path& folder, const ChildResult& top) {
+    if (top.status != 0) return false;
+    std::string path = top.output;
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+    std::error_code ec;
+    return fs::equivalent(path, folder, ec);
+}
+
 // A name and address for commits where git has none configured (a service's user).
 std::vector<std::string> identity_if_unset(const fs::path& folder) {
     if (run_program({"git", "config", "user.email"}, folder).status == 0) return {};
@@ -78,14 +89,14 @@ std::optional<std::string> backup_text(const fs::path& backup) {
 }
 
 std::optional<BackupHistory> BackupHistory::open(const fs::path& folder, std::string& error) {
-    const ChildResult inside = run_program({"git", "rev-parse", "--is-inside-work-tree"}, folder);
-    if (inside.status < 0) {
+    const ChildResult top = run_program({"git", "rev-parse", "--show-toplevel"}, folder);
+    if (top.status < 0) {
         error = "cannot run git (is it installed?)";
         return std::nullopt;
     }
     // Git keeps what it is given readable by all unless told otherwise; the backups hold the
     // system password, so the history is its owner's only, as the backups are.
-    if (inside.status != 0 && !git(folder, "init", {"init", "-q", "--shared=0600"}, error))
+    if (!own_work_tree(folder, top) && !git(folder, "init", {"init", "-q", "--shared=0600"}, error))
         return std::nullopt;
     std::error_code ec;
     if (!fs::exists(folder / kAttributesFile, ec) &&

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A fleet's backups kept in git, run as the `git` program: the folder is a git work tree (made
-// with git init when it is not; owner-only, since the backups hold the system password), and
+// A fleet's backups kept in git, run as the `git` program: the folder is the top of a git work
+// tree of its own (made with git init when it is not, also inside another work tree, whose
+// repository must not take the backups; owner-only, since they hold the system password), and
 // after a run one commit holds every backed-up site's NAME.DBD with its text rendering NAME.txt
 // beside it (show's lines without the password), so that git log -p reads as field changes.
 // .gitattributes names a diff driver for the .DBD files, which the README shows how to enable.

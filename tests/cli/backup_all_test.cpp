@@ -149,6 +149,30 @@ TEST_F(BackupAll, AFirstRunIsAllNewAndASecondTellsExactlyTheChangeInOneCommit) {
     EXPECT_EQ(git({"rev-list", "--count", "HEAD"}), "2\n");
 }
 
+// A folder inside another git work tree gets a history of its own: the backups hold the
+// system password, and that repository was made for something else.
+TEST_F(BackupAll, AFolderInsideAnotherWorkTreeKeepsItsOwnHistory) {
+    add_site("hq", "SITE.DBD");
+    write_sites();
+    const auto outer = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"git", "-c", "user.name=t", "-c", "user.email=t@t"});
+        const ChildResult r = run_program(arguments, dir.path());
+        EXPECT_EQ(r.status, 0) << r.output;
+        return r.output;
+    };
+    outer({"init", "-q"});
+    outer({"add", "sites.toml"});
+    outer({"commit", "-q", "-m", "sites"});
+
+    const CtlRun r = backup_all({"--git"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(outer({"rev-list", "--count", "HEAD"}), "1\n");
+    EXPECT_EQ(outer({"ls-files"}), "sites.toml\n");
+    EXPECT_EQ(git({"rev-parse", "--show-toplevel"}),
+              fs::canonical(dir / "backups").string() + "\n");
+    EXPECT_EQ(git({"ls-files"}), ".gitattributes\nhq.DBD\nhq.txt\n");
+}
+
 // Each failed site's line says why, as backup would have told it: cron's mail holds nothing
 // else.
 TEST_F(BackupAll, FailedSitesKeepTheirOldBackupWhileTheOthersAreDone) {
