@@ -232,6 +232,11 @@ ExitStatus to_pbx(const ApplyOptions& o, const Settings& settings, ApplyReport& 
     }
     const auto plan = plan_from(o.pbx, reporter);
     if (!plan) return ExitStatus::usage;
+    if (settings.settings.empty()) {
+        reporter.note(o.settings + ": no settings: nothing to apply");
+        report.finish(false);
+        return ExitStatus::ok;
+    }
     ExitStatus status = ExitStatus::ok;
     auto session = connect_to_pbx(*plan, o.pbx, reporter, status);
     if (!session) return status;

@@ -146,15 +146,7 @@ const Keys kEnter{KEY_ENTER};
 
 // Whether the page loop stops at the field for its editor.
 bool edited(const FieldDef& field, UnitRules units) {
-    if (field_dashed(field, units)) return false;
-    switch (field.type) {
-        case FieldType::none:
-        case FieldType::static_list:
-        case FieldType::placeholder:
-            return false;
-        default:
-            return static_cast<std::uint8_t>(field.type) < 16;
-    }
+    return shows_value(field) && !field_dashed(field, units);
 }
 
 // The Tabs that take the cursor from where a page starts to `target`.

@@ -213,6 +213,9 @@ TEST_F(CtlApply, ANameThatNoScreenHasIsTwoWithItsLineAndADirectScreenIsRefused) 
           {"apply", "settings.txt", "--line", "COM1", "--out", "NEW.DBD"},
           {"apply", "settings.txt", "--file", "SITE.DBD", "--out", "NEW.DBA"}})
         EXPECT_EQ(ctl(usage).status, 2) << usage.back();
+    // Nothing to apply: done, and no line is opened for it.
+    write("empty.txt", "# nothing yet\n\n");
+    EXPECT_EQ(ctl({"apply", "empty.txt", "--line", "/dev/e7700-no-such-port"}).status, 0);
     EXPECT_EQ(ctl({"apply", "missing.txt", "--file", "SITE.DBD"}).status, 9);
     EXPECT_EQ(ctl({"apply", "settings.txt", "--file", "MISSING.DBD"}).status, 9);
 }
