@@ -69,7 +69,9 @@ void draw_static_list(FieldCanvas& s, const FieldDef& field) {
     }
 }
 
+// An empty cell holds a word that names nothing the field can show: the field stays blank.
 void draw_option_number(FieldCanvas& s, const FieldDef& field, std::span<const char> cell) {
+    if (cell_text(cell).empty()) return;
     const int choice = detail::choice_of(cell);
     const int x = field.option_column, y = field.option_row;
     put(s, option_text(field, choice), x, y);

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The option-with-number editor (types 5, 15) and its jack form (type 9).
+// The option-with-number editor (types 5, 15) and its jack form (type 9). An empty cell (a
+// word that names nothing the field can show) shows blank and stays so until Space or
+// Backspace chooses an option.
+#include <string>
+
 #include "console/keyboard.h"
 #include "forms/compound_editors.h"
 #include "forms/detail/cell_parts.h"
@@ -8,9 +12,18 @@
 #include "forms/field_editors.h"
 #include "forms/help.h"
 #include "forms/tables/charsets.h"
+#include "forms/text_cells.h"
 
 namespace e7700 {
 namespace {
+
+constexpr int kNoChoice = -1;
+
+// The choice from none: Space the first option, Backspace the second, with an empty number.
+int first_choice(std::span<char> cell, KeyCode key, detail::NumberPart part) {
+    set_cell_text(cell, "0/" + std::string(part.width, ' '));
+    return key == KEY_SPACE ? 0 : 1;
+}
 
 bool ends_option_number(KeyCode key, FieldType type) {
     switch (key) {
@@ -47,13 +60,17 @@ KeyCode edit_option_number(Console& console, FormState& state, const FieldDef& f
     const detail::NumberPart part = detail::number_part(field.type);
     const int x = field.option_column, y = field.option_row;
     const int area_last = detail::option_area_last(field);
-    int choice = detail::choice_of(cell);
+    int choice = cell_text(cell).empty() ? kNoChoice : detail::choice_of(cell);
     std::span<char> number = cell.size() > detail::kNumberPosition
                                  ? cell.subspan(detail::kNumberPosition)
                                  : std::span<char>{};
     KeyCode key = KEY_NONE;
     for (;;) {
-        s.put_text(detail::option_of(field, choice), attr::normal, x, y);
+        if (choice == kNoChoice)
+            s.put_text(std::string(static_cast<std::size_t>(area_last + 1), ' '), attr::normal, x,
+                       y);
+        else
+            s.put_text(detail::option_of(field, choice), attr::normal, x, y);
         if (choice == 1) {
             s.put_text(detail::cell_part(cell, detail::kNumberPosition, part.width), attr::normal,
                        x + part.offset, y);
@@ -67,7 +84,9 @@ KeyCode edit_option_number(Console& console, FormState& state, const FieldDef& f
             key = detail::read_key_on_option(console, field);
         }
         detail::option_attr(console, field, 0, area_last, attr::normal);
-        if (key == KEY_SPACE || key == KEY_BS) {
+        if ((key == KEY_SPACE || key == KEY_BS) && choice == kNoChoice) {
+            choice = first_choice(cell, key, part);
+        } else if (key == KEY_SPACE || key == KEY_BS) {
             choice ^= 1;
         } else if (key == KEY_F4) {
             show_help(console, state, field.help_page, field.help_item);
@@ -75,7 +94,7 @@ KeyCode edit_option_number(Console& console, FormState& state, const FieldDef& f
             break;
         }
     }
-    detail::set_cell_char(cell, 0, static_cast<char>('0' + choice));
+    if (choice != kNoChoice) detail::set_cell_char(cell, 0, static_cast<char>('0' + choice));
     detail::finish(console, field, area_last);
     return key;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "forms/compound_editors.h"
@@ -326,6 +327,10 @@ void enter_form(const FieldDef& field, std::span<char> cell, const Form& form,
         detail::set_cell_char(cell, 0, static_cast<char>('0' + form.choice / 10));
         detail::set_cell_char(cell, 1, static_cast<char>('0' + form.choice % 10));
     } else {
+        // An empty cell (a word of no form the field shows) gets its parts' places first, as
+        // the editor gives them when an option is chosen there.
+        if (cell_text(cell).empty())
+            set_cell_text(cell, "0/" + std::string(detail::number_part(field.type).width, ' '));
         detail::set_cell_char(cell, 0, static_cast<char>('0' + form.choice));
     }
     for (std::size_t k = 0; k < form.slot_count; ++k) {
@@ -349,8 +354,11 @@ bool all_digits(std::string_view text) {
 // Types 5, 6-8, 9, 10, 11, 15: the first form the text shows (brackets as shown, then without
 // them); an option with a number also takes the number alone.
 Typing type_compound(const FieldDef& field, std::span<char> cell, std::string_view text) {
-    // A key of a kind no screen knows shows blank; a blank typed there leaves it so.
-    if (is_flexible_key(field.type) && cell_text(cell).empty() && trimmed(text).empty()) return {};
+    // A key of a kind no screen knows, or a destination or jack word of no form the field
+    // shows, shows blank; a blank typed there leaves it so.
+    if ((is_flexible_key(field.type) || is_option_number(field.type)) && cell_text(cell).empty() &&
+        trimmed(text).empty())
+        return {};
     const std::vector<Form> forms = forms_of(field, cell);
     Typing why{TypingFault::no_such_value};
     for (const bool lenient : {false, true}) {

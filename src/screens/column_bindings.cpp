@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "sysdata/codecs.h"
+#include "sysdata/text_routines.h"
 
 namespace e7700 {
 namespace {
@@ -64,6 +66,10 @@ std::uint16_t stored_of(const OptionMap& map, int option) {
     return map.stored[static_cast<std::size_t>(option)];
 }
 
+int bits_of(const ColumnBinding& b, const SystemDataImage& image, int line) {
+    return get_bits(value_words(image, b.where, line)[0], b.mask, b.shift);
+}
+
 void fill_binding(const ColumnBinding& b, const SystemDataImage& image, const BoundRow& row) {
     const std::span<char> cell = cell_of(row, b.column);
     switch (b.kind) {
@@ -73,16 +79,16 @@ void fill_binding(const ColumnBinding& b, const SystemDataImage& image, const Bo
             break;
         }
         case ColumnKind::digit: {
-            const int value = get_bits(value_words(image, b.where, row.line)[0], b.mask, b.shift);
-            const char text[] = {static_cast<char>('0' + (value + b.digit_offset) % 10), '\0'};
-            set_cell_text(cell, text);
+            const int value = bits_of(b, image, row.line);
+            const char text[] = {static_cast<char>('0' + value + b.digit_offset), '\0'};
+            set_cell_text(cell, value_unshown(b, image, row.line) ? "" : text);
             break;
         }
         case ColumnKind::number: {
-            const int value = get_bits(value_words(image, b.where, row.line)[0], b.mask, b.shift);
             char text[16];
-            std::snprintf(text, sizeof text, "%0*d", b.width, value / b.scale);
-            set_cell_text(cell, text);
+            std::snprintf(text, sizeof text, "%0*d", b.width,
+                          bits_of(b, image, row.line) / b.scale);
+            set_cell_text(cell, value_unshown(b, image, row.line) ? "" : text);
             break;
         }
         case ColumnKind::set_bit:
@@ -119,6 +125,12 @@ void put_bits(SystemDataImage& image, const ColumnBinding& b, int line, unsigned
     w.set(0, set_bits(w[0], b.mask, b.shift, static_cast<std::uint16_t>(value & b.mask)));
 }
 
+// A blank cell over a value it cannot show: the value stays.
+bool kept_blank(const ColumnBinding& b, const SystemDataImage& image, int line,
+                std::string_view text) {
+    return is_blank(text) && value_unshown(b, image, line);
+}
+
 void store_binding(const ColumnBinding& b, SystemDataImage& image, const BoundRow& row) {
     const std::span<char> cell = cell_of(row, b.column);
     const std::string_view text = cell_text(cell);
@@ -129,9 +141,11 @@ void store_binding(const ColumnBinding& b, SystemDataImage& image, const BoundRo
                 put_bits(image, b, row.line, stored_of(b.options, cell_index(cell)));
             break;
         case ColumnKind::digit:
+            if (kept_blank(b, image, row.line, text)) break;
             put_bits(image, b, row.line, digit_value(text, b.digit_offset));
             break;
         case ColumnKind::number:
+            if (kept_blank(b, image, row.line, text)) break;
             put_bits(image, b, row.line, number_value(text) * static_cast<unsigned>(b.scale));
             break;
         case ColumnKind::set_bit:
@@ -160,6 +174,35 @@ void store_binding(const ColumnBinding& b, SystemDataImage& image, const BoundRo
     }
 }
 
+// Whether the cell, filled from the source's line, shows none of the value the line holds.
+bool shows_nothing_of(const ColumnBinding& b, const SystemDataImage& image, const BoundRow& row) {
+    const std::span<const char> cell = cell_of(row, b.column);
+    switch (b.kind) {
+        case ColumnKind::option:
+            return cell_index(cell) == kNoOption;
+        case ColumnKind::digit:
+        case ColumnKind::number:
+            return kept_blank(b, image, row.line, cell_text(cell));
+        case ColumnKind::text:
+            return cell_text(cell).empty();
+        case ColumnKind::set_bit:
+        case ColumnKind::member:
+            break;
+    }
+    return false;
+}
+
+void copy_value(const ColumnBinding& b, SystemDataImage& image, int source, int target) {
+    if (b.kind == ColumnKind::text) {
+        const WordSpan to = value_words(image, b.where, target, b.codec.words);
+        const ConstWordSpan from =
+            value_words(std::as_const(image), b.where, source, b.codec.words);
+        for (std::size_t i = 0; i < b.codec.words; ++i) to.set(i, from[i]);
+        return;
+    }
+    put_bits(image, b, target, static_cast<unsigned>(bits_of(b, image, source)));
+}
+
 }  // namespace
 
 int member_set(const ColumnBinding& b, const SystemDataImage& image, int line) {
@@ -170,6 +213,34 @@ int member_set(const ColumnBinding& b, const SystemDataImage& image, int line) {
                        bit))
             return k;
     return -1;
+}
+
+bool value_unshown(const ColumnBinding& b, const SystemDataImage& image, int line) {
+    switch (b.kind) {
+        case ColumnKind::option:
+            return option_of(b.options, static_cast<std::uint16_t>(bits_of(b, image, line))) ==
+                   kNoOption;
+        case ColumnKind::digit:
+            return bits_of(b, image, line) + b.digit_offset > 9;
+        case ColumnKind::number:
+            return bits_of(b, image, line) % b.scale != 0;
+        case ColumnKind::set_bit:
+        case ColumnKind::member:
+        case ColumnKind::text:
+            break;
+    }
+    return false;
+}
+
+void copy_row(std::span<const ColumnBinding> bindings, SystemDataImage& image,
+              const BoundRow& source, int target) {
+    const BoundRow to{source.cells, source.first, target, source.unit};
+    for (const ColumnBinding& b : bindings) {
+        if (shows_nothing_of(b, image, source))
+            copy_value(b, image, source.line, target);
+        else
+            store_binding(b, image, to);
+    }
 }
 
 ConstWordSpan value_words(const SystemDataImage& image, const Where& where, int line,
@@ -210,14 +281,15 @@ int pool_unit(Unit unit) {
 void destination_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
     destination_to_text(v.image, v.words[0], cell);
 }
+// An empty cell shows a word of no form the field can show: it stays.
 void destination_from_cell(const TextStore& v, const TextCodec&, std::string_view text) {
-    v.words.set(0, text_to_destination(v.image, text));
+    if (!until_nul(text).empty()) v.words.set(0, text_to_destination(v.image, text));
 }
 void jack_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
     jack_to_text(v.words[0], cell);
 }
 void jack_from_cell(const TextStore& v, const TextCodec&, std::string_view text) {
-    v.words.set(0, text_to_jack(text));
+    if (!until_nul(text).empty()) v.words.set(0, text_to_jack(text));
 }
 void ext_number_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
     char number[5] = {};

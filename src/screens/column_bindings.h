@@ -88,9 +88,11 @@ constexpr TextCodec swapped_text(std::size_t bytes, ZeroBytes zeros = ZeroBytes:
 
 enum class ColumnKind {
     option,   // option index in the bits (through `options` when given): selecting fields
-    digit,    // one character, '0' + (bits + digit_offset); blank or another character stores 0
+    digit,    // one character, '0' + (bits + digit_offset); blank or another character stores 0.
+              // Bits whose digit would pass 9 show blank, and a blank there stores nothing
     number,   // decimal number of the bits / scale, zero-padded to `width`; stored × scale,
-              // the cell read as in_range reads it (decimal_value: "1 2" is 1, blank 0)
+              // the cell read as in_range reads it (decimal_value: "1 2" is 1, blank 0). Bits
+              // that are no multiple of the scale show blank, and a blank there stores nothing
     set_bit,  // the line's (or a fixed) bit of the bit set at `where`, as option N/Y (0/1)
     member,   // the lowest of `sets` bit sets (records from `where`'s on) holding the line's bit,
               // as the digit 1..sets; a line in none shows a blank cell. Storing the set the
@@ -195,6 +197,19 @@ void store_rows(std::span<const ColumnBinding> bindings, SystemDataImage& image,
 // holding it, or -1 when none does.
 int member_set(const ColumnBinding& binding, const SystemDataImage& image, int line);
 
+// Whether the line's value is one the binding's cell cannot show: an option's code of none, a
+// number that is no multiple of its scale, a digit past 9. Such a cell shows blank and stores
+// nothing until a value is typed, so a check may let its blank pass where this holds (where
+// it does not, the user cleared a value the data holds).
+bool value_unshown(const ColumnBinding& binding, const SystemDataImage& image, int line);
+
+// A COPY's store into one target: the cells of `source` (filled from the source's line) stored
+// into line `target`, as store_row does; a value those cells could not show (an option cell of
+// none, a blank of value_unshown, an empty text cell) is copied as the source holds it, so
+// that the target holds what the source does.
+void copy_row(std::span<const ColumnBinding> bindings, SystemDataImage& image,
+              const BoundRow& source, int target);
+
 // The words of a value for a line (as many as `count`).
 ConstWordSpan value_words(const SystemDataImage& image, const Where& where, int line,
                           std::size_t count = 1);
@@ -227,7 +242,9 @@ void toll_code_from_cell(const TextStore& v, const TextCodec& c, std::string_vie
 }  // namespace detail
 
 namespace text_codec {
-// A destination word (DIL 1:1, intercept): "0/    " or "1/" and the extension number.
+// A destination word (DIL 1:1, intercept): "0/    " or "1/" and the extension number. A word
+// of neither a port nor a floating number leaves its cell empty, and an empty cell stores
+// nothing; the jack word likewise.
 inline constexpr TextCodec destination{1, detail::destination_to_cell,
                                        detail::destination_from_cell};
 // A jack word (DSS consoles, operators): "0/  " or "1/" and the jack number 01-64.

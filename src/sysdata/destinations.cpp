@@ -23,6 +23,19 @@ bool starts_with_zero(std::string_view text) {
     return !t.empty() && t[0] == '0';
 }
 
+// The bits a port code or a jack word may set besides bit 8: the unit, the jack, the port.
+constexpr std::uint16_t kPortCodeBits = 0x08F9;
+constexpr std::uint16_t kJackWordBits = 0x08F8;
+constexpr std::uint16_t kPortCodeMark = 0x0100;
+
+bool of_form(std::uint16_t word, std::uint16_t free_bits) {
+    return (word & ~free_bits) == kPortCodeMark;
+}
+
+void leave_empty(std::span<char> cell) {
+    if (!cell.empty()) cell[0] = '\0';
+}
+
 }  // namespace
 
 void destination_to_text(const SystemDataImage& image, std::uint16_t word, std::span<char> cell) {
@@ -38,9 +51,12 @@ void destination_to_text(const SystemDataImage& image, std::uint16_t word, std::
     if (floating != kFloatingDestinations.end()) {
         const auto position = static_cast<std::size_t>(floating - kFloatingDestinations.begin());
         number = image.block_words(SystemDataImage::block(kFloatingNumberBlock))[position];
-    } else {
+    } else if (of_form(word, kPortCodeBits)) {
         number =
             image.block_words(SystemDataImage::block(kExtNumberBlock))[port_index_of_code(word)];
+    } else {
+        leave_empty(cell);
+        return;
     }
     std::array<char, kExtNumberWidth> text;
     ext_number_to_text(image, number, text);
@@ -59,6 +75,10 @@ std::uint16_t text_to_destination(const SystemDataImage& image, std::string_view
 }
 
 void jack_to_text(std::uint16_t word, std::span<char> cell) {
+    if (word != kNoNumber && !of_form(word, kJackWordBits)) {
+        leave_empty(cell);
+        return;
+    }
     detail::CellWriter w(cell);
     if (word == kNoNumber) {
         w.put("0/  ");

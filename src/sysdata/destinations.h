@@ -6,7 +6,9 @@
 // the seven floating destination codes. Cell (6 characters): "0/    " or "1/" and the
 // extension number. Jack: 0xFFFF none, else 0x0100 | unit << 11 | jack << 3. Cell
 // (4 characters): "0/  " or "1/" and the jack number 01-64.
-// The decoders write the cell's characters and a terminator when the span has room for it.
+// The decoders write the cell's characters and a terminator when the span has room for it; a
+// word of none of these forms names nothing a cell can show, and its cell is left empty (the
+// field shows blank and its word is stored as it was).
 #pragma once
 
 #include <cstddef>

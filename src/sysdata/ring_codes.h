@@ -11,7 +11,7 @@ namespace e7700 {
 
 // The nibble of each option of the ringing column, in option order: "D" disabled, "0" at
 // once, "1", "3", "6" after that many rings, "N" no ring. A nibble without an option of its
-// own shows as "D" and is stored back as 0.
+// own names no ringing the screens know.
 inline constexpr std::array<std::uint16_t, 6> kRingCodes = {0, 8, 9, 11, 14, 15};
 
 }  // namespace e7700

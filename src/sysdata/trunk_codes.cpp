@@ -12,8 +12,6 @@ namespace e7700 {
 
 namespace {
 
-constexpr int kOptionAboveLargestCode = 7;  // " 500"
-
 // The digit code of an access-code character, or nothing for a blank or an unknown one.
 std::optional<unsigned> access_digit(char c) {
     if (c == ' ' || c == '\0') return std::nullopt;
@@ -23,20 +21,6 @@ std::optional<unsigned> access_digit(char c) {
 }
 
 }  // namespace
-
-int flash_option(unsigned code) {
-    const auto larger = std::upper_bound(kFlashCodes.begin(), kFlashCodes.end(), code);
-    if (larger == kFlashCodes.end())
-        return code == kFlashCodes.back() ? static_cast<int>(kFlashCodes.size()) - 1
-                                          : kOptionAboveLargestCode;
-    // The first larger code is never the first (code 0 is the smallest a field holds).
-    return static_cast<int>(larger - kFlashCodes.begin()) - 1;
-}
-
-std::uint8_t flash_code(int option) {
-    if (option < 0 || option >= static_cast<int>(kFlashCodes.size())) return 0;
-    return kFlashCodes[static_cast<std::size_t>(option)];
-}
 
 void access_code_to_text(std::uint8_t code, std::span<char> cell) {
     detail::CellWriter w(cell);

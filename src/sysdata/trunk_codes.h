@@ -2,7 +2,8 @@
 // The codes of a trunk group's times and host-PBX access codes (blocks 0x1A and 0x1B).
 //
 // Flash time: a 7-bit code, about the flash time in units of 16 ms, one per option of the
-// flash column ("  NO", "  80", "  96", " 112", " 200" ... "1200"). Access code: one byte, two
+// flash column ("  NO", "  80", "  96", " 112", " 200" ... "1200"); a code between them names
+// no time the screen knows. Access code: one byte, two
 // digit codes from " 1234567890*    " (the first character in the high nibble); 0xFF is an
 // empty code.
 #pragma once
@@ -15,16 +16,10 @@
 
 namespace e7700 {
 
-inline constexpr std::array<std::uint8_t, 15> kFlashCodes = {0,  5,  6,  7,  13, 19, 25, 31,
-                                                             37, 44, 50, 56, 63, 69, 75};
+inline constexpr std::array<std::uint16_t, 15> kFlashCodes = {0,  5,  6,  7,  13, 19, 25, 31,
+                                                              37, 44, 50, 56, 63, 69, 75};
 inline constexpr std::size_t kAccessCodeWidth = 2;
 inline constexpr std::uint8_t kNoAccessCode = 0xFF;
-
-// The option shown for a stored flash code: the option of that code; otherwise the option
-// before the first larger code, and option 7 (" 500") for a code above the largest.
-int flash_option(unsigned code);
-// The code stored for an option (0 for an index outside the list).
-std::uint8_t flash_code(int option);
 
 // The two characters of an access code byte and a terminator when the cell has room.
 void access_code_to_text(std::uint8_t code, std::span<char> cell);

@@ -130,6 +130,15 @@ TEST(TypedText, ABlankFieldOfNoValueTakesItsBlankAndOnlyAValueReplacesIt) {
     EXPECT_EQ(type(kRestrictedKey, "", "S-CO[01]:TONE[1]").typing.fault,
               TypingFault::no_such_value);
     EXPECT_EQ(type(kRestrictedKey, "", "[123]").cell.substr(0, 8), "02/ /123");
+    // A destination or jack word of no form: its empty cell takes a blank back, and either form.
+    for (const FieldDef* f : {&kExt, &kJack}) {
+        const Typed blank = type(*f, "", "");
+        EXPECT_TRUE(blank.typing.typed());
+        EXPECT_EQ(blank.cell, cell_of(""));
+    }
+    EXPECT_EQ(type(kExt, "", "EXT[101 ]").cell, cell_of("1/101 "));
+    EXPECT_EQ(type(kExt, "", "Disable").cell, cell_of("0/    "));
+    EXPECT_EQ(type(kJack, "", "Jack[05]").cell, cell_of("1/05"));
 }
 
 TEST(TypedText, WhatNoUserCouldTypeIsRefusedAndTheCellKept) {

@@ -59,7 +59,7 @@ constexpr WordCase kWordCases[] = {
     {"caller id", 0x2000, Column::cid, 1, 0x2000},
     {"cpc out enabled", 0x0008, Column::cpc_out, 1, 0x0008},
     {"cpc mode disabled", 0x0000, Column::cpc_mode, 0, 0x0000},
-    {"cpc mode stored 1 shows Disable and saves 0", 0x0001, Column::cpc_mode, 0, 0x0000},
+    {"cpc mode stored 1 has no option and is kept", 0x0001, Column::cpc_mode, kNoOption, 0x0001},
     {"cpc mode 100 ms", 0x0002, Column::cpc_mode, 1, 0x0002},
     {"cpc mode 600 ms", 0x0007, Column::cpc_mode, 6, 0x0007},
 };
@@ -77,6 +77,7 @@ TEST_F(CoLineCodecs, LineWordColumnsBothWays) {
             EXPECT_EQ(line_word(image, line), c.bits);
 
             // The option chosen on the screen, stored over bits the screen does not show.
+            if (c.index == kNoOption) continue;
             set_line_word(image, line, kOtherBits);
             fill(page);
             set_cell_index(cells[field(row, c.column)], c.index);
@@ -88,7 +89,7 @@ TEST_F(CoLineCodecs, LineWordColumnsBothWays) {
 
 TEST_F(CoLineCodecs, CpcModeOptionsShowTheirTexts) {
     TextCells fresh(co_line_screen);
-    set_line_word(image, 0, 0x0001);
+    set_line_word(image, 0, 0x0000);
     set_line_word(image, 1, 0x0004);
     module.fill_page(image, fresh, page_ref(0));
     const FieldDef& f = co_line_screen.fields[field(0, Column::cpc_mode)];
@@ -186,6 +187,25 @@ TEST_F(CoLineCodecs, DestinationsBothWays) {
     set(1, Column::dil_day, "0/1234");  // disabled whatever follows
     store(1);
     EXPECT_EQ(dil(image, 0x43, 13), kNoNumber);
+}
+
+// A word that is neither disabled, a port's code nor a floating number's names nothing the
+// field can show: its cell is empty (drawn blank), it passes the check and stays as it is;
+// a destination typed there replaces it.
+TEST_F(CoLineCodecs, ADestinationOfNoPortShowsEmptyAndStaysUntilOneIsTyped) {
+    for (const std::uint16_t word : {0x0000, 0x0102, 0x1108, 0x2241}) {
+        SCOPED_TRACE(word);
+        set_dil(image, 0x43, 13, word);
+        set_dil(image, 0x44, 13, word);
+        fill(1);
+        EXPECT_EQ(text(1, Column::dil_day), "");
+        EXPECT_EQ(check(1), std::nullopt);
+        store(1);
+        EXPECT_EQ(dil(image, 0x43, 13), word);
+        set(1, Column::dil_night, "1/100 ");
+        store(1);
+        EXPECT_EQ(dil(image, 0x44, 13), kPortOfJack1);
+    }
 }
 
 struct CheckCase {
@@ -299,12 +319,14 @@ TEST_F(CoLineCodecs, CopyOntoARangeHoldingTheSourceKeepsTheSource) {
 TEST_F(CoLineCodecs, CopyPassesThroughRowZeroAndLeavesItAsItWas) {
     set_line_word(image, 0, 0x0081);  // line 1: call block
     set_line_word(image, 8, 0x0001);  // line 9: CPC mode 1, in no group
+    set_dil(image, 0x43, 8, 0x0102);  // a day destination of no port
     set_in_group(image, 7, 19, true);
     fill(0);
     set(0, Column::trg, "4");  // row 0 as typed, not stored
     set(0, Column::dial, "1");
     module.copy.lines(image, cells, copy_of(9, 20, 21));
-    EXPECT_EQ(line_word(image, 19), 0x0000);  // CPC mode 1 copied as Disable
+    EXPECT_EQ(line_word(image, 19), 0x0001);  // CPC mode 1 copied as it is
+    EXPECT_EQ(dil(image, 0x43, 19), 0x0102);  // and the destination of no port
     EXPECT_EQ(groups_of(image, 19), 0);       // in no group, as the source, not row 0's 4
     EXPECT_EQ(text(0, Column::trg), "4");
     EXPECT_EQ(text(0, Column::dial), "1");

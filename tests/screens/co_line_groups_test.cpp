@@ -33,8 +33,9 @@ TEST_F(CoLineGroupsSteps, TimesBothWays) {
     const Case cases[] = {
         {"nothing", 0x0000, 0, 0, 0, 0x0000},
         {"flash 112 ms", 0x0007, 3, 0, 0, 0x0007},
-        {"flash code 10 shows 112 ms", 0x000A, 3, 0, 0, 0x0007},
-        {"flash code 100 shows 500 ms", 0x0064, 7, 0, 0, 0x001F},
+        {"flash code 10, between 112 and 200 ms, has no option and stays", 0x000A, kNoOption, 0, 0,
+         0x000A},
+        {"flash code 100, above the largest, likewise", 0x0064, kNoOption, 0, 0, 0x0064},
         {"flash 1200 ms", 0x004B, 14, 0, 0, 0x004B},
         {"pause 4.5 s, DSC 4.0 s", 0x0380, 0, 3, 1, 0x0380},
         {"other bits kept", 0xFC05, 1, 0, 0, 0xFC05},
@@ -49,10 +50,12 @@ TEST_F(CoLineGroupsSteps, TimesBothWays) {
         store();
         EXPECT_EQ(word_of(image, kTimes, 6), c.stored);
     }
-    const FieldDef& flash =
-        co_line_groups_screen.fields[static_cast<std::size_t>(field(6, Column::flash_time))];
-    EXPECT_EQ(flash.options[3], " 112");
-    EXPECT_EQ(flash.options[7], " 500");
+    // An option chosen over a code of none stores the option's code.
+    set_word_of(image, kTimes, 6, 0, 0x000A);
+    fill();
+    set(field(6, Column::flash_time), "3");
+    store();
+    EXPECT_EQ(word_of(image, kTimes, 6), 0x0007);
 }
 
 TEST_F(CoLineGroupsSteps, AccessCodesBothWays) {
@@ -165,6 +168,20 @@ TEST_F(CoLineGroupsScreen, NumbersAndCopyThroughTheRangeDialog) {
     EXPECT_EQ(word_of(image, kTimes, 2), 0x0005);
     EXPECT_EQ(word_of(image, kTimes, 3), 0x0000);
     EXPECT_FALSE(asked_discard());
+}
+
+// Group 1's flash code 10 has no option: the field is blank, an F7 keeps the code and a COPY
+// to groups 2-3 gives them the same code.
+TEST_F(CoLineGroupsScreen, AFlashCodeOfNoOptionShowsBlankAndIsKeptAndCopiedAsItIs) {
+    set_word_of(image, kTimes, 0, 0, 0x000A);
+    set_word_of(image, kTimes, 1, 0, 0x0005);
+    terminal.type(KEY_F7).type(KEY_F2).type_text("2\r3\r").type(KEY_F8);
+    EXPECT_EQ(run(co_line_groups_module), ScreenResult::left);
+    EXPECT_EQ(terminal.text_when_key_read(0, 31, 8, 4), "    ");
+    EXPECT_EQ(word_of(image, kTimes, 0), 0x000A);
+    EXPECT_EQ(word_of(image, kTimes, 1), 0x000A);
+    EXPECT_EQ(word_of(image, kTimes, 2), 0x000A);
+    EXPECT_EQ(word_of(image, kTimes, 3), 0x0000);
 }
 
 TEST_F(CoLineGroupsScreen, ModemInterceptFailsWithTheCursorOnIt) {

@@ -39,13 +39,28 @@ TEST_F(CoLineScreen, PageShowsHeadingsNumbersAndValues) {
     EXPECT_TRUE(matches_golden(screen, "co_line_setting_page_1"));
 }
 
-TEST_F(CoLineScreen, SaveStoresTheCpcModeOneAsDisable) {
+// Line 8's CPC mode 1 has no option: its field is blank, and the cursor passing through it and
+// an F7 keep it; Space there then chooses Disable.
+TEST_F(CoLineScreen, ACpcModeOfNoOptionShowsBlankAndStaysUntilAnOptionIsChosen) {
     set_line_word(image, 7, 0x0041);
-    terminal.type(KEY_F7).type(KEY_F8);
+    const FieldDef& cpc =
+        co_line_screen.fields[static_cast<std::size_t>(co_line_field(7, Column::cpc_mode))];
+    const auto to_cpc_mode = [this] {
+        for (int i = 0; i < 7; ++i) terminal.type(KEY_DOWN);
+        for (int i = 0; i < 6; ++i) terminal.type(KEY_TAB);
+    };
+    to_cpc_mode();
+    terminal.type(KEY_TAB).type(KEY_F7).type(KEY_F8);
     EXPECT_EQ(run(), ScreenResult::left);
-    EXPECT_EQ(line_word(image, 7), 0x0040);
+    EXPECT_EQ(terminal.text_when_key_read(13, cpc.option_column, cpc.option_row, 7), "       ");
+    EXPECT_EQ(line_word(image, 7), 0x0041);
     EXPECT_TRUE(terminal.showed(24, "Save completed"));
     EXPECT_FALSE(asked_discard());  // the page was refilled after the save
+
+    to_cpc_mode();
+    terminal.type(KEY_SPACE).type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(), ScreenResult::left);
+    EXPECT_EQ(line_word(image, 7), 0x0040);
 }
 
 TEST_F(CoLineScreen, AClearedTrunkGroupFailsWithTheCursorOnIt) {

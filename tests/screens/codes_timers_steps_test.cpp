@@ -68,7 +68,8 @@ TEST_F(TimerSteps, ValuesWithLeadingZerosAndTimesCountedInRings) {
     const Case cases[] = {
         {0, 0x4435, 30, "030", "240", 240},  // Hold Recall
         {1, 0x4434, 60, "12", "12", 60},     // Transfer Recall, rings x 5
-        {1, 0x4434, 63, "12", "48", 240},    // a stored 63 shows 12
+        {1, 0x4434, 63, "", "48", 240},      // a stored 63 is no count of rings: blank
+        {1, 0x4434, 63, "", "  ", 63},       // and its blank passes and stores nothing
         {2, 0x443A, 20, "04", "1", 5},       // No Answer
         {3, 0x443B, 30, "06", "3", 15},      // Intercept
         {4, 0x4437, 3, "3", "5", 5},         // Pickup Dial Waiting
@@ -81,6 +82,7 @@ TEST_F(TimerSteps, ValuesWithLeadingZerosAndTimesCountedInRings) {
         {11, 0x4441, 15, "15", "40", 40},    // CO Dial Starting, hundreds of ms
         {12, 0x4436, 0, "00", "  ", 0},      // Count Start: blank is 0
         {13, 0x443E, 10, "2", "6", 30},      // DISA Delayed Answer, rings x 5
+        {13, 0x443E, 7, "", "", 7},          // 7 is no count of rings
         {14, 0x443F, 3, "3", "7", 7},        // DISA Prolong
     };
     for (const Case& c : cases) {

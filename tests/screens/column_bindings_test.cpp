@@ -59,11 +59,32 @@ const Case kCases[] = {
      "6",
      "1",
      {{0xCEFA, 0xC000}, {0xCEF8, 0}}},
+    {"digit past 9 shows blank, and its blank stores nothing",
+     bind::digit(0, at_offset(0x91F0, 12), 0xF, 12, 0),
+     0,
+     {{0x91F0, 0xC003}},
+     "",
+     " ",
+     {{0x91F0, 0xC003}}},
     {"number stored five times, the high byte kept",
      bind::number(0, at_offset(0x4434), 0xFF, 0, 2, 5),
      0,
-     {{0x4434, 0xAB3F}},
+     {{0x4434, 0xAB3C}},
      "12",
+     "13",
+     {{0x4434, 0xAB41}}},
+    {"number that is no multiple of its scale shows blank, and its blank stores nothing",
+     bind::number(0, at_offset(0x4434), 0xFF, 0, 2, 5),
+     0,
+     {{0x4434, 0xAB3F}},
+     "",
+     "  ",
+     {{0x4434, 0xAB3F}}},
+    {"number typed over one of no multiple",
+     bind::number(0, at_offset(0x4434), 0xFF, 0, 2, 5),
+     0,
+     {{0x4434, 0xAB3F}},
+     "",
      "12",
      {{0x4434, 0xAB3C}}},
     {"the line's bit of a fixed record",
@@ -94,6 +115,20 @@ const Case kCases[] = {
      "1/100 ",
      "1/99  ",
      {{kDilDay + 2, kModem}}},
+    {"destination of no port or floating number: empty, stored as it was",
+     bind::text(0, record_of_line(0x43), text_codec::destination),
+     1,
+     {{kDilDay + 2, 0x0102}},
+     "",
+     "",
+     {{kDilDay + 2, 0x0102}}},
+    {"jack word of no jack: empty, stored as it was",
+     bind::text(0, at_offset(0x442E, 2), text_codec::jack),
+     1,
+     {{0x4430, 0x0101}},
+     "",
+     "",
+     {{0x4430, 0x0101}}},
     {"jack",
      bind::text(0, at_offset(0x442E, 2), text_codec::jack),
      1,
@@ -184,6 +219,31 @@ TEST_F(ColumnBindings, EveryKindBothWays) {
         for (const Word& w : c.after) expected.set_word(w.offset, w.value);
         EXPECT_TRUE(std::equal(image.all_bytes().begin(), image.all_bytes().end(),
                                expected.all_bytes().begin()));
+    }
+}
+
+// A COPY's store: what the source's cells show is stored as typed, a value they cannot show is
+// copied as the source holds it.
+TEST_F(ColumnBindings, ACopyTakesWhatTheSourceShowsAndAsItIsWhatItCannotShow) {
+    constexpr std::array<std::uint16_t, 3> kCodes = {0, 2, 3};
+    const std::array bindings = {
+        bind::option(0, record_of_line(0x23), 0x7, 0, {kCodes, kNoOption}),
+        bind::option(1, record_of_line(0x23), 0x3, 6),
+        bind::number(2, record_of_line(0x23), 0xF, 8, 1, 5),
+        bind::text(3, record_of_line(0x43), text_codec::destination),
+    };
+    TextCells row_cells{4, 8};
+    const BoundRow source{row_cells, 0, 2, Unit::master};
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        image = co_fixture_image();
+        image.set_word(offset_of(0x23, 2), shown ? 0x0A43 : 0x0B85);
+        image.set_word(offset_of(0x43, 2), shown ? kPortOfJack1 : 0x0102);
+        image.set_word(offset_of(0x23, 7), 0xF038);  // bits of no binding stay
+        fill_row(bindings, image, source);
+        copy_row(bindings, image, source, 7);
+        EXPECT_EQ(image.word(offset_of(0x23, 7)), 0xF038 | (shown ? 0x0A43 : 0x0B85));
+        EXPECT_EQ(image.word(offset_of(0x43, 7)), shown ? kPortOfJack1 : 0x0102);
     }
 }
 

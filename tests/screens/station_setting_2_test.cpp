@@ -46,24 +46,31 @@ TEST_F(Station2Steps, ClassOfServiceKeepsTheOtherBits) {
     EXPECT_EQ(word_of(image, kCos, port_of(1)), 0x0000);
 }
 
+// A nibble of no ringing option shows blank and an untouched page keeps it; an option chosen
+// there stores its code.
 TEST_F(Station2Steps, RingNibblesBothWays) {
-    const std::uint16_t nibbles_shown[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 3, 0, 0, 4, 5};
+    constexpr int kNone = kNoOption;
+    const int nibbles_shown[16] = {0, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
+                                   1, 2,     kNone, 3,     kNone, kNone, 4,     5};
     for (unsigned nibble = 0; nibble < 16; ++nibble) {
         SCOPED_TRACE(nibble);
         // Trunk group 6 by day sits in bits 8-11 of the second word.
-        set_word_of(image, kDilDay, port_of(3), 1, static_cast<std::uint16_t>(nibble << 8));
+        set_word_of(image, kDilDay, port_of(3), 1,
+                    static_cast<std::uint16_t>(0x1002 | nibble << 8));
         fill();
         EXPECT_EQ(index(field(4, Column::dil_day_1 + 5)), nibbles_shown[nibble]);
         store();
-        EXPECT_EQ(word_of(image, kDilDay, port_of(3), 1), kRingCodes[nibbles_shown[nibble]] << 8);
+        EXPECT_EQ(word_of(image, kDilDay, port_of(3), 1), 0x1002 | nibble << 8);
     }
     set_word_of(image, kDilNight, port_of(1), 0, 0x089B);
     set_word_of(image, kDilNight, port_of(1), 1, 0xEF50);
     fill();
-    const int shown[8] = {0, 1, 2, 3, 4, 5, 0, 0};  // D 0 1 3 6 N, 5 shows D, D
+    const int shown[8] = {0, 1, 2, 3, 4, 5, kNone, 0};  // D 0 1 3 6 N, 5 blank, D
     for (int t = 0; t < 8; ++t) EXPECT_EQ(index(field(0, Column::dil_night_1 + t)), shown[t]) << t;
+    set(field(0, Column::dil_night_1 + 5), "3");  // N chosen over as three rings
+    set(field(0, Column::dil_night_1 + 6), "1");  // the 5 chosen over as at once
     store();
-    EXPECT_EQ(word_of(image, kDilNight, port_of(1), 1), 0xEF00);  // the 5 is stored as 0
+    EXPECT_EQ(word_of(image, kDilNight, port_of(1), 1), 0xEB80);
 }
 
 TEST_F(Station2Steps, MailboxIdsArePoolRecordsOfThePortsUnit) {
@@ -123,10 +130,12 @@ TEST_F(Station2Steps, NewMailboxIdsOfOnePageShareWhatThePoolHasLeft) {
     EXPECT_EQ(mailbox(port_of(2)), kOneTouchNoNumber);
 }
 
+// A nibble of no ringing option (the 5 of the day ringing) is copied as the source holds it.
 TEST_F(Station2Steps, CopyTakesClassOfServiceAndRingingButNoMailboxId) {
     set_word_of(image, kCos, port_of(1), 0, 0x0004);
     set_word_of(image, kCos, port_of(1, 1), 0, 0x0006);
-    set_word_of(image, kDilDay, port_of(1), 0, 0x8900);
+    set_word_of(image, kDilDay, port_of(1), 0, 0x8950);
+    set_word_of(image, kDilDay, port_of(30), 0, 0xEEEE);
     set_word_of(image, kDilNight, port_of(1, 1), 1, 0x000F);
     set_word_of(image, kMailbox, port_of(1, 1), 0, 0x2000);
     record(0, 0)[0] = 0x82;
@@ -138,7 +147,7 @@ TEST_F(Station2Steps, CopyTakesClassOfServiceAndRingingButNoMailboxId) {
         SCOPED_TRACE(jack);
         EXPECT_EQ(word_of(image, kCos, port_of(jack)), 0x0004);
         EXPECT_EQ(word_of(image, kCos, port_of(jack, 1)), 0x0006);
-        EXPECT_EQ(word_of(image, kDilDay, port_of(jack), 0), 0x8900);
+        EXPECT_EQ(word_of(image, kDilDay, port_of(jack), 0), 0x8950);
         EXPECT_EQ(word_of(image, kDilNight, port_of(jack, 1), 1), 0x000F);
         EXPECT_EQ(word_of(image, kDilNight, port_of(jack), 1), 0x0000);
         EXPECT_EQ(mailbox(port_of(jack, 1)), kOneTouchNoNumber);

@@ -87,9 +87,9 @@ TEST(ProgrammingMenus, ListTheRegisteredScreens) {
 TEST(ProgrammingMenus, EveryBatchItemOpensItsScreenOnTheDataAndF8ComesBack) {
     const std::map<std::string, std::pair<int, std::string>> shown = {
         {"CO Line Setting", {10, "02 Y 2 P 160 20 Y  200ms  Enable   Disable  EXT[101 ]"}},
-        {"CO Line Groups (TRG)", {8, "1 EXT[100 ] EXT[91  ]   112     2.5     4.0   [9 ] [81]"}},
+        {"CO Line Groups (TRG)", {8, "1 EXT[100 ] EXT[91  ]           2.5     4.0   [9 ] [81]"}},
         {"Station Setting 1", {7, "01-1  [100 ]  [RECEPTION ]  Y  [4]  Y N N N  Y Y N N"}},
-        {"Station Setting 2", {7, "01-1  [3]  D 0 1 3 6 N D D  D D D D D D D D  [12S34S"}},
+        {"Station Setting 2", {7, "01-1  [3]  D 0 1 3 6 N   D  D D D D D D D D  [12S34S"}},
         {"Station Setting 3", {10, "02-2  NNNNNNNNNNNN YNNNNNNNNNNY"}},
         {"Flexible Keys 1", {10, "CO03       S-CO[03]:TONE[1]    CO15 [9*123           ]"}},
         {"Flexible Keys 2", {15, "PF12(F12) VTR     :EXT[101 ]"}},
@@ -100,7 +100,7 @@ TEST(ProgrammingMenus, EveryBatchItemOpensItsScreenOnTheDataAndF8ComesBack) {
         {"Absent Message", {9, "2-[In a meeting    ]"}},
         {"Flexible Numbering", {13, "10(10-EXT BLK)=>[  ]    30(Call Pick)=>[#3 ]"}},
         {"Account Code/Special Carrier", {6, "03  [          ]           03  [1234567]"}},
-        {"Timer", {8, "Transfer Recall Time           ( 3 -   48 rings   )=>  [12]"}},
+        {"Timer", {8, "Transfer Recall Time           ( 3 -   48 rings   )=>  [  ]"}},
         {"Voice Mail", {22, "VM Service                     [1234567890*#P123]"}},
         {"Miscellaneous", {12, "TRG No.  = [1]   [2]   [ ]   [4]"}},
         {"TRS Deny", {5, "02  [1*1****] [       ]"}},

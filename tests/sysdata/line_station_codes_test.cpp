@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The codecs of the trunk group and station columns: the extension number clash rule, flash
-// and access codes, and pool records.
+// The codecs of the trunk group and station columns: the extension number clash rule, access
+// codes, and pool records.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -50,25 +50,6 @@ TEST(ExtNumberClash, AgainstEveryOtherPortAndTheFloatingNumbers) {
     n.set_port(127, kNoNumber);
     n.set_floating(6, text_to_ext_number(*n, "10"));  // the MODEM
     EXPECT_TRUE(ext_number_clashes(*n, 0));
-}
-
-TEST(FlashCodes, EveryOptionAndTheStoredCodesBetween) {
-    for (int option = 0; option < 15; ++option) {
-        EXPECT_EQ(flash_option(flash_code(option)), option);
-    }
-    struct Case {
-        unsigned code;
-        int option;
-    };
-    const Case cases[] = {
-        {10, 3},                                // between 112 and 200 ms: " 112"
-        {4, 0},                                 // below 80 ms: "  NO"
-        {74, 13},                               // below the largest: "1100"
-        {75, 14}, {76, 7}, {100, 7}, {127, 7},  // above the largest: " 500"
-    };
-    for (const Case& c : cases) EXPECT_EQ(flash_option(c.code), c.option) << c.code;
-    EXPECT_EQ(flash_code(3), 7);
-    EXPECT_EQ(flash_code(15), 0);
 }
 
 TEST(AccessCodes, BothWays) {

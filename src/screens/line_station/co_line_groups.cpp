@@ -28,16 +28,6 @@ constexpr int col(Column c) {
     return static_cast<int>(c);
 }
 
-// The flash time: the option of the stored code, or of the nearest code below it.
-void flash_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
-    set_cell_index(cell, flash_option(get_bits(v.words[0], kFlashMask, 0)));
-}
-void flash_from_cell(const TextStore& v, const TextCodec&, std::string_view text) {
-    const int option = cell_index(std::span<const char>(text.data(), text.size()));
-    v.words.set(0, set_bits(v.words[0], kFlashMask, 0, flash_code(option)));
-}
-constexpr TextCodec kFlashTime{1, flash_to_cell, flash_from_cell};
-
 // Access codes 1 and 3 are the high bytes of their words, 2 and 4 the low bytes.
 template <unsigned Shift>
 void access_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
@@ -55,7 +45,9 @@ constexpr std::array kColumns = {
                text_codec::destination),
     bind::text(col(Column::intercept_night), record_of_line(kInterceptBlock, 1),
                text_codec::destination),
-    bind::text(col(Column::flash_time), record_of_line(kTimesBlock), kFlashTime),
+    // A code between the options' codes shows blank and stays until an option is chosen.
+    bind::option(col(Column::flash_time), record_of_line(kTimesBlock), kFlashMask, 0,
+                 {kFlashCodes, kNoOption}),
     bind::option(col(Column::pause_time), record_of_line(kTimesBlock), 0x3, 8),
     bind::option(col(Column::dsc_time), record_of_line(kTimesBlock), 0x1, 7),
     bind::text(col(Column::access_1), record_of_line(kAccessBlock, 0), kAccessHigh),
@@ -93,12 +85,14 @@ CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef /
 }
 
 // The source group's nine values pass through row 0's cells, as the screen shows them, into
-// every group of the range; row 0 gets its texts back afterwards.
+// every group of the range (a value they cannot show, a flash code between the options' or a
+// destination of no port, as it is); row 0 gets its texts back afterwards.
 void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
     const KeptCells keep(cells, 0, layout::fields_per_line);
-    fill_row(kColumns, image, bound(cells, 0, copy.source - 1));
+    const BoundRow from = bound(cells, 0, copy.source - 1);
+    fill_row(kColumns, image, from);
     for (int target = std::max(copy.first, 1); target <= std::min(copy.last, kGroupCount); ++target)
-        store_row(kColumns, image, bound(cells, 0, target - 1));
+        copy_row(kColumns, image, from, target - 1);
 }
 
 constexpr std::array<PageNumbering, 1> kNumbering = {{

@@ -32,7 +32,7 @@ constexpr int col(Column c) {
 }
 
 // CPC detection mode, bits 0-2: option 0 is stored as 0 and option i (1-6) as i + 1; the stored
-// value 1 has no option of its own and shows as Disable.
+// value 1 has no option of its own: it shows blank and stays until an option is chosen.
 constexpr std::array<std::uint16_t, 7> kCpcModeStored = {0, 2, 3, 4, 5, 6, 7};
 
 // Everything of a line but its DIL destinations. The other bits of the line word (4-5, 11-12,
@@ -45,7 +45,7 @@ constexpr std::array kLineColumns = {
     bind::option(col(Column::pps), record_of_line(kLineWordBlock), 0x1, 10),  // 10, 20 pps
     bind::option(col(Column::cid), record_of_line(kLineWordBlock), 0x1, 13),  // N, Y
     bind::option(col(Column::cpc_mode), record_of_line(kLineWordBlock), 0x7, 0,
-                 {kCpcModeStored, 0}),
+                 {kCpcModeStored, kNoOption}),
     bind::option(col(Column::cpc_out), record_of_line(kLineWordBlock), 0x1, 3),
 };
 constexpr std::array kDestinationColumns = {
@@ -126,9 +126,10 @@ bool copies_destinations(SystemConfiguration configuration, int source, int targ
 }
 
 // Row 0 of the page serves as the copy buffer: the source line's values pass through its cells
-// as the screen would show them (a CPC mode of 1 is copied as Disable, a source in no trunk
-// group takes its targets out of theirs). The row's texts come back afterwards, so that a page
-// whose save fails still holds what was typed and a later F7 stores that, not the buffer.
+// as the screen would show them (a value they cannot show, a CPC mode of 1 or a destination of
+// no port, is copied as it is; a source in no trunk group takes its targets out of theirs).
+// The row's texts come back afterwards, so that a page whose save fails still holds what was
+// typed and a later F7 stores that, not the buffer.
 void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
     const KeptCells keep(cells, 0, layout::fields_per_line);
     const int source = copy.source;
@@ -138,10 +139,9 @@ void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& cop
     const SystemConfiguration configuration = image.configuration();
     for (int target = copy.first; target <= copy.last && target <= kLineCount; ++target) {
         if (target < 1) continue;
-        const BoundRow to = bound(cells, 0, target - 1, copy.page.unit);
-        store_row(kLineColumns, image, to);
+        copy_row(kLineColumns, image, from, target - 1);
         if (copies_destinations(configuration, source, target))
-            store_row(kDestinationColumns, image, to);
+            copy_row(kDestinationColumns, image, from, target - 1);
     }
 }
 

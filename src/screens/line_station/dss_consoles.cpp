@@ -93,8 +93,11 @@ std::optional<int> typed_jack(std::string_view cell) {
 }
 
 // The DSS jack and the pair jack: both disabled, or both given, different, in the console's
-// unit, the DSS jack not jack 1, not the Manager's jack and not another console's DSS jack.
+// unit, the DSS jack not jack 1, not the Manager's jack and not another console's DSS jack. A
+// jack word of no form (an empty cell, stored as it is) leaves the pair unjudged.
 std::optional<Fault> jacks_fault(const SystemDataImage& image, TextCells& cells, PageRef page) {
+    if (cells.text(kDssJackField).empty() || cells.text(kPairJackField).empty())
+        return std::nullopt;
     const auto dss = typed_jack(cells.text(kDssJackField));
     const auto pair = typed_jack(cells.text(kPairJackField));
     if (!dss && !pair) return std::nullopt;

@@ -28,10 +28,11 @@ constexpr int col(Column c) {
     return static_cast<int>(c);
 }
 
-// Trunk group t's nibble: word t / 4 of the record, the first of each word in bits 12-15.
+// Trunk group t's nibble: word t / 4 of the record, the first of each word in bits 12-15. A
+// nibble of no ringing option shows blank and stays until an option is chosen.
 constexpr ColumnBinding ringing(Column first, int block, int group) {
     return bind::option(col(first + group), record_of_line(block, group / 4), 0xF,
-                        static_cast<unsigned>(12 - 4 * (group % 4)), {kRingCodes, 0});
+                        static_cast<unsigned>(12 - 4 * (group % 4)), {kRingCodes, kNoOption});
 }
 
 // What COPY takes from a port: class of service and ringing.
@@ -96,15 +97,16 @@ CheckResult check_page(const SystemDataImage& /*image*/, SystemDataImage& scratc
     return std::nullopt;
 }
 
-// The first two rows serve as the copy buffer for the source jack's DPT and XDP. Mailbox IDs
-// are not copied: each names one port's voice mail box, and a copy would give several ports
-// the same box.
+// The first two rows serve as the copy buffer for the source jack's DPT and XDP (a nibble of
+// no option is copied as it is). Mailbox IDs are not copied: each names one port's voice mail
+// box, and a copy would give several ports the same box.
 void copy_lines(SystemDataImage& image, TextCells& cells, const CopyRequest& copy) {
     const KeptCells keep(cells, 0, station_layout::rows_per_jack * layout::fields_per_line);
     for (int port = 0; port < station_layout::rows_per_jack; ++port)
         fill_row(kCopiedColumns, image, bound(cells, port, port_of_jack(copy.source, port)));
     for_each_target_port(copy.first, copy.last, [&](int port, std::size_t target) {
-        store_row(kCopiedColumns, image, bound(cells, port, target));
+        copy_row(kCopiedColumns, image, bound(cells, port, port_of_jack(copy.source, port)),
+                 static_cast<int>(target));
     });
 }
 

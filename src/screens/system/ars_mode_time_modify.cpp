@@ -3,7 +3,8 @@
 // hour-only time-of-day words at 0xBA64-0xBA6A (their minute bits stay), and rule m (1-8) as
 // the 12-byte record m - 1 of block 0x12: bits 12-15 of its first word the digits to remove,
 // bits 0-7 the number of digits to add, the digits themselves as dial digit codes from the
-// second word on. Digits past the count keep their old codes.
+// second word on. Digits past the count keep their old codes. A Remove nibble above 9 shows
+// blank and stays.
 #include "screens/system/ars_mode_time_modify.h"
 
 #include <array>
@@ -111,11 +112,14 @@ CheckResult check_times(TextCells& cells) {
     return std::nullopt;
 }
 
-CheckResult check_page(const SystemDataImage&, TextCells& cells, PageRef) {
+// A rule's Remove may be blank only where its nibble holds no digit (10-15): that blank
+// stores nothing.
+CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef) {
     if (const auto fault = check_times(cells)) return fault;
     for (int m = 0; m < layout::rules; ++m) {
         const int field = ars_rule_field(m, RuleColumn::remove);
-        if (is_blank(cells.text(static_cast<std::size_t>(field))))
+        if (is_blank(cells.text(static_cast<std::size_t>(field))) &&
+            !value_unshown(kRule[0], image, m))
             return refuse(field, Reason::remove_blank);
     }
     return std::nullopt;

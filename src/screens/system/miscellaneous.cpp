@@ -6,7 +6,8 @@
 //   password        packed digit field of two words at 0xBA16 (block 0x14)
 //   jacks           jack words at 0x442E, 0x4430, 0x4432 (block 0x06)
 //   local access    nibbles from bits 12-15 of the word at 0x0004 down, priorities 5-8 in the
-//                   word at 0x0006 (block 0x0A): TRG - 1, 15 for none
+//                   word at 0x0006 (block 0x0A): TRG - 1, 15 for none; 8-14 name no trunk
+//                   group, show blank and stay
 //   call hunting    option nibbles from bits 0-3 of the word at 0xCF06 up, groups 5-8 in the
 //                   word at 0xCF08 (block 0x1D)
 //   switches        bits 1 and 5 of the byte at 0x2ABA (block 0x15)
@@ -101,28 +102,48 @@ Nibble priority_nibble(int k) {
             12 - 4 * static_cast<unsigned>(k % 4)};
 }
 
+unsigned priority_value(const SystemDataImage& image, int k) {
+    const Nibble n = priority_nibble(k);
+    return get_bits(image.word(n.offset), 0xF, n.shift);
+}
+
+std::size_t priority_cell(int k) {
+    return cell_of(misc_field(MiscLine::local_access, k));
+}
+
+// A blank priority whose nibble names no trunk group (8-14) and is not none: it stays.
+bool priority_kept(const SystemDataImage& image, TextCells& cells, int k) {
+    const unsigned value = priority_value(image, k);
+    return is_blank(cells.text(priority_cell(k))) && value >= 8 && value != kNoTrunkGroup;
+}
+
 void fill_priorities(const SystemDataImage& image, TextCells& cells) {
     for (int k = 0; k < layout::priorities; ++k) {
-        const Nibble n = priority_nibble(k);
-        const unsigned value = get_bits(image.word(n.offset), 0xF, n.shift);
-        // A value beyond the eight trunk groups shows as none.
-        cells.set(cell_of(misc_field(MiscLine::local_access, k)),
+        const unsigned value = priority_value(image, k);
+        cells.set(priority_cell(k),
                   value < 8 ? std::string(1, static_cast<char>('1' + value)) : " ");
     }
 }
 
 // Each blank priority among the first seven takes the TRG number of the next non-blank one
-// after it: 1, blank, 3, blank, blank, 6, 7, 8 becomes 1, 3, 3, 6, 6, 6, 7, 8.
-void fill_priorities_forward(TextCells& cells) {
-    for (int k = layout::priorities - 2; k >= 0; --k) {
-        const std::size_t here = cell_of(misc_field(MiscLine::local_access, k));
-        if (is_blank(cells.text(here))) cells.set(here, std::string(cells.text(here + 1)));
+// after it: 1, blank, 3, blank, blank, 6, 7, 8 becomes 1, 3, 3, 6, 6, 6, 7, 8. A priority that
+// stays as it is (of no trunk group) neither takes nor gives a number.
+void fill_priorities_forward(const SystemDataImage& image, TextCells& cells) {
+    std::string next;  // the number of the next non-blank priority, or blank
+    for (int k = layout::priorities - 1; k >= 0; --k) {
+        if (priority_kept(image, cells, k)) continue;
+        const std::size_t here = priority_cell(k);
+        if (is_blank(cells.text(here)) && k < layout::priorities - 1)
+            cells.set(here, next);
+        else
+            next = std::string(cells.text(here));
     }
 }
 
 void store_priorities(SystemDataImage& image, TextCells& cells) {
     for (int k = 0; k < layout::priorities; ++k) {
-        const std::string_view text = cells.text(cell_of(misc_field(MiscLine::local_access, k)));
+        if (priority_kept(image, cells, k)) continue;
+        const std::string_view text = cells.text(priority_cell(k));
         const std::uint16_t value = !text.empty() && text[0] >= '1' && text[0] <= '8'
                                         ? static_cast<std::uint16_t>(text[0] - '1')
                                         : kNoTrunkGroup;
@@ -175,7 +196,7 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
     store_card_types(image, cells, page);
     for (const BoundLine& b : kBoundLines)
         store_row(b.bindings, image, row_of(cells, b, page.unit));
-    fill_priorities_forward(cells);
+    fill_priorities_forward(image, cells);
     store_priorities(image, cells);
     store_adjust_time(image, cells);
 }

@@ -21,7 +21,8 @@ const TimerRow& timer(int row) {
 
 // Row r's timer: its byte as the low or high half of a word. A value the field is too narrow
 // for keeps all its digits in the cell (the field shows the first ones), so that the check sees
-// it out of range instead of storing a part of it; a blank value is stored as 0.
+// it out of range instead of storing a part of it; a blank value is stored as 0. A byte that is
+// no multiple of its timer's scale (63 for a count of rings stored × 5) shows blank and stays.
 constexpr auto kTimers = [] {
     std::array<ColumnBinding, layout::lines> timers{};
     for (std::size_t r = 0; r < timers.size(); ++r) {
@@ -49,11 +50,14 @@ void store_page(SystemDataImage& image, TextCells& cells, PageRef page) {
     store_setting_rows(kRows, image, cells, timer_shape, page);
 }
 
-CheckResult check_page(const SystemDataImage& /*image*/, TextCells& cells, PageRef /*page*/) {
+// A blank over a byte the field cannot show passes: it stores nothing.
+CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef /*page*/) {
     for (int r = 0; r < layout::lines; ++r) {
         const TimerRow& t = timer(r);
-        if (!in_range(cells.text(static_cast<std::size_t>(r)), t.low, t.high))
-            return refuse(r, Reason::value_range, t.low, t.high);
+        const std::string_view text = cells.text(static_cast<std::size_t>(r));
+        if (is_blank(text) && value_unshown(kTimers[static_cast<std::size_t>(r)], image, 0))
+            continue;
+        if (!in_range(text, t.low, t.high)) return refuse(r, Reason::value_range, t.low, t.high);
     }
     return std::nullopt;
 }
