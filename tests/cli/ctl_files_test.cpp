@@ -396,6 +396,18 @@ TEST_F(CtlFiles, ShowGivesEveryFieldOfTheScreens) {
     ASSERT_EQ(misc.status, 0) << misc.err;
     EXPECT_NE(misc.out.find("Miscellaneous, Password: [4711   ]\n"), std::string::npos) << misc.out;
 
+    // A value that matches no option or no text of its field shows nothing, as on the screen.
+    const CtlRun site = ctl({"show", "SITE.DBD"});
+    ASSERT_EQ(site.status, 0) << site.err;
+    for (const char* line : {
+             "CO Line Setting, CO line 3, CPC Detection Mode: \n",          // mode 1
+             "CO Line Groups (TRG), trunk group 1, Flash Time (msec): \n",  // code 10
+             "CO Line Groups (TRG), trunk group 2, Flash Time (msec): \n",  // code 100
+             "Station Setting 2, jack 01-1, DIL 1:N Day 7: \n",             // nibble 5
+             "Timer, Transfer Recall Time: [  ]\n",                         // 63, rings x 5
+         })
+        EXPECT_NE(site.out.find(line), std::string::npos) << line;
+
     const CtlRun unknown = ctl({"show", "CO_LINES.DBD", "--screen", "No Such Screen"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("CO Line Setting"), std::string::npos) << unknown.err;

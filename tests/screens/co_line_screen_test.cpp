@@ -63,6 +63,22 @@ TEST_F(CoLineScreen, ACpcModeOfNoOptionShowsBlankAndStaysUntilAnOptionIsChosen) 
     EXPECT_EQ(line_word(image, 7), 0x0040);
 }
 
+// Line 1's day destination 0x0102 is neither a port's code nor a floating number's: its field
+// is blank, and an F7 for a change elsewhere on the row keeps the word (it showed jack 1's
+// number and was stored as jack 1's code).
+TEST_F(CoLineScreen, ADestinationOfNoPortShowsBlankAndAnF7KeepsIt) {
+    set_dil(image, 0x43, 0, 0x0102);
+    const FieldDef& day =
+        co_line_screen.fields[static_cast<std::size_t>(co_line_field(0, Column::dil_day))];
+    terminal.type(KEY_SPACE).type(KEY_F7).type(KEY_F8);  // line 1 connected
+    EXPECT_EQ(run(), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_EQ(terminal.text_when_key_read(0, day.option_column, day.option_row, 9),
+              std::string(9, ' '));
+    EXPECT_EQ(dil(image, 0x43, 0), 0x0102);
+    EXPECT_TRUE(connected(image, 0));
+}
+
 TEST_F(CoLineScreen, AClearedTrunkGroupFailsWithTheCursorOnIt) {
     set_in_group(image, 3, 0, true);
     terminal.type(KEY_SPACE);              // CON of line 1 becomes Y

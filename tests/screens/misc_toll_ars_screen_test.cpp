@@ -75,6 +75,20 @@ TEST_F(MiscTollArsScreen, ASavedPageShowsThePrioritiesFilledForward) {
     EXPECT_EQ(image.word(0x0006), 0x556F);
 }
 
+// Priorities 2 and 3 hold nibbles of no trunk group (12, 9): blank on the screen, kept by an
+// F7 of a page changed elsewhere (before, the forward fill filed both under TRG 4).
+TEST_F(MiscTollArsScreen, PrioritiesOfNoTrunkGroupShowBlankAndAnF7KeepsThem) {
+    image.set_word(0x0004, 0x0C93);
+    for (int i = 0; i < 6; ++i) terminal.type(KEY_DOWN);
+    for (int i = 0; i < 4; ++i) terminal.type(KEY_TAB);
+    terminal.type_text("3").type(KEY_F7).type(KEY_F8);  // priority 5: TRG 3
+    EXPECT_EQ(run(miscellaneous_module), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_TRUE(terminal.showed(12, "TRG No.  = [1]   [ ]   [ ]   [4]   [3]   [6]   [7]   [ ]"));
+    EXPECT_EQ(image.word(0x0004), 0x0C93);
+    EXPECT_EQ(image.word(0x0006), 0x256F);
+}
+
 TEST_F(MiscTollArsScreen, TimesOutOfOrderAreRefusedOnTheFirstOfThePair) {
     // Time-A 8 AM: Down to it, Enter to its AM/PM, Space for PM.
     terminal.type(KEY_DOWN).type(KEY_ENTER).type(KEY_SPACE).type(KEY_F7);

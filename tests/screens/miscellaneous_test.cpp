@@ -111,6 +111,37 @@ TEST_F(Miscellaneous, BlankPrioritiesTakeTheNextOneSet) {
     }
 }
 
+// A nibble of 8-14 names no trunk group: it shows blank as none does, but an untouched F7
+// keeps it, and the forward fill passes over it; a number typed there is stored.
+TEST_F(Miscellaneous, APriorityOfNoTrunkGroupShowsBlankAndStaysUntilOneIsTyped) {
+    const struct {
+        const char* name;
+        std::uint16_t first, second;
+        const char* shown;
+        const char* typed;  // into priority 2, or nothing
+        const char* stored_as;
+        std::uint16_t stored_first, stored_second;
+    } cases[] = {
+        {"untouched", 0x0C93, 0x456F, "1  4567 ", nullptr, "1  4567 ", 0x0C93, 0x456F},
+        {"nones around one kept take the next number past it", 0xF9F2, 0xFFFF, "   3    ", nullptr,
+         "3 33    ", 0x2922, 0xFFFF},
+        {"typed over", 0x0C93, 0x456F, "1  4567 ", "2", "12 4567 ", 0x0193, 0x456F},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        image.set_word(0x0004, c.first);
+        image.set_word(0x0006, c.second);
+        fill();
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(text(priority(k)), std::string(1, c.shown[k])) << k;
+        if (c.typed) set(priority(1), c.typed);
+        ASSERT_EQ(check(), std::nullopt);
+        store();
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(text(priority(k)), std::string(1, c.stored_as[k]));
+        EXPECT_EQ(image.word(0x0004), c.stored_first);
+        EXPECT_EQ(image.word(0x0006), c.stored_second);
+    }
+}
+
 TEST_F(Miscellaneous, CheckRefusesTheFirstFieldAtFault) {
     const struct {
         const char* name;

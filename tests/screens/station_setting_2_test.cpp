@@ -202,6 +202,19 @@ TEST_F(Station2Screen, MasterOnlyCopiesWithinJacks1To32) {
     EXPECT_TRUE(terminal.showed(24, "Save completed"));
 }
 
+// Jack 1's day ringing D 0 1 3 6 N, then the nibble 5 of no option: blank on the screen,
+// and an F7 for a class of service typed on the same row leaves it (it was stored as D, 0).
+TEST_F(Station2Screen, ARingNibbleOfNoOptionShowsBlankAndAnF7KeepsIt) {
+    set_word_of(image, kDilDay, port_of(1), 0, 0x089B);
+    set_word_of(image, kDilDay, port_of(1), 1, 0xEF50);
+    terminal.type_text("4").type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(station_setting_2_module), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_TRUE(terminal.showed(7, "01-1  [4]  D 0 1 3 6 N   D"));
+    EXPECT_EQ(word_of(image, kCos, port_of(1)) & 0x7, 3);
+    EXPECT_EQ(word_of(image, kDilDay, port_of(1), 1), 0xEF50);
+}
+
 TEST_F(Station2Screen, AFullPoolFailsAtTheMailboxId) {
     const auto pool = image.block_bytes(blk(kDialPoolBlock));
     for (std::size_t r = 0; r < kPoolRecordsPerUnit; ++r) pool[r * kPoolRecordBytes] = 0x80;

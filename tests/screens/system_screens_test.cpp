@@ -127,6 +127,18 @@ TEST_F(SystemScreen, FlexibleNumberingRefusesACodeHiddenByAnother) {
     EXPECT_EQ(image.word(0x0082 + 2 * 29), 0x2C3F);  // "#3" as it was
 }
 
+// The Transfer Recall byte 63 is no count of rings (×5): blank on the screen, and an F7 for a
+// Hold Recall typed above it leaves it (it showed 12 and was stored as 60).
+TEST_F(SystemScreen, ATransferRecallOfNoCountOfRingsShowsBlankAndAnF7KeepsIt) {
+    ASSERT_EQ(image.byte(0x4434), 63);
+    terminal.type_text("045").type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(timer_module), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_EQ(text_at(screen, 65, 8, 4), "[  ]");
+    EXPECT_EQ(image.byte(0x4435), 45);
+    EXPECT_EQ(image.byte(0x4434), 63);
+}
+
 TEST_F(SystemScreen, TimerSavesTransferRecallAsRings) {
     terminal.type(KEY_DOWN).type_text("12").type(KEY_F7).type(KEY_F8);
     EXPECT_EQ(run(timer_module), ScreenResult::left);

@@ -142,6 +142,22 @@ TEST_F(ArsMode, TimesFollowEachOtherThroughTheDay) {
     }
 }
 
+// A Remove nibble of 10-15 is no digit: blank, passed by the check and kept by a store (it
+// showed its last digit and was stored as it); a digit typed there is stored.
+TEST_F(ArsMode, ARemoveOfNoDigitShowsBlankAndStaysUntilOneIsTyped) {
+    const std::size_t mod3 = 0x91F0 + 2 * 12;
+    image.set_word(mod3, static_cast<std::uint16_t>(0xC000 | (image.word(mod3) & 0x0FFF)));
+    const std::uint16_t before = image.word(mod3);
+    fill();
+    EXPECT_EQ(text(remove(3)), "");
+    ASSERT_EQ(check(), std::nullopt);
+    store();
+    EXPECT_EQ(image.word(mod3), before);
+    set(remove(3), "4");
+    store();
+    EXPECT_EQ(image.word(mod3), (before & 0x0FFF) | 0x4000);
+}
+
 TEST_F(ArsMode, NoRemoveMayBeBlank) {
     set(remove(6), " ");
     EXPECT_EQ(check(), remove(6));
