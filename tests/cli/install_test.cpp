@@ -52,6 +52,25 @@ TEST(Install, PutsTheProgramsPagesCompletionAndExamplesUnderThePrefixInDestdir) 
         EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/e7700" / doc)) << doc;
 }
 
+// The installed README is the manual of whoever has the package: each document it links to
+// (the engineering keys, the simulator's) must be there, where the link says.
+TEST(Install, EveryDocumentTheReadmeLinksToIsInstalledBesideIt) {
+    testing::TempDir stage;
+    const std::string command = "DESTDIR=" + stage.path().string() + " cmake --install " +
+                                E7700_BINARY_DIR + " --prefix /usr >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const fs::path docs = stage.path() / "usr/share/doc/e7700";
+    const std::string readme = testing::file_text(docs / "README.md");
+    int links = 0;
+    for (auto at = readme.find("]("); at != std::string::npos; at = readme.find("](", at + 2)) {
+        const std::string target = readme.substr(at + 2, readme.find(')', at) - at - 2);
+        if (target.starts_with("#") || target.find("://") != std::string::npos) continue;
+        ++links;
+        EXPECT_TRUE(fs::is_regular_file(docs / target.substr(0, target.find('#')))) << target;
+    }
+    EXPECT_GE(links, 3);
+}
+
 TEST(ManualPages, AreReadByGroffWithoutAWarning) {
     for (const char* page : {"e7700.1", "e7700ctl.1", "e7700-pbxsim.1"}) {
         const std::string path = std::string(E7700_BINARY_DIR) + "/man/" + page;
