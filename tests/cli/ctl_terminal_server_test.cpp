@@ -139,6 +139,15 @@ class Ser2net {
         }
     }
     bool started() const { return pid_ > 0; }
+    // Whether ser2net holds `device` open: it closes a connection's device some time after the
+    // client has gone, and until then it reads the replies meant for the next connection.
+    bool holds(const std::string& device) const {
+        std::error_code error;
+        for (const auto& fd :
+             fs::directory_iterator("/proc/" + std::to_string(pid_) + "/fd", error))
+            if (fs::read_symlink(fd.path(), error) == device) return true;
+        return false;
+    }
 
   private:
     pid_t pid_ = -1;
@@ -176,8 +185,9 @@ TEST_F(CtlThroughTerminalServer, Ser2netInTelnetAndInRawModeCarriesAWholeBackupA
     auto sim = simulator({"--pty", "--load", kSite.string(), "--save", at("SAVED.DBD").string()});
     const std::string pty = sim->pty();
     ASSERT_FALSE(pty.empty());
-    // Held open by the test for a look at the line's settings while ser2net has it.
-    const int watch = ::open(pty.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    // Held open by the test for a look at the line's settings while ser2net has it; not
+    // inherited, so that ser2net's own hold on the device can be told from it.
+    const int watch = ::open(pty.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(watch, 0);
     const int telnet = testing::closed_port(), raw = testing::closed_port();
     const std::string connector = "  connector: serialdev," + pty + ",9600n81,local\n";
@@ -203,17 +213,20 @@ TEST_F(CtlThroughTerminalServer, Ser2netInTelnetAndInRawModeCarriesAWholeBackupA
             termios t{};
             return ::tcgetattr(watch, &t) == 0 && ::cfgetospeed(&t) == B4800;
         }));
+        EXPECT_TRUE(server.holds(pty)) << "the connection has the device open";
         const CtlRun r = backup.wait();
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
     }
     EXPECT_EQ(data_of(file_text(at("TELNET.DBD"))), data_of(site));
+    ASSERT_TRUE(within(20s, [&] { return !server.holds(pty); })) << file_text(at("ser2net.log"));
 
     port = raw;
     const CtlRun r = ctl({"backup", "--line", line("tcp"), "RAW.DBD"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(data_of(file_text(at("RAW.DBD"))), data_of(site));
+    ASSERT_TRUE(within(20s, [&] { return !server.holds(pty); })) << file_text(at("ser2net.log"));
 
     // The restore brings factory data back over the telnet port, then the site's once more.
     port = telnet;
