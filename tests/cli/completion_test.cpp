@@ -119,6 +119,8 @@ TEST_F(BashCompletion, CompletesCommandsOptionsLinesChoicesAndDatabaseFiles) {
         {"apply ", {"SITE1.DBD", "notes.txt", "old.dbd", "sites"}},  // settings: any file
         {"apply notes.txt --file ", {"SITE1.DBD", "old.dbd", "sites"}},
         {"apply notes.txt --out=o", {"old.dbd"}},
+        {"apply notes.txt --dr", {"--dry-run"}},  // its own options beside the line's
+        {"apply notes.txt --hi", {"--hide-password"}},
     };
     for (const auto& c : cases) EXPECT_EQ(completions(dir.path(), c.line), c.expected) << c.line;
 }

@@ -17,6 +17,7 @@
 
 #include "cli/ctl_process.h"
 #include "cli/e2e_support.h"
+#include "cli/full_pool.h"
 #include "screens/line_station/station_setting_1.h"
 #include "screens/system/day_night.h"
 #include "screens/system/timer.h"
@@ -128,20 +129,43 @@ TEST_F(ApplyToSimulator, OnlyTheChangedScreensSaveListsAreWrittenAndABackupShows
     EXPECT_EQ(notices(mark), 1);
 }
 
+// Each refusal after two valid lines: the screens' data is read, nothing is written, and the
+// tables the simulator saves as it stops are the ones it started with.
 TEST_F(ApplyToSimulator, ARefusalWritesNothingAndTheTablesStayAsTheyWere) {
-    {
-        auto sim = start(
-            {"--load", (kFixtures / "SITE.DBD").string(), "--save", at("TABLES.DBD").string()});
-        ASSERT_GT(port, 0);
-        const CtlRun r = apply(std::string(kTimerAndStation) + "Day/Night, WED, Night: 13:30 PM\n");
-        EXPECT_EQ(r.status, 14) << r.err;
-        EXPECT_NE(r.err.find("line 3: Day/Night, WED, Night: 13:30 PM: Input error"),
-                  std::string::npos)
-            << r.err;
-        EXPECT_EQ(tables_written(), std::set<int>{});
-        EXPECT_FALSE(packets().empty()) << "the screens' data was read";
-    }  // the simulator saves its tables as it stops
-    EXPECT_EQ(data_of(file_text(at("TABLES.DBD"))), data_of(file_text(kFixtures / "SITE.DBD")));
+    fs::copy_file(kFixtures / "SITE.DBD", at("SITE.DBD"));
+    testing::write_full_pool(kFixtures / "SITE.DBD", at("FULL.DBD"));
+    const struct {
+        const char* what;
+        const char* tables;
+        const char* setting;
+        const char* told;
+    } cases[] = {
+        {"a duplicate key", "SITE.DBD", "Flexible Keys 1, jack 01, CO key 18: DSS:EXT[101]",
+         "Flexible Keys 1, jack 01, CO key 13: DSS     :EXT[101 ]: Input error: extension 101 "
+         "already has a DSS key (CO18) (on the page of line 3)"},
+        {"an hour of 13", "SITE.DBD", "Day/Night, WED, Night: 13:30 PM",
+         "line 3: Day/Night, WED, Night: 13:30 PM: Input error: hour must be 1-12"},
+        {"a full pool", "FULL.DBD", "Flexible Keys 1, jack 01, CO key 18: [5551234]",
+         "line 3: Flexible Keys 1, jack 01, CO key 18: [5551234         ]: Input error: "
+         "one-touch number pool is full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path tables = at(c.tables);
+        fs::remove(log());
+        fs::remove(at("TABLES.DBD"));
+        {
+            auto sim = start({"--load", tables.string(), "--save", at("TABLES.DBD").string()});
+            ASSERT_GT(port, 0);
+            const CtlRun r = apply(std::string(kTimerAndStation) + c.setting + "\n");
+            EXPECT_EQ(r.status, 14) << r.err;
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.err.find(c.told), std::string::npos) << r.err;
+            EXPECT_EQ(tables_written(), std::set<int>{});
+            EXPECT_FALSE(packets().empty()) << "the screens' data was read";
+        }  // the simulator saves its tables as it stops
+        EXPECT_EQ(data_of(file_text(at("TABLES.DBD"))), data_of(file_text(tables)));
+    }
 }
 
 TEST_F(ApplyToSimulator, ALineLostBetweenScreensTellsWhichWereWritten) {

@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "cli/ctl_process.h"
+#include "cli/full_pool.h"
 #include "files/database_file.h"
 #include "support/file_modes.h"
 #include "support/temp_dir.h"
-#include "sysdata/block_table.h"
-#include "sysdata/dial_pool.h"
 
 namespace e7700 {
 namespace {
@@ -109,39 +108,37 @@ TEST_F(CtlApply, AFileIsChangedAsItsScreensWouldChangeItAndTheChangesPrintAsDiff
 }
 
 TEST_F(CtlApply, ShowsOwnLinesOnStandardInputChangeNothing) {
-    const std::vector<std::pair<const char*, bool>> runs = {
-        {"SITE.DBD", false},     {"SITE.DBD", true},           {"SAMPLE.DBD", false},
-        {"CO_LINES.DBD", false}, {"STATIONS.DBD", false},      {"KEYS_DSS.DBD", false},
-        {"SYSTEM.DBD", false},   {"MISC_TOLL_ARS.DBD", false}, {"AUX_CALLER.DBD", false}};
-    for (const auto& [fixture, hidden] : runs) {
-        SCOPED_TRACE(std::string(fixture) + (hidden ? " --hide-password" : ""));
-        copy_fixture(fixture, "SITE.DBD");
+    const struct {
+        const char* fixture;
+        bool hidden;
+        bool dry_run;
+    } runs[] = {{"SITE.DBD", false, false},         {"SITE.DBD", true, false},
+                {"SITE.DBD", false, true},          {"SAMPLE.DBD", false, true},
+                {"CO_LINES.DBD", false, true},      {"STATIONS.DBD", false, true},
+                {"KEYS_DSS.DBD", false, true},      {"SYSTEM.DBD", false, true},
+                {"MISC_TOLL_ARS.DBD", false, true}, {"AUX_CALLER.DBD", false, true}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(std::string(run.fixture) + (run.hidden ? " --hide-password" : "") +
+                     (run.dry_run ? " --dry-run" : ""));
+        copy_fixture(run.fixture, "SITE.DBD");
         std::vector<std::string> show = {"show", "SITE.DBD"};
-        if (hidden) show.push_back("--hide-password");
+        if (run.hidden) show.push_back("--hide-password");
         const CtlRun shown = ctl(show);
         ASSERT_EQ(shown.status, 0) << shown.err;
         write("shown.txt", shown.out);
-        const CtlRun r = ctl_reading("shown.txt", {"apply", "-", "--file", "SITE.DBD"});
+        std::vector<std::string> apply = {"apply", "-", "--file", "SITE.DBD"};
+        if (run.dry_run) apply.push_back("--dry-run");
+        const CtlRun r = ctl_reading("shown.txt", apply);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "");
-        EXPECT_EQ(file_text(at("SITE.DBD")), file_text(kFixtures / fixture));
+        EXPECT_EQ(file_text(at("SITE.DBD")), file_text(kFixtures / run.fixture));
     }
-}
-
-// A copy of SITE.DBD whose master unit's half of the dial-number pool is all in use.
-void write_full_pool(const fs::path& path) {
-    SystemDataImage image;
-    ASSERT_EQ(load_database_file(image, kFixtures / "SITE.DBD"), LoadResult::loaded);
-    const auto pool =
-        image.block_bytes(kDataBlocks[static_cast<std::size_t>(find_block(kDialPoolBlock))]);
-    for (std::size_t r = 0; r < kPoolRecordsPerUnit; ++r) pool[r * kPoolRecordBytes] |= 0x80;
-    ASSERT_EQ(save_database_file(image, path, "FULL POOL"), SaveResult::saved);
 }
 
 TEST_F(CtlApply, ARefusedValueNamesItsFieldAndWhyAndLeavesTheFileAsItWas) {
     copy_fixture("SITE.DBD", "SITE.DBD");
-    write_full_pool(at("FULL.DBD"));
+    testing::write_full_pool(kFixtures / "SITE.DBD", at("FULL.DBD"));
     const struct {
         const char* what;
         const char* file;
@@ -200,10 +197,12 @@ TEST_F(CtlApply, ANameThatNoScreenHasIsTwoWithItsLineAndADirectScreenIsRefused) 
     // Nothing is contacted: the line is not even opened.
     EXPECT_EQ(ctl({"apply", "settings.txt", "--line", "/dev/e7700-no-such-port"}).status, 2);
 
-    write("settings.txt", "System Time, Year: [1999]\n");
+    write("settings.txt", "System Time, Year: [1999]\nVersion, Master: 2.0\n");
     const CtlRun direct = ctl({"apply", "settings.txt", "--file", "SITE.DBD"});
     EXPECT_EQ(direct.status, 14);
     EXPECT_NE(direct.err.find("line 1: System Time works on the PBX itself"), std::string::npos)
+        << direct.err;
+    EXPECT_NE(direct.err.find("line 2: Version works on the PBX itself"), std::string::npos)
         << direct.err;
     EXPECT_EQ(file_text(at("SITE.DBD")), before);
 
