@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Bash completion for e7700ctl: its commands, their options, the values of --line (COM1, COM2,
 # tcp:, rfc2217:, a device path), of the choice options and of file options, and .DBD files
-# for the arguments (any file for apply's settings). The commands and options are read from the program itself
-# (e7700ctl --completion-table), so that this file never falls behind it.
+# for the arguments (any file for apply's settings). The commands and options are read from the
+# program itself (e7700ctl --completion-table), so that this file never falls behind it.
 
 # Fills COMPREPLY with the words of $1 (one a line) that begin with $2.
 _e7700ctl_offer() {

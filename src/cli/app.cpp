@@ -28,7 +28,8 @@ const std::array<const Command*, 9> kCommands = {
 constexpr std::string_view kExitStatuses =
     "Exit status: 0 done (diff: no differences; check: every page passes); 1 diff: the files "
     "differ; check: a page does not pass; 2 bad command line "
-    "(diff: any error); 3 cannot open the line; 4 no answer from the PBX or the modem; "
+    "(diff: any error; apply: a settings line names no field); 3 cannot open the line; 4 no answer "
+    "from the PBX or the modem; "
     "5 wrong password; 6 another terminal is connected; 7 communication error during the "
     "transfer; 8 cannot write the file; 9 cannot read the file or it is not complete; "
     "10 restore not confirmed; 11 no usable password; 12 backup-all: a site was not backed up; "
