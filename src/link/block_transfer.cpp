@@ -175,9 +175,14 @@ BlockResult write_block_counted(Link& link, SystemDataImage& image, std::size_t 
         for (std::size_t i = 0; i < words; ++i) data[i] = source[i];
         const TransactResult r = write_records(link, b.id, static_cast<std::uint16_t>(record), 0,
                                                std::span(data).first(words));
-        if (r == TransactResult::refused && refusal_reason(link) != kReasonUnitNotInstalled)
-            return parameter_error(link);
-        if (r != TransactResult::accepted && r != TransactResult::refused) return failed(link, r);
+        if (r == TransactResult::refused) {
+            if (refusal_reason(link) != kReasonUnitNotInstalled) return parameter_error(link);
+            // Only a unit's half can belong to an absent unit: a block of the whole system
+            // refused so was not written, as its read would not have been read.
+            if (!b.divided_by_unit()) return BlockResult::refused;
+        } else if (r != TransactResult::accepted) {
+            return failed(link, r);
+        }
         count_words(link, image, run, list, words);
         record += records;
     }

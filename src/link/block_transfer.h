@@ -33,7 +33,8 @@ enum class BlockRun { single, whole_read, whole_write };
 BlockResult read_block(Link& link, SystemDataImage& image, std::size_t index,
                        BlockRun run = BlockRun::single);
 // Writes the part of the block that system_configuration selects; chunks of an absent unit
-// (reason 3) are passed over.
+// (reason 3 in a block divided by unit) are passed over, while reason 3 for a block that is
+// not divided by unit refuses the write (no message), as it refuses the read.
 BlockResult write_block(Link& link, SystemDataImage& image, std::size_t index,
                         BlockRun run = BlockRun::single);
 

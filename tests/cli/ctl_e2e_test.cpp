@@ -159,6 +159,23 @@ TEST_F(CtlAgainstSimulator, RestoreWarnsOfWhatTheScreensRefuseAndStrictWritesNot
     EXPECT_EQ(data_of(file_text(at("AFTER.DBD"))), data_of(file_text(at("DUP.DBD"))));
 }
 
+// "Unit not installed" for a table of the whole system leaves it unwritten, so the restore
+// fails; for the half of a unit the PBX lacks, the restore passes over that half and succeeds.
+TEST_F(CtlAgainstSimulator, RestoreFailsOnAWholeTableRefusedAsOfAnAbsentUnit) {
+    copy_fixture("SAMPLE.DBD");
+    {
+        auto sim = start({"--refuse-table", "0x28:3"});
+        ASSERT_GT(port, 0);
+        const CtlRun r = ctl({"restore", "--yes", "--line", tcp_line(port), "SAMPLE.DBD"});
+        EXPECT_EQ(r.status, 7) << r.err;
+        EXPECT_NE(r.err.find("writing the system data failed"), std::string::npos) << r.err;
+    }
+    auto sim = start({"--units", "master"});
+    ASSERT_GT(port, 0);
+    const CtlRun r = ctl({"restore", "--yes", "--line", tcp_line(port), "SAMPLE.DBD"});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 struct FailureCase {
     const char* name;
     std::vector<std::string> simulator;

@@ -137,6 +137,40 @@ TEST_F(BlockTransferTest, SilenceIsACommunicationErrorAndARefusalAParameterError
     EXPECT_EQ(read_block(link, image, find_block(0x03)), BlockResult::refused);
 }
 
+// "Unit not installed" (reason 3) passes over a chunk of an absent unit's half and nothing
+// else: a block of the whole system refused so is neither read nor written, and says so.
+TEST_F(BlockTransferTest, UnitNotInstalledPassesOverOnlyAnAbsentUnitsHalf) {
+    const DataBlock& whole = kDataBlocks[find_block(0x28)];
+    ASSERT_FALSE(whole.divided_by_unit());
+    auto s = plain_settings();
+    s.faults.refused_tables = {{0x28, 3}};
+    connected(s);
+    fill_image(0x5A);
+    image.set_system_configuration(2);
+    EXPECT_EQ(read_block(link, image, find_block(0x28)), BlockResult::refused);
+    EXPECT_EQ(write_block(link, image, find_block(0x28)), BlockResult::refused);
+    EXPECT_FALSE(same_words(whole, 0, whole.word_length()));
+    const BlockId list[] = {0x27, 0x28, 0x3D};
+    EXPECT_EQ(write_screen_blocks(link, image, list), TransferResult::stopped);
+    EXPECT_EQ(trimmed_row(screen, 24), "Abort system data loading");
+    const DataBlock& after = kDataBlocks[find_block(0x3D)];
+    EXPECT_FALSE(same_words(after, 0, after.word_length()));  // the write stopped at 0x28
+    EXPECT_EQ(write_all_blocks(link, image), TransferResult::stopped);
+    EXPECT_EQ(terminal.beeps(), 0);  // no Parameter error: the list's message tells it
+
+    // A PBX without its slave refuses the slave's chunks with reason 3: the write of a
+    // two-unit image passes over them and ends well, the master's half written.
+    replace_pbx(sim::Units::Master);
+    connected(plain_settings());
+    const SystemDataImage before = pbx.data();
+    const DataBlock& halves = kDataBlocks[find_block(0x45)];
+    EXPECT_EQ(write_block(link, image, find_block(0x45)), BlockResult::transferred);
+    EXPECT_TRUE(same_words(halves, 0, master_words(halves)));
+    EXPECT_TRUE(std::ranges::equal(pbx.data().block_bytes(halves).subspan(2 * master_words(halves)),
+                                   before.block_bytes(halves).subspan(2 * master_words(halves))));
+    EXPECT_EQ(write_all_blocks(link, image), TransferResult::done);
+}
+
 TEST_F(BlockTransferTest, StalledPbxGivesCommunicationError) {
     auto s = plain_settings();
     s.faults.stall_after = 3;

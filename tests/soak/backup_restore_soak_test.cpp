@@ -83,12 +83,13 @@ std::vector<std::string> random_fault(std::mt19937& rng) {
         case 7:
             return {"--close-after", packet};
         default: {
-            // Any reason but 3, "unit not installed", which a PBX gives for an absent unit only
-            // (--units plays that part) and the tool rightly passes over in a write.
+            // Any reason; in a block divided by unit any but 3, "unit not installed", which a
+            // PBX gives there for an absent unit's half only (--units plays that part) and
+            // the tool rightly passes over. A whole table so refused fails both ways.
             const DataBlock& block = kDataBlocks[rng() % kDataBlocks.size()];
-            const unsigned reason = 1 + rng() % 11;
-            return {"--refuse-table", std::to_string(block.id) + ":" +
-                                          std::to_string(reason >= 3 ? reason + 1 : reason)};
+            unsigned reason = 1 + rng() % 12;
+            if (block.divided_by_unit() && reason == 3) reason = 4 + rng() % 9;
+            return {"--refuse-table", std::to_string(block.id) + ":" + std::to_string(reason)};
         }
     }
 }
