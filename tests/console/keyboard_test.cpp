@@ -105,6 +105,24 @@ TEST_F(KeyboardTest, WaitKeySecondsReturnsTheKeyTypedWithinTheWait) {
     EXPECT_EQ(wait_key_seconds(console, 3), KEY_F8);
 }
 
+// A resize of the terminal is no key: a wait goes on through it, and the keys typed while the
+// terminal is smaller than 80x25 (only its message shows) are dropped, as the real one drops them.
+TEST_F(KeyboardTest, AResizeIsNoKeyAndKeysTypedWhileTooSmallAreDropped) {
+    terminal.resize(60, 20, 5ms).type(KEY_F1, 10ms).type(ascii_key('y'));
+    terminal.resize(100, 30, 5ms).type(KEY_F2, 10ms);
+    EXPECT_EQ(read_key(console), KEY_F2);
+    EXPECT_FALSE(terminal.too_small());
+
+    const Nanos start = clock.now();
+    terminal.resize(80, 24, 100ms).resize(80, 25, 100ms);
+    EXPECT_EQ(wait_key(console, start + 1s), std::nullopt);
+    EXPECT_EQ(clock.now(), start + 1s);
+    EXPECT_EQ(terminal.keys_left(), 0u);
+    terminal.resize(79, 25).type(KEY_F3);
+    EXPECT_EQ(wait_key(console, clock.now() + 1s), std::nullopt);
+    EXPECT_TRUE(terminal.too_small());
+}
+
 // Every kind of key wait serves both hot keys, after a beep each, and returns the key after
 // them: Alt+V shows the version screen until the Space after it, Alt+P appends the screen
 // (25 lines) to the print file.

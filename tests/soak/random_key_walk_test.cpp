@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The random-key walk: seeded random keys (function keys, Alt keys, Esc, help, the print key,
-// digits, letters and editing keys, and now and then any key word at all) into every
-// programming screen, the test mode, the memory tools and the Option screens, on the fake
-// terminal and the virtual clock. The programming screens run in BATCH mode on SITE.DBD and in
+// digits, letters and editing keys, and now and then any key word at all) and resizes of the
+// terminal (below 80x25, where keys are lost, and back) into every programming screen, the
+// test mode, the memory tools and the Option screens, on the fake terminal and the virtual
+// clock. The programming screens run in BATCH mode on SITE.DBD and in
 // INTERACTIVE mode against the simulated PBX, which is given a random fault of its options once
 // the connection stands; the engineering screens run INTERACTIVE only. Whenever a screen is
 // left (or the link is lost, and made again) the walk opens it again. It passes when nothing
@@ -85,15 +86,34 @@ std::vector<KeyCode> key_pool() {
     return pool;
 }
 
-std::vector<KeyCode> random_keys(std::mt19937& rng, std::size_t n) {
+// `n` random keys into the terminal, and between them now and then a resize: below 80x25
+// (the keys typed until it is enlarged are lost, as on a real terminal), back to 80x25 or
+// larger, or from one size that fits to another. The terminal fits again at the end.
+void type_random_keys(std::mt19937& rng, FakeTerminal& terminal, std::size_t n) {
     static const std::vector<KeyCode> pool = key_pool();
-    std::vector<KeyCode> keys;
+    const auto after = [&rng] { return std::chrono::milliseconds(rng() % 300); };
+    bool small = false;
     for (std::size_t i = 0; i < n; ++i) {
+        if (small && rng() % 3 == 0) {
+            const bool exact = rng() % 2 == 0;
+            terminal.resize(exact ? 80 : 80 + static_cast<int>(rng() % 53),
+                            exact ? 25 : 25 + static_cast<int>(rng() % 26), after());
+            small = false;
+        } else if (!small && rng() % 40 == 0) {
+            const int columns = 20 + static_cast<int>(rng() % 80);
+            const int rows =
+                columns < 80 ? 5 + static_cast<int>(rng() % 40) : 5 + static_cast<int>(rng() % 20);
+            terminal.resize(columns, rows, after());
+            small = true;
+        } else if (!small && rng() % 80 == 0) {
+            terminal.resize(80 + static_cast<int>(rng() % 53), 25 + static_cast<int>(rng() % 26),
+                            after());
+        }
         KeyCode k = pool[rng() % pool.size()];
         if (rng() % 32 == 0) k = static_cast<KeyCode>(rng() & 0xFFFF);  // any key word at all
-        keys.push_back(k);
+        terminal.type(k);
     }
-    return keys;
+    if (small) terminal.resize(80, 25, after());
 }
 
 // After the random keys: what leaves any screen, dialog or question, in rounds: Esc and F8,
@@ -264,7 +284,7 @@ TEST_P(RandomKeyWalk, NothingBreaksTheScreenStillLeavesAndNoFileChanges) {
     }
     SCOPED_TRACE(c.name + (c.mode == Mode::batch ? ", BATCH" : ", INTERACTIVE, fault " + fault) +
                  ", E7700_WALK_SEED=" + std::to_string(walk_seed()));
-    for (const KeyCode k : random_keys(rng, keys)) w.terminal.type(k);
+    type_random_keys(rng, w.terminal, keys);
     const std::size_t leaving = leaving_keys().size();
     for (const KeyCode k : leaving_keys()) w.terminal.type(k);
 

@@ -8,12 +8,17 @@
 namespace e7700::testing {
 
 FakeTerminal& FakeTerminal::type(KeyCode key, Nanos delay) {
-    script_.push_back({key, std::nullopt, delay});
+    script_.push_back({key, std::nullopt, delay, std::nullopt});
     return *this;
 }
 
 FakeTerminal& FakeTerminal::type_at(KeyCode key, Nanos at) {
-    script_.push_back({key, at, Nanos(0)});
+    script_.push_back({key, at, Nanos(0), std::nullopt});
+    return *this;
+}
+
+FakeTerminal& FakeTerminal::resize(int columns, int rows, Nanos delay) {
+    script_.push_back({0, std::nullopt, delay, Size{columns, rows}});
     return *this;
 }
 
@@ -98,28 +103,48 @@ void FakeTerminal::beep() {
     beep_times_.push_back(clock_.now());
 }
 
+bool FakeTerminal::front_due() const {
+    return !script_.empty() && script_.front().at && *script_.front().at <= clock_.now();
+}
+
+void FakeTerminal::take_unread() {
+    while (front_due() && (script_.front().size || too_small())) {
+        if (const auto size = script_.front().size) {
+            columns_ = size->columns;
+            rows_ = size->rows;
+        }
+        script_.pop_front();
+    }
+}
+
 std::optional<KeyCode> FakeTerminal::next_key(std::optional<Nanos> deadline) {
     ++waits_;
-    if (script_.empty()) {
-        // A wait with a deadline may be one slice of a longer wait (the link watch): an hour
-        // of waiting with nothing left to type ends the run as a wait for ever does.
-        if (!deadline || *deadline - last_key_time_ > std::chrono::minutes(2))
-            throw ScriptExhausted();
-        clock_.sleep_until(*deadline);
-        return std::nullopt;
+    for (;;) {
+        if (script_.empty()) {
+            // A wait with a deadline may be one slice of a longer wait (the link watch): an
+            // hour of waiting with nothing left to type ends the run as a wait for ever does.
+            if (!deadline || *deadline - last_key_time_ > std::chrono::minutes(2))
+                throw ScriptExhausted();
+            clock_.sleep_until(*deadline);
+            return std::nullopt;
+        }
+        Entry& front = script_.front();
+        if (!front.at) front.at = clock_.now() + front.delay;
+        if (deadline && *front.at > *deadline) {
+            clock_.sleep_until(*deadline);
+            return std::nullopt;
+        }
+        clock_.sleep_until(*front.at);
+        if (front.size || too_small()) {
+            take_unread();
+            continue;
+        }
+        shown_at_keys_.push_back(shown_);
+        const KeyCode key = front.key;
+        script_.pop_front();
+        last_key_time_ = clock_.now();
+        return key;
     }
-    Entry& front = script_.front();
-    if (!front.at) front.at = clock_.now() + front.delay;
-    if (deadline && *front.at > *deadline) {
-        clock_.sleep_until(*deadline);
-        return std::nullopt;
-    }
-    clock_.sleep_until(*front.at);
-    shown_at_keys_.push_back(shown_);
-    const KeyCode key = front.key;
-    script_.pop_front();
-    last_key_time_ = clock_.now();
-    return key;
 }
 
 std::optional<Nanos> FakeTerminal::waiting_key_arrival() {
@@ -128,7 +153,8 @@ std::optional<Nanos> FakeTerminal::waiting_key_arrival() {
 }
 
 bool FakeTerminal::key_waiting() {
-    return !script_.empty() && script_.front().at && *script_.front().at <= clock_.now();
+    take_unread();
+    return front_due();
 }
 
 }  // namespace e7700::testing

@@ -31,13 +31,23 @@ class FakeTerminal final : public TerminalBackend {
     FakeTerminal& type_at(KeyCode key, Nanos at);
     // Each character of an ASCII text as its key word.
     FakeTerminal& type_text(std::string_view text);
+    // The terminal resized to columns x rows, `delay` after the program next starts waiting
+    // for a key, as the real backend takes a SIGWINCH: the program gets no key for it. While
+    // the terminal is smaller than 80x25 it shows only its "please enlarge" message and the
+    // keys typed are dropped; once it is large enough it shows the last screen again.
+    FakeTerminal& resize(int columns, int rows, Nanos delay = Nanos(0));
+    // What is left of the script: keys and resizes.
     std::size_t keys_left() const { return script_.size(); }
+    // Whether the terminal is smaller than 80x25 (the program's screen is not shown).
+    bool too_small() const { return columns_ < kScreenColumns || rows_ < kScreenRows; }
 
     int beeps() const { return static_cast<int>(beep_times_.size()); }
     const std::vector<Nanos>& beep_times() const { return beep_times_; }
     int frames() const { return frames_; }
     // How often the program waited for a key (each wait sleeps until a key or its deadline).
     int waits() const { return waits_; }
+    // The screen the program presented last (shown again once a terminal too small is
+    // enlarged).
     const CellGrid& shown() const { return shown_; }
     const CursorState& shown_cursor() const { return shown_cursor_; }
     bool monochrome() const { return monochrome_; }
@@ -55,8 +65,9 @@ class FakeTerminal final : public TerminalBackend {
     };
     std::vector<RowText> row_history(int row) const;
     bool shut_down() const { return shut_down_; }
-    // `length` characters from (column, row) of the screen shown when the program read scripted
-    // key number `key` (from 0, in script order); empty when fewer keys were read.
+    // `length` characters from (column, row) of the screen shown when the program read key
+    // number `key` (from 0, in script order, dropped keys not counted); empty when fewer keys
+    // were read.
     std::string text_when_key_read(std::size_t key, int column, int row, int length) const;
 
     void present(const CellGrid& cells, const CursorState& cursor) override;
@@ -68,11 +79,19 @@ class FakeTerminal final : public TerminalBackend {
     void shutdown() override { shut_down_ = true; }
 
   private:
+    struct Size {
+        int columns, rows;
+    };
     struct Entry {
         KeyCode key;
         std::optional<Nanos> at;  // resolved once the program waits for it
         Nanos delay;
+        std::optional<Size> size;  // a resize, not a key
     };
+    // Takes the resizes and the keys typed while the terminal is too small from the front of
+    // the script once they are due, as the real backend handles them between two reads.
+    void take_unread();
+    bool front_due() const;
     VirtualClock& clock_;
     std::deque<Entry> script_;
     std::vector<Nanos> beep_times_;
@@ -89,6 +108,8 @@ class FakeTerminal final : public TerminalBackend {
     int waits_ = 0;
     bool monochrome_ = false;
     bool shut_down_ = false;
+    int columns_ = kScreenColumns;
+    int rows_ = kScreenRows;
 };
 
 }  // namespace e7700::testing
