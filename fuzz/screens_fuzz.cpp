@@ -3,9 +3,10 @@
 // zeros or all 0xFF, with the input's bytes patched over its blocks and configuration word)
 // through one screen module: every page filled, its cells then changed as a user could type
 // them (entry fields from their character sets, selecting fields within their options),
-// checked, and stored when the check passes; and the module's pages of the listing. Nothing
-// may read or write out of bounds or abort, and a store writes into the blocks of the screen's
-// save list only.
+// checked, and stored when the check passes (by F7, or by F2 with a COPY from a row of the
+// page to a range the dialog allows, its targets checked first); and the module's pages of
+// the listing. Nothing may read or write out of bounds or abort, and a store or a COPY writes
+// into the blocks of the screen's save list only.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -86,26 +87,84 @@ void type_into(FuzzInput& in, const ScreenDef& screen, TextCells& cells) {
     }
 }
 
+// A store writes into the blocks of the screen's save list only: every other byte of the
+// image, the work variables between the blocks too, is as it was.
+void require_saved_blocks_only(const ScreenModule& module, const SystemDataImage& before,
+                               const SystemDataImage& after) {
+    auto expected = std::make_unique<SystemDataImage>(before);
+    for (const BlockId id : module.blocks.save) {
+        const DataBlock& block = SystemDataImage::block(id);
+        const auto stored = after.block_bytes(block);
+        std::copy(stored.begin(), stored.end(), expected->block_bytes(block).begin());
+    }
+    const auto a = expected->all_bytes();
+    const auto b = after.all_bytes();
+    require(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+}
+
+// A refusal names a field of the page and says why.
+void require_sound(const Refusal& refused, const ScreenModule& module) {
+    require(refused.field >= 0 &&
+            static_cast<std::size_t>(refused.field) < module.screen.fields.size());
+    require(!reason_text(refused).empty());
+}
+
+// A number from `low` to `high`.
+int number_in(FuzzInput& in, int low, int high) {
+    return low + static_cast<int>(in.word() % static_cast<unsigned>(high - low + 1));
+}
+
+// F2 as the driver runs it: the cursor on a row of the page, a range the dialog allows, the
+// page's check, the check of the targets, then store and copy; the page filled afresh.
+void copy_page(FuzzInput& in, const ScreenModule& module, SystemDataImage& image, TextCells& cells,
+               PageRef ref) {
+    const CopyNumbers allowed =
+        copy_range_numbers(module.copy.range.start_record, copy_range_units(module, image));
+    require(allowed.minimum >= 1 && allowed.minimum <= allowed.maximum);
+    const int row = static_cast<int>(in.pick(static_cast<std::size_t>(module.shape.lines)));
+    const int first = number_in(in, allowed.minimum, allowed.maximum);
+    const int last = number_in(in, first, allowed.maximum);
+    const CopyRequest copy = copy_request(module, ref, row, first, last);
+    if (const CheckResult refused = check_module_page(module, image, cells, ref)) {
+        require_sound(*refused, module);
+        return;
+    }
+    if (module.copy.check_targets != nullptr) {
+        auto scratch = std::make_unique<SystemDataImage>(image);
+        TextCells scratch_cells = cells;
+        if (const CheckResult refused =
+                module.copy.check_targets(image, *scratch, scratch_cells, copy)) {
+            require_sound(*refused, module);
+            return;
+        }
+    }
+    const auto before = std::make_unique<SystemDataImage>(image);
+    module.store_page(image, cells, ref);
+    module.copy.lines(image, cells, copy);
+    require_saved_blocks_only(module, *before, image);
+    module.fill_page(image, cells, ref);
+}
+
+// F7: the page's check, then the store.
+void store_page(const ScreenModule& module, SystemDataImage& image, TextCells& cells, PageRef ref) {
+    if (const CheckResult refused = check_module_page(module, image, cells, ref)) {
+        require_sound(*refused, module);
+        return;
+    }
+    const auto before = std::make_unique<SystemDataImage>(image);
+    module.store_page(image, cells, ref);
+    require_saved_blocks_only(module, *before, image);
+}
+
 void run_page(FuzzInput& in, const ScreenModule& module, SystemDataImage& image, int page) {
     const PageRef ref = prepare_page(module, image, page);
     TextCells cells(module.screen);
     module.fill_page(image, cells, ref);
     type_into(in, module.screen, cells);
-    if (const CheckResult refused = check_module_page(module, image, cells, ref)) {
-        require(refused->field >= 0 &&
-                static_cast<std::size_t>(refused->field) < module.screen.fields.size());
-        require(!reason_text(*refused).empty());
-        return;
-    }
-    const auto before = std::make_unique<SystemDataImage>(image);
-    module.store_page(image, cells, ref);
-    const auto saved = module.blocks.save;
-    for (const DataBlock& block : kDataBlocks) {
-        if (std::find(saved.begin(), saved.end(), block.id) != saved.end()) continue;
-        const auto a = before->block_bytes(block);
-        const auto b = image.block_bytes(block);
-        require(std::equal(a.begin(), a.end(), b.begin(), b.end()));
-    }
+    if (module.copy.lines != nullptr && (in.byte() & 1) != 0)
+        copy_page(in, module, image, cells, ref);
+    else
+        store_page(module, image, cells, ref);
 }
 
 }  // namespace

@@ -66,24 +66,12 @@ void end_dialog(Console& console) {
     console.screen.clear_row(kDialogRow);
 }
 
-// The range a unit setting allows.
-struct Range {
-    int minimum, maximum;
-};
-Range range_for(const RangeRecord& record, SystemConfiguration units) {
-    switch (units) {
-        case SystemConfiguration::master_only:
-            return {record.minimum, record.maximum / 2};
-        case SystemConfiguration::slave_only:
-            return {record.maximum / 2 + 1, record.maximum};
-        case SystemConfiguration::both:
-            break;
-    }
-    return {record.minimum, record.maximum};
+const RangeRecord& range_record_at(int i) {
+    return range_records[static_cast<std::size_t>(std::clamp(i, 0, 11))];
 }
 
 // Asks one end of a range until a number inside it is entered; false when cancelled.
-bool ask_range_end(Console& console, FormState& state, const RangeRecord& record, Range range,
+bool ask_range_end(Console& console, FormState& state, const RangeRecord& record, CopyNumbers range,
                    int& value) {
     std::array<char, 8> target{};
     for (;;) {
@@ -211,14 +199,25 @@ KeyCode dialog_line(Console& console, FormState& state, const RangeRecord& recor
                      record.entry_row, LineMode::dialog);
 }
 
+CopyNumbers copy_range_numbers(int start_record, SystemConfiguration units) {
+    const RangeRecord& record = range_record_at(start_record);
+    switch (units) {
+        case SystemConfiguration::master_only:
+            return {record.minimum, record.maximum / 2};
+        case SystemConfiguration::slave_only:
+            return {record.maximum / 2 + 1, record.maximum};
+        case SystemConfiguration::both:
+            break;
+    }
+    return {record.minimum, record.maximum};
+}
+
 int copy_range_dialog(Console& console, FormState& state, int& start, int& end, CopyMark mark,
                       int start_record, int end_record, SystemConfiguration units) {
-    const auto record = [](int i) -> const RangeRecord& {
-        return range_records[static_cast<std::size_t>(std::clamp(i, 0, 11))];
-    };
+    const auto record = [](int i) -> const RangeRecord& { return range_record_at(i); };
     const int row = console.screen.cursor().row;
     mark_source(console, mark, row, attr::reverse);
-    const Range range = range_for(record(start_record), units);
+    const CopyNumbers range = copy_range_numbers(start_record, units);
     int first = 0, last = 0;
     bool accepted = false;
     for (;;) {

@@ -68,11 +68,17 @@ enum class CopyMark {
 KeyCode dialog_line(Console& console, FormState& state, const RangeRecord& record,
                     std::span<char> target, std::string_view start = {});
 
+// The numbers a COPY range may name with these range records: master only the lower half of
+// the records' range, slave only its upper half, both the whole range.
+struct CopyNumbers {
+    int minimum, maximum;
+};
+CopyNumbers copy_range_numbers(int start_record, SystemConfiguration units);
+
 // Asks the start and end of a COPY range. Returns the 1-based screen row of the cursor when
 // the dialog opened (the source line) with start <= end inside the range of the units, or
-// kDialogCancelled on Esc or F2. `units` narrows the records' range: master only its lower
-// half, slave only its upper half, both the whole range. The mark is removed and row 24
-// cleared either way.
+// kDialogCancelled on Esc or F2. `units` narrows the records' range (copy_range_numbers).
+// The mark is removed and row 24 cleared either way.
 int copy_range_dialog(Console& console, FormState& state, int& start, int& end, CopyMark mark,
                       int start_record, int end_record, SystemConfiguration units);
 

@@ -35,20 +35,6 @@ int step_page(PageRange shown, int page, int step) {
     return shown.first + at;
 }
 
-// What a COPY's source is, by how the source is marked: the row of the cursor, the object of
-// its pair of rows, or the object of the page. Numbered from 1 as the range is typed.
-int copy_source(const ScreenModule& m, int page, int row) {
-    switch (m.copy.mark) {
-        case CopyMark::cursor_row:
-            return page * m.shape.lines + row + 1;
-        case CopyMark::row_pair:
-            return (page * m.shape.lines + row) / 2 + 1;
-        case CopyMark::jack_line:
-            break;
-    }
-    return page + 1;
-}
-
 // A copy of the image for a check to store into, or nothing when there is no memory for it.
 std::unique_ptr<SystemDataImage> scratch_image(const SystemDataImage& image) {
     return std::unique_ptr<SystemDataImage>(new (std::nothrow) SystemDataImage(image));
@@ -219,17 +205,13 @@ class ScreenRun {
         const bool checked_first = m_.copy.check == CopyCheck::before_dialog;
         if (checked_first && !page_passes()) return false;
         int first = 0, last = 0;
-        const SystemConfiguration range_units = m_.units == UnitScope::covered_halves
-                                                    ? c_.image.configuration()
-                                                    : SystemConfiguration::both;
-        const int row =
-            copy_range_dialog(c_.console, c_.forms, first, last, m_.copy.mark,
-                              m_.copy.range.start_record, m_.copy.range.end_record, range_units);
+        const int row = copy_range_dialog(c_.console, c_.forms, first, last, m_.copy.mark,
+                                          m_.copy.range.start_record, m_.copy.range.end_record,
+                                          copy_range_units(m_, c_.image));
         if (row == kDialogCancelled) return false;
         // The source is where the cursor stands.
-        const int source_row = current_ / m_.shape.fields_per_line;
-        const CopyRequest copy{page_ref(), source_row, copy_source(m_, page_, source_row), first,
-                               last};
+        const CopyRequest copy =
+            copy_request(m_, page_ref(), current_ / m_.shape.fields_per_line, first, last);
         if (!checked_first && !page_passes()) return false;
         if (!targets_pass(copy)) return false;
         return store_and_save(copy);
@@ -314,6 +296,30 @@ CheckResult check_module_page(const ScreenModule& module, const SystemDataImage&
     const auto scratch = scratch_image(image);
     if (!scratch) return refuse(unchecked_field, Reason::no_memory_to_check);
     return module.check_on_copy(image, *scratch, cells, page);
+}
+
+SystemConfiguration copy_range_units(const ScreenModule& module, const SystemDataImage& image) {
+    return module.units == UnitScope::covered_halves ? image.configuration()
+                                                     : SystemConfiguration::both;
+}
+
+CopyRequest copy_request(const ScreenModule& module, PageRef page, int source_row, int first,
+                         int last) {
+    // The source by how it is marked: the row of the cursor, the object of its pair of rows, or
+    // the object of the page. Numbered from 1 as the range is typed.
+    const int row = page.page * module.shape.lines + source_row;
+    int source = page.page + 1;
+    switch (module.copy.mark) {
+        case CopyMark::cursor_row:
+            source = row + 1;
+            break;
+        case CopyMark::row_pair:
+            source = row / 2 + 1;
+            break;
+        case CopyMark::jack_line:
+            break;
+    }
+    return {page, source_row, source, first, last};
 }
 
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration configuration) {

@@ -261,6 +261,15 @@ ScreenResult run_screen(ScreenContext& context, const ScreenModule& module);
 CheckResult check_module_page(const ScreenModule& module, const SystemDataImage& image,
                               TextCells& cells, PageRef page, int unchecked_field = 0);
 
+// The units whose numbers a COPY range of the module may name (copy_range_numbers): those the
+// data covers where only their pages are shown, else both.
+SystemConfiguration copy_range_units(const ScreenModule& module, const SystemDataImage& image);
+
+// The COPY that F2 hands to copy_lines with the cursor on grid row `source_row` of the page and
+// the range `first` .. `last` typed.
+CopyRequest copy_request(const ScreenModule& module, PageRef page, int source_row, int first,
+                         int last);
+
 // The pages of the module shown and listed under the data's configuration.
 PageRange shown_pages(const ScreenModule& module, SystemConfiguration configuration);
 
