@@ -11,7 +11,6 @@ namespace {
 
 constexpr unsigned kOutgoingBit = 1, kTollOnlyBit = 2;
 
-constexpr unsigned kLastMusicSource = 4;
 constexpr int kRecordingBudget = 5;  // the sum of the indices stays below it
 
 }  // namespace
@@ -44,7 +43,8 @@ std::optional<SmdrField> smdr_format_fault(long page_length, long skip_perforati
 }
 
 char music_source_symbol(unsigned source) {
-    return source == 0 ? '-' : static_cast<char>('0' + source % 10);
+    if (source == 0) return '-';
+    return source <= kLastMusicSource ? static_cast<char>('0' + source) : ' ';
 }
 
 unsigned music_source_of(char symbol) {

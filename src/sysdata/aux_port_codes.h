@@ -51,7 +51,8 @@ std::optional<SmdrField> smdr_format_fault(long page_length, long skip_perforati
 
 // --- Music sources
 // -------------------------------------------------------------------------------- A source number
-// (3 bits): 0 none, shown as "-", 1-4 the sources.
+// (3 bits): 0 none, shown as "-", 1-4 the sources; 5-7 name no source and show blank.
+inline constexpr unsigned kLastMusicSource = 4;
 char music_source_symbol(unsigned source);
 // The source of a typed character: the digit's value, 0 for "-", a blank or anything else.
 unsigned music_source_of(char symbol);

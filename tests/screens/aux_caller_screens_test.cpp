@@ -46,6 +46,17 @@ TEST_F(AuxCallerScreen, MusicPagingSavesAndShowsThePageAgain) {
     EXPECT_FALSE(terminal.showed(24, question::discard));
 }
 
+// Hold music bits 6 name no source: blank on the screen, kept by an F7 for the BGM (they
+// showed "6" and were stored as none).
+TEST_F(AuxCallerScreen, MusicPagingKeepsAHoldMusicOfNoSource) {
+    image.set_word(0x2ABC, 0xC0A3);
+    terminal.type(KEY_DOWN).type_text("4").type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(music_paging_module), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_TRUE(terminal.showed(6, "Hold Music No. [ ]"));
+    EXPECT_EQ(image.word(0x2ABC), 0xD0A3);  // hold music 6 kept, BGM 4
+}
+
 TEST_F(AuxCallerScreen, AdministrationDashesTheSlavePortOfAMasterOnlySystem) {
     image.set_system_configuration(SystemConfiguration::master_only);
     // From the modem's number: its type, then Port-1's parity; Tab goes on to its line end,
@@ -67,6 +78,18 @@ TEST_F(AuxCallerScreen, AdministrationRefusesEightBitsWithSpaceParity) {
     EXPECT_EQ(image.word(0xBA3E), 0x0621);
     EXPECT_TRUE(input_error());
     EXPECT_TRUE(cursor_at(38, 9));
+}
+
+// Port-1's word length bits 0 name no length: the field is blank, and an F7 for its parity
+// keeps them (it showed 7bits and was stored as 1).
+TEST_F(AuxCallerScreen, AdministrationKeepsAWordLengthOfNoOption) {
+    image.set_word(0xBA3E, 0x0603);                                     // Even, length 0
+    terminal.type(KEY_TAB).type(KEY_TAB).type(KEY_SPACE).type(KEY_F7);  // Even -> Odd
+    terminal.type(KEY_F8);
+    EXPECT_EQ(run(administration_module), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_EQ(text_at(screen, 38, 11, 5), "     ");
+    EXPECT_EQ(image.word(0xBA3E), 0x0604);
 }
 
 TEST_F(AuxCallerScreen, DisaRefusesEqualUserCodesOnTheEarlier) {

@@ -84,6 +84,20 @@ TEST_F(MusicPagingSteps, EachSettingIsItsBitsAlone) {
     }
 }
 
+// Source bits 5-7 name no source: blank, kept by a store (they showed their digit and were
+// stored as none), replaced by a source typed there.
+TEST_F(MusicPagingSteps, AMusicSourceOfNoOptionShowsBlankAndStays) {
+    s.set_word(kMusicWord, 0xBCA3);  // hold music 5, BGM 7
+    s.fill();
+    EXPECT_EQ(s.text(music_field(MusicField::hold_music)), " ");
+    EXPECT_EQ(s.text(music_field(MusicField::bgm)), " ");
+    s.store();
+    EXPECT_EQ(s.word(kMusicWord), 0xBCA3);
+    s.set(music_field(MusicField::bgm), "1");
+    s.store();
+    EXPECT_EQ(s.word(kMusicWord), 0xA4A3);
+}
+
 TEST_F(MusicPagingSteps, APagerNumberStoredWithItsBlock) {
     s.set(number(1), "9 8");
     EXPECT_EQ(fault(), -1);
@@ -171,10 +185,20 @@ TEST_F(AdministrationSteps, PortWordsBothWays) {
     EXPECT_EQ(s.word(kPort1), 0x0623);
     EXPECT_EQ(s.word(kPort1 + 2), 0x1234);
     EXPECT_EQ(s.word(kPort2 + 2), 0x1234);
-    // A stored word length of 0 or 3 has no option: it shows as 7bits.
-    s.set_word(kPort1, 0x0030);
-    s.fill();
-    EXPECT_EQ(s.index(port_field(PortSetting::word_length, 0)), 0);
+    // A stored word length of 0 or 3 has no option: it shows blank and an untouched store keeps
+    // it (it showed 7bits and was stored as 1); an option chosen there is stored.
+    for (const std::uint16_t word : {0x0030, 0x0003}) {
+        SCOPED_TRACE(word);
+        s.set_word(kPort1, word);
+        s.fill();
+        EXPECT_EQ(s.index(port_field(PortSetting::word_length, 0)), kNoOption);
+        EXPECT_EQ(fault(), -1);
+        s.store();
+        EXPECT_EQ(s.word(kPort1), word);
+        s.set_index(port_field(PortSetting::word_length, 0), 1);
+        s.store();
+        EXPECT_EQ(s.word(kPort1), (word & ~0x0030) | 0x0020);
+    }
 }
 
 TEST_F(AdministrationSteps, OutgoingLogOffClearsBitOneAlone) {
@@ -309,11 +333,20 @@ TEST_F(DisaSteps, UserCodesClassesAndTimesStored) {
     EXPECT_EQ(s.word(kOptionWord), 0x7444);
 }
 
-// A class word out of the range 0-7 shows no class of service, and the check asks for one.
-TEST_F(DisaSteps, AStoredClassAboveEightShowsBlank) {
-    s.set_word(kUser1 + 2, 0x000F);
+// A class word out of the range 0-7 shows no class of service; its blank passes the check and
+// stores nothing, a class typed there is stored, and a class cleared is refused.
+TEST_F(DisaSteps, AStoredClassAboveEightShowsBlankAndStays) {
+    s.set_word(kUser1 + 2, 0xA00F);
     s.fill();
     EXPECT_EQ(s.text(cos(0)), " ");
+    EXPECT_EQ(fault(), -1);
+    s.store();
+    EXPECT_EQ(s.word(kUser1 + 2), 0xA00F);
+    s.set(cos(0), "2");
+    s.store();
+    EXPECT_EQ(s.word(kUser1 + 2), 0xA001);
+    s.fill();
+    s.set(cos(0), " ");
     EXPECT_EQ(fault(), cos(0));
 }
 

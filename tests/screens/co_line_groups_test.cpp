@@ -74,6 +74,26 @@ TEST_F(CoLineGroupsSteps, AccessCodesBothWays) {
     EXPECT_EQ(word_of(image, kAccess, 2, 1), 0xAB9B);
 }
 
+// A nibble of no digit (0, 12-14) shows blank as the empty 15 does: an untouched store keeps
+// the byte (0x50 was stored as 0x5F, 0x00 as 0xFF); a code typed differently is stored.
+TEST_F(CoLineGroupsSteps, AccessCodesWithNibblesOfNoDigitStayAsTheyAre) {
+    set_word_of(image, kAccess, 4, 0, 0x5000);
+    set_word_of(image, kAccess, 4, 1, 0xC5E0);
+    fill();
+    EXPECT_EQ(text(field(4, Column::access_1)), "5 ");
+    EXPECT_EQ(text(field(4, Column::access_2)), "  ");
+    EXPECT_EQ(text(field(4, Column::access_3)), " 5");
+    EXPECT_EQ(text(field(4, Column::access_4)), "  ");
+    store();
+    EXPECT_EQ(word_of(image, kAccess, 4, 0), 0x5000);
+    EXPECT_EQ(word_of(image, kAccess, 4, 1), 0xC5E0);
+    set(field(4, Column::access_1), "51");
+    set(field(4, Column::access_4), "  ");
+    store();
+    EXPECT_EQ(word_of(image, kAccess, 4, 0), 0x5100);
+    EXPECT_EQ(word_of(image, kAccess, 4, 1), 0xC5E0) << "a blank typed over a blank is no change";
+}
+
 TEST_F(CoLineGroupsSteps, InterceptDestinationsBothWays) {
     set_word_of(image, kIntercept, 0, 0, kPortOfJack2);
     set_word_of(image, kIntercept, 0, 1, 0x2080);  // pager 1

@@ -139,6 +139,8 @@ TEST(SmdrLog, OutgoingLogBothWays) {
 TEST(MusicSources, DashIsNone) {
     EXPECT_EQ(music_source_symbol(0), '-');
     EXPECT_EQ(music_source_symbol(4), '4');
+    EXPECT_EQ(music_source_symbol(5), ' ') << "no source";
+    EXPECT_EQ(music_source_symbol(7), ' ');
     for (const auto& [symbol, source] :
          std::vector<std::pair<char, unsigned>>{{'-', 0}, {'1', 1}, {'4', 4}, {' ', 0}, {'5', 0}})
         EXPECT_EQ(music_source_of(symbol), source) << symbol;

@@ -4,6 +4,7 @@
 #include "screens/line_station/co_line_groups.h"
 
 #include <array>
+#include <string>
 
 #include "forms/tables/co_line_groups.h"
 #include "screens/column_bindings.h"
@@ -28,13 +29,24 @@ constexpr int col(Column c) {
     return static_cast<int>(c);
 }
 
-// Access codes 1 and 3 are the high bytes of their words, 2 and 4 the low bytes.
+// Access codes 1 and 3 are the high bytes of their words, 2 and 4 the low bytes. A nibble of
+// no digit (0, 12-14) shows blank as the empty 15 does, so a code whose text is stored as it
+// shows keeps its byte: only a text typed differently is stored.
+template <unsigned Shift>
+std::uint8_t access_byte(std::uint16_t word) {
+    return static_cast<std::uint8_t>(get_bits(word, 0xFF, Shift));
+}
 template <unsigned Shift>
 void access_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
-    access_code_to_text(static_cast<std::uint8_t>(get_bits(v.words[0], 0xFF, Shift)), cell);
+    access_code_to_text(access_byte<Shift>(v.words[0]), cell);
 }
 template <unsigned Shift>
 void access_from_cell(const TextStore& v, const TextCodec&, std::string_view text) {
+    std::array<char, kAccessCodeWidth + 1> shown{};
+    access_code_to_text(access_byte<Shift>(v.words[0]), shown);
+    std::string typed(until_nul(text).substr(0, kAccessCodeWidth));
+    typed.resize(kAccessCodeWidth, ' ');
+    if (typed == std::string_view(shown.data(), kAccessCodeWidth)) return;
     v.words.set(0, set_bits(v.words[0], 0xFF, Shift, text_to_access_code(text)));
 }
 constexpr TextCodec kAccessHigh{1, access_to_cell<8>, access_from_cell<8>};

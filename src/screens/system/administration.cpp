@@ -36,7 +36,8 @@ void outgoing_from_cell(const TextStore& v, const TextCodec&, std::string_view t
 }
 constexpr TextCodec kOutgoingLog{1, outgoing_to_cell, outgoing_from_cell};
 
-// Word lengths 7 and 8 bits are stored as 1 and 2; another value shows as 7 bits.
+// Word lengths 7 and 8 bits are stored as 1 and 2; another value (0, 3) names no length: it
+// shows blank and stays until an option is chosen.
 constexpr std::array<std::uint16_t, 2> kWordLengths = {kWordLengthOffset, kWordLengthOffset + 1};
 
 constexpr std::array kModemNumber = {bind::text(
@@ -52,7 +53,7 @@ constexpr auto port_setting(std::uint16_t mask, unsigned shift, OptionMap option
 }
 constexpr auto kParity = port_setting(0x7, 0);
 constexpr auto kLineEnd = port_setting(0x1, 3);
-constexpr auto kWordLength = port_setting(0x3, 4, {kWordLengths, 0});
+constexpr auto kWordLength = port_setting(0x3, 4, {kWordLengths, kNoOption});
 constexpr auto kStopBits = port_setting(0x1, 6);
 constexpr auto kBaudRate = port_setting(0x7, 8);
 

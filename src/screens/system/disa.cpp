@@ -33,7 +33,7 @@ void user_code_from_cell(const TextStore& v, const TextCodec&, std::string_view 
 constexpr TextCodec kUserCode{1, user_code_to_cell, user_code_from_cell};
 
 // A class of service 1-8 stored as 0-7 in bits 0-3. A stored value above 7 is no class: it
-// shows blank, so that the check asks for one instead of the screen showing one it lacks.
+// shows blank and stays until a class is typed (the check lets that blank pass).
 constexpr int kClasses = 8;
 void cos_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
     const int value = get_bits(v.words[0], 0xF, 0);
@@ -114,9 +114,16 @@ bool cos_valid(std::string_view text) {
     return !text.empty() && text[0] >= '1' && text[0] <= '0' + kClasses;
 }
 
+// A blank class over a stored value of no class: it stores nothing, so it passes.
+bool cos_kept(const SystemDataImage& image, int user, std::string_view text) {
+    const std::uint16_t word =
+        image.word(kUserWords + 2 + kUserStride * static_cast<std::size_t>(user));
+    return is_blank(text) && get_bits(word, 0xF, 0) >= kClasses;
+}
+
 // The user codes in turn: four digits, none equal to a later user's (as numbers; the earlier
 // code is at fault), then the user's class of service.
-CheckResult check_users(TextCells& cells) {
+CheckResult check_users(const SystemDataImage& image, TextCells& cells) {
     for (int u = 0; u < layout::users; ++u) {
         const int code_field = static_cast<int>(field_of(u, UserColumn::code));
         const std::string_view code = cells.text(field_of(u, UserColumn::code));
@@ -125,7 +132,8 @@ CheckResult check_users(TextCells& cells) {
         for (int later = u + 1; later < layout::users; ++later)
             if (digits_value(code) == digits_value(cells.text(field_of(later, UserColumn::code))))
                 return refuse(code_field, Reason::user_code_same, later + 1);
-        if (!cos_valid(cells.text(field_of(u, UserColumn::cos))))
+        const std::string_view cos = cells.text(field_of(u, UserColumn::cos));
+        if (!cos_valid(cos) && !cos_kept(image, u, cos))
             return refuse(static_cast<int>(field_of(u, UserColumn::cos)),
                           Reason::class_of_service_range);
     }
@@ -142,7 +150,7 @@ CheckResult check_page(const SystemDataImage& image, TextCells& cells, PageRef /
         return refuse(static_cast<int>(ogm1), *fault);
     if (const auto fault = floating_number_refusal(image, FloatingPosition::disa_2, cells[ogm2]))
         return refuse(static_cast<int>(ogm2), *fault);
-    if (const auto bad = check_users(cells)) return bad;
+    if (const auto bad = check_users(image, cells)) return bad;
     std::array<int, layout::messages> times{};
     for (int m = 0; m < layout::messages; ++m)
         times[static_cast<std::size_t>(m)] =

@@ -22,7 +22,8 @@ constexpr unsigned kPagerToneBit = 2;
 constexpr unsigned kHoldMusicShift = 13, kBgmShift = 10;  // 3 bits each
 constexpr unsigned kFirstPagerBgmBit = 7;                 // pager n: bit 8 - n
 
-// A music source of three bits: "-" for none, else its digit.
+// A music source of three bits: "-" for none, else its digit. Bits of no source (5-7) show
+// blank, and a blank there stores nothing.
 template <unsigned Shift>
 void source_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) {
     const char text[] = {music_source_symbol(get_bits(v.words[0], 0x7, Shift)), '\0'};
@@ -30,6 +31,7 @@ void source_to_cell(const TextValue& v, const TextCodec&, std::span<char> cell) 
 }
 template <unsigned Shift>
 void source_from_cell(const TextStore& v, const TextCodec&, std::string_view text) {
+    if (is_blank(text) && get_bits(v.words[0], 0x7, Shift) > kLastMusicSource) return;
     const auto source = static_cast<std::uint16_t>(music_source_of(text.empty() ? ' ' : text[0]));
     v.words.set(0, set_bits(v.words[0], 0x7, Shift, source));
 }
