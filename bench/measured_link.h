@@ -4,6 +4,8 @@
 // over loopback TCP, on a console nobody looks at.
 #pragma once
 
+#include <sys/prctl.h>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -30,7 +32,11 @@ inline constexpr unsigned kBaud = 9600;           // the paced runs
 class MeasuredPort final : public ForwardingPort {
   public:
     MeasuredPort(Clock& clock, std::unique_ptr<SerialPort> inner, unsigned pace_baud)
-        : ForwardingPort(clock, std::move(inner)), pace_baud_(pace_baud) {}
+        : ForwardingPort(clock, std::move(inner)), pace_baud_(pace_baud) {
+        // The pacing sleeps are not the tool's time: without this, the kernel's default 50 us
+        // slack on each adds up over a screen's read.
+        if (pace_baud_ != 0) ::prctl(PR_SET_TIMERSLACK, 1UL);
+    }
 
     bool put_byte(std::uint8_t b) override { return put_bytes(std::span(&b, 1)); }
     bool put_bytes(std::span<const std::uint8_t> bytes) override {

@@ -3,13 +3,16 @@
 // program paced at 9600 baud over loopback TCP, on the real clock: from the screen's start to
 // its first key wait (the page, or the number prompt, shown), against the wire time of every byte
 // exchanged meanwhile, which is the read of its load list (goal <= 1.01). F8 then leaves it.
+// A screen read in under a second counts by the median of five entries.
 // Usage: screen_entry_bench [first words of a screen's title, e.g. "Caller"]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/form_state.h"
 #include "measured_link.h"
@@ -105,6 +108,17 @@ class EntrySession {
 
 }  // namespace
 
+// A screen read in under a second is entered five times and the median entry taken: one
+// scheduling delay of a busy machine is a large share of a few short exchanges.
+Entry median_entry(EntrySession& session, const ScreenModule& module) {
+    std::vector<Entry> entries{session.enter(module)};
+    if (entries[0].ok && entries[0].seconds < 1.0)
+        while (entries.size() < 5) entries.push_back(session.enter(module));
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.seconds < b.seconds; });
+    return entries[entries.size() / 2];
+}
+
 int main(int argc, char** argv) {
     const std::string_view only = argc > 1 ? argv[1] : "";
     EntrySession session;
@@ -118,7 +132,7 @@ int main(int argc, char** argv) {
     for (const ScreenModule* module : screen_modules()) {
         const std::string_view title = module->screen.items[0].text;
         if (!title.starts_with(only)) continue;
-        const Entry e = session.enter(*module);
+        const Entry e = median_entry(session, *module);
         const double wire = static_cast<double>(e.sent + e.received) * 10.0 / kBaud;
         const double ratio = wire > 0 ? e.seconds / wire : 0;
         if (ratio > worst) worst = ratio;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // e7700-pbxsim: serves a simulated PBX over TCP, a pseudo-terminal or a serial device.
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 #include <csignal>
@@ -40,6 +41,9 @@ int signal_descriptor() {
 }
 
 int run(const ProgramOptions& options) {
+    // A paced reply leaves byte by byte on the poll's time-outs: the kernel's default slack of
+    // 50 us on each would add up to milliseconds over a screen's read.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
     RealClock clock;
     SystemDataImage data = factory_image();
     std::string comment = "e7700-pbxsim factory data";
