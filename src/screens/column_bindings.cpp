@@ -332,7 +332,18 @@ void pool_from_cell(const TextStore& v, const TextCodec&, std::string_view text)
 void packed_to_text(const TextValue& v, const TextCodec& c, std::span<char> cell) {
     packed_field_to_text(v.words, *c.table, c.width, cell);
 }
+// The digits stored end at the first blank. A count that covers a code the table shows blank
+// (caller ID and leading digit codes of no digit), or more digits than the field shows, would
+// lose the digits after it when the text is stored as it shows: such a text keeps the words.
 void packed_from_text(const TextStore& v, const TextCodec& c, std::string_view text) {
+    std::string shown(c.width + 1, '\0');
+    packed_field_to_text(v.words, *c.table, c.width, shown);
+    shown.resize(c.width);
+    std::string typed(until_nul(text).substr(0, c.width));
+    typed.resize(c.width, ' ');
+    const std::size_t count = v.words.empty() ? 0 : v.words[0] >> 12;
+    const std::size_t stored_again = std::min(shown.find(' '), c.width);
+    if (typed == shown && stored_again != count) return;
     text_to_packed_field(text, v.words, *c.table);
 }
 void counted_to_text(const TextValue& v, const TextCodec& c, std::span<char> cell) {
