@@ -181,7 +181,10 @@ void modem_escape_hangup(Link& link, int port) {
 
 void modem_reset_close(Link& link, int port) {
     link.stop_carrier_watch();
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    // Without DSR no modem is there to answer (a terminal server's connection closed, a modem
+    // switched off or unplugged): the tries would only hold the screen for some 20 seconds.
+    const int attempts = dsr_present(link, port) ? kAttempts : 0;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         if (hayes_command(link, port, "ATZ")) break;
         if (SerialPort* p = link.port(port)) p->set_dtr(false);
         wait_ticks(link.console, kGuardTicks);

@@ -132,5 +132,17 @@ TEST_F(ModemTest, ResetTogglesDtrBetweenFailedTriesAndAlwaysCloses) {
     EXPECT_FALSE(line.dtr());
 }
 
+// A modem that is gone (no DSR: a terminal server's connection closed, the modem off) is
+// not reset: no ATZ waits for an answer that cannot come.
+TEST_F(ModemTest, ResetOfAModemThatIsNotThereOnlyCloses) {
+    link.hayes_wait_mode = true;
+    line.set_dsr(false);
+    const Nanos start = clock.now();
+    modem_reset_close(link, 0);
+    EXPECT_EQ(count("ATZ"), 0);
+    EXPECT_FALSE(line.tool_open());
+    EXPECT_LT(clock.now() - start, 1s);
+}
+
 }  // namespace
 }  // namespace e7700::testing
