@@ -92,6 +92,16 @@ TEST_F(AuxCallerScreen, AdministrationKeepsAWordLengthOfNoOption) {
     EXPECT_EQ(image.word(0xBA3E), 0x0604);
 }
 
+// User-1's class word 15 is no class: blank on the screen, and an F7 of the page saves and
+// keeps it (before, the check refused the blank the user never touched).
+TEST_F(AuxCallerScreen, DisaSavesAPageWithAClassOfNoneAndKeepsIt) {
+    image.set_word(0x8362, 0xA00F);
+    terminal.type(KEY_F7).type(KEY_F8);
+    EXPECT_EQ(run(disa_module), ScreenResult::left);
+    EXPECT_TRUE(terminal.showed(24, "Save completed"));
+    EXPECT_EQ(image.word(0x8362), 0xA00F);
+}
+
 TEST_F(AuxCallerScreen, DisaRefusesEqualUserCodesOnTheEarlier) {
     // User-2's code is 0123; user 4's made 123 (as numbers equal).
     for (int i = 0; i < 7; ++i) terminal.type(KEY_DOWN);
