@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// libFuzzer target: a system data image as a file or a PBX may hand it over (SITE.DBD, all
-// zeros or all 0xFF, with the input's bytes patched over its blocks and configuration word)
+// libFuzzer target: a system data image as a file or a PBX may hand it over (SITE.DBD, SITE.DBD
+// with a number for every port, all zeros or all 0xFF, with the input's bytes patched over its
+// blocks and configuration word)
 // through one screen module: every page filled, its cells then changed as a user could type
 // them (entry fields from their character sets, selecting fields within their options),
 // checked, and stored when the check passes (by F7, or by F2 with a COPY from a row of the
@@ -8,17 +9,21 @@
 // the listing. Nothing may read or write out of bounds or abort, and a store or a COPY writes
 // into the blocks of the screen's save list only.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "files/database_file.h"
 #include "fuzz/support/fuzz_input.h"
 #include "fuzz/support/tool_on_line.h"
 #include "screens/registry.h"
 #include "sysdata/block_table.h"
+#include "sysdata/ext_numbers.h"
 #include "sysdata/image.h"
 
 namespace e7700::fuzz {
@@ -35,6 +40,28 @@ const SystemDataImage& site_image() {
         return image;
     }();
     return *site;
+}
+
+// SITE.DBD leaves ports without an extension number, which Station Setting 1 refuses on every
+// page: with a free number for each of them its pages pass, and its COPY is reached.
+const SystemDataImage& numbered_site_image() {
+    static const auto numbered = [] {
+        auto image = std::make_unique<SystemDataImage>(site_image());
+        const WordSpan numbers = image->block_words(SystemDataImage::block(kExtNumberBlock));
+        int next = 200;
+        for (std::size_t port = 0; port < kPortCount; ++port) {
+            std::array<char, kExtNumberWidth> text{};
+            ext_number_to_text(*image, numbers[port], text);
+            if (ext_number_fault(*image, std::string_view(text.data(), text.size())) ==
+                ExtNumberFault::none)
+                continue;
+            do {
+                numbers.set(port, text_to_ext_number(*image, std::to_string(next++)));
+            } while (ext_number_clashes(*image, port));
+        }
+        return image;
+    }();
+    return *numbered;
 }
 
 // Patches over the database file's layout: the configuration word, then the blocks in order.
@@ -174,12 +201,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace e7700;
     using namespace e7700::fuzz;
     FuzzInput in(data, size);
-    auto image = std::make_unique<SystemDataImage>(site_image());
-    const std::uint8_t base = in.byte();
-    if (base % 3 != 0) {
+    const std::uint8_t base = in.byte() % 4;
+    auto image =
+        std::make_unique<SystemDataImage>(base == 3 ? numbered_site_image() : site_image());
+    if (base == 1 || base == 2) {
         for (const DataBlock& block : kDataBlocks) {
             const auto bytes = image->block_bytes(block);
-            std::fill(bytes.begin(), bytes.end(), base % 3 == 1 ? 0x00 : 0xFF);
+            std::fill(bytes.begin(), bytes.end(), base == 1 ? 0x00 : 0xFF);
         }
     }
     const auto modules = screen_modules();
