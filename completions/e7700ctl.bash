@@ -12,13 +12,54 @@ _e7700ctl_offer() {
     done <<<"$1"
 }
 
+# Splits the command line $1 into _e7700ctl_words as the shell will pass it: at blanks outside
+# quotes, with the quotes and backslashes taken off ("my sites/x" and my\ sites/x are one word,
+# my sites/x). The last word is the one being completed, empty after a blank.
+_e7700ctl_split() {
+    local line=$1 word="" quote="" c i started=0
+    _e7700ctl_words=()
+    for ((i = 0; i < ${#line}; i++)); do
+        c=${line:i:1}
+        if [[ $quote == "'" ]]; then
+            if [[ $c == "'" ]]; then quote=""; else word+=$c; fi
+        elif [[ $quote == '"' ]]; then
+            if [[ $c == '"' ]]; then
+                quote=""
+            elif [[ $c == '\' && ${line:i+1:1} == [\"\\\$\`] ]]; then
+                word+=${line:i+1:1}
+                ((i++))
+            else
+                word+=$c
+            fi
+        elif [[ $c == '\' ]]; then
+            word+=${line:i+1:1}
+            ((i++))
+            started=1
+        elif [[ $c == "'" || $c == '"' ]]; then
+            quote=$c
+            started=1
+        elif [[ $c == [[:space:]] ]]; then
+            ((started)) && _e7700ctl_words+=("$word")
+            word=""
+            started=0
+        else
+            word+=$c
+            started=1
+        fi
+    done
+    _e7700ctl_words+=("$word")
+}
+
 # The paths beginning with $2 that `compgen $1` gives (-f files, -d directories); with $3 "dbd"
 # only directories and the files whose name ends in .DBD in any letter case.
 _e7700ctl_paths() {
     local path
     while IFS= read -r path; do
         [[ -z $path ]] && continue
-        [[ $3 == dbd && ! -d $path && ${path,,} != *.dbd ]] && continue
+        # compgen keeps a leading ~/ as typed; the test must look where it leads.
+        local probe=$path
+        [[ $probe == "~/"* ]] && probe=$HOME/${probe#"~/"}
+        [[ $3 == dbd && ! -d $probe && ${path,,} != *.dbd ]] && continue
         COMPREPLY+=("$path")
     done < <(compgen "$1" -- "$2")
     compopt -o filenames 2>/dev/null
@@ -64,10 +105,9 @@ _e7700ctl() {
 
     # Words split at blanks only, so that "tcp:host" and "--line=COM1" stay one word; bash's
     # own words break at ':' and '=', which is taken back from the replies at the end.
-    local line=${COMP_LINE:0:COMP_POINT}
-    local -a words
-    read -ra words <<<"$line"
-    [[ $line =~ [[:space:]]$ || ${#words[@]} -eq 0 ]] && words+=("")
+    local -a _e7700ctl_words
+    _e7700ctl_split "${COMP_LINE:0:COMP_POINT}"
+    local -a words=("${_e7700ctl_words[@]}")
     local cur=${words[${#words[@]} - 1]}
     local prev=""
     [[ ${#words[@]} -ge 2 ]] && prev=${words[${#words[@]} - 2]}

@@ -60,13 +60,14 @@ TEST(CompletionTable, NamesTheCommandsTheirOptionsWithValueTextsAndTheirArgument
 
 const std::string kScript = std::string(E7700_FIXTURES) + "/../../completions/e7700ctl.bash";
 
-// The completions bash offers for `e7700ctl LINE` typed in `directory` (the cursor at the end),
-// sorted.
+// The completions bash offers for `e7700ctl LINE` typed in `directory`, which is also the home
+// folder (the cursor at the end), sorted.
 std::vector<std::string> completions(const std::filesystem::path& directory,
                                      const std::string& line) {
     ::setenv("E7700_COMPLETION_LINE", ("e7700ctl " + line).c_str(), 1);
     const std::string command =
-        "cd '" + directory.string() + "' && bash --norc --noprofile -c '. \"" + kScript +
+        "cd '" + directory.string() + "' && HOME=\"$PWD\" bash --norc --noprofile -c '. \"" +
+        kScript +
         "\" && COMP_LINE=$E7700_COMPLETION_LINE && COMP_POINT=${#COMP_LINE} && "
         "_e7700ctl \"" +
         testing::kCtl + "\" && printf \"%s\\n\" \"${COMPREPLY[@]}\"'";
@@ -89,6 +90,8 @@ class BashCompletion : public ::testing::Test {
     void SetUp() override {
         for (const char* name : {"SITE1.DBD", "old.dbd", "notes.txt"}) std::ofstream(dir / name);
         std::filesystem::create_directory(dir / "sites");
+        std::filesystem::create_directory(dir / "my sites");
+        std::ofstream(dir / "my sites/Site One.dbd");
     }
     testing::TempDir dir;
 };
@@ -112,15 +115,22 @@ TEST_F(BashCompletion, CompletesCommandsOptionsLinesChoicesAndDatabaseFiles) {
         {"backup --line /dev/nu", {"/dev/null"}},
         {"restore --parity m", {"mark"}},
         {"backup --dial-mode=p", {"pulse"}},
-        {"diff ", {"SITE1.DBD", "old.dbd", "sites"}},  // .DBD in any case, and directories
+        {"diff ", {"SITE1.DBD", "my sites", "old.dbd", "sites"}},  // .DBD in any case, folders
         {"diff SITE1.DBD o", {"old.dbd"}},
-        {"listing SITE1.DBD -o ", {"SITE1.DBD", "notes.txt", "old.dbd", "sites"}},
-        {"show --screen ", {}},                                      // a free text
-        {"apply ", {"SITE1.DBD", "notes.txt", "old.dbd", "sites"}},  // settings: any file
-        {"apply notes.txt --file ", {"SITE1.DBD", "old.dbd", "sites"}},
+        {"listing SITE1.DBD -o ", {"SITE1.DBD", "my sites", "notes.txt", "old.dbd", "sites"}},
+        {"show --screen ", {}},                                                  // a free text
+        {"apply ", {"SITE1.DBD", "my sites", "notes.txt", "old.dbd", "sites"}},  // any file
+        {"apply notes.txt --file ", {"SITE1.DBD", "my sites", "old.dbd", "sites"}},
         {"apply notes.txt --out=o", {"old.dbd"}},
         {"apply notes.txt --dr", {"--dry-run"}},  // its own options beside the line's
         {"apply notes.txt --hi", {"--hide-password"}},
+        // A path as the shell takes it: quoted or escaped blanks, and the home folder's ~/.
+        {"show my\\ sites/", {"my sites/Site One.dbd"}},
+        {"show \"my sites/S", {"my sites/Site One.dbd"}},
+        {"show 'my sites/", {"my sites/Site One.dbd"}},
+        {"check \"my sites\"/S", {"my sites/Site One.dbd"}},
+        {"diff ~/si", {"~/sites"}},
+        {"apply notes.txt --file ~/S", {"~/SITE1.DBD"}},
     };
     for (const auto& c : cases) EXPECT_EQ(completions(dir.path(), c.line), c.expected) << c.line;
 }
