@@ -114,7 +114,7 @@ void add_line_options(CLI::App& command, LineOptions& o) {
         ->option_text("none|odd|even|mark|space");
     command
         .add_option("--connect-timeout", o.connect_timeout,
-                    "Seconds a tcp: line's connection may take to be made (default 5)")
+                    "Seconds a tcp: or rfc2217: line's connection may take to be made (default 5)")
         ->check(CLI::Range(0.1, 3600.0))
         ->option_text("S");
     command.add_option("--line-end", o.line_end, "The PBX's line end: crlf or cr")
