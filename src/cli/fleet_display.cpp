@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "cli/fleet_summary.h"
+#include "cli/stop_request.h"
 
 namespace e7700::ctl {
 namespace {
@@ -86,13 +87,19 @@ void FleetDisplay::ended(std::size_t site, const SiteOutcome& outcome) {
 
 void FleetDisplay::erase_progress() {
     if (drawn_ == 0) return;
-    std::fprintf(err_, "\033[%dA\r\033[J", drawn_);  // up to the first line, then clear below
+    // A stop's notice written since the lines were drawn stands below them: it goes up with
+    // them and is written again above the lines to come.
+    const int notices = stop_notices_written() - notices_seen_;
+    std::fprintf(err_, "\033[%dA\r\033[J", drawn_ + notices);  // up to the first, clear below
+    if (notices > 0)
+        std::fprintf(err_, "%.*s\n", static_cast<int>(stop_notice().size()), stop_notice().data());
     std::fflush(err_);
     drawn_ = 0;
 }
 
 void FleetDisplay::draw_progress() {
     if (!progress_lines_) return;
+    notices_seen_ = stop_notices_written();
     const auto width = static_cast<std::size_t>(std::max(columns(err_) - 1, 1));
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (rows_[i].state != State::running) continue;

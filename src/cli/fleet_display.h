@@ -49,6 +49,7 @@ class FleetDisplay {
     std::vector<Row> rows_;
     std::size_t printed_ = 0;  // summary lines printed, in the sites' order
     int drawn_ = 0;            // progress lines on the terminal
+    int notices_seen_ = 0;     // stop notices written before they were drawn
 };
 
 }  // namespace e7700::ctl

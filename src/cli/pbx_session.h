@@ -62,6 +62,7 @@ class PbxSession {
 
     ConnectPlan plan_;
     Reporter& reporter_;
+    LineHeld line_held_;
     StopKeys stop_keys_;
     RealClock clock_;
     HeadlessTerminal terminal_;

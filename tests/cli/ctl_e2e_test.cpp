@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -224,6 +225,39 @@ TEST_F(CtlAgainstSimulator, CtrlCStopsABackupBetweenBlocksAndLogsOut) {
     EXPECT_NE(r.err.find("interrupted"), std::string::npos) << r.err;
     EXPECT_EQ(file_text(at("SAMPLE.DBD")), old_backup);
     EXPECT_TRUE(logged(at("sim.log"), "\"text\":\"BYE\"")) << "logged out";
+}
+
+// A PBX that stops answering keeps a stopped backup in its reply's time-outs and then in the
+// logout's, over a minute: the first stop says at once what it waits for, and a second, once
+// the first has been taken up, ends the program at once, the old backup kept.
+TEST_F(CtlAgainstSimulator, AStopSaysItLogsOutFirstAndASecondEndsTheWaitOnAMutePbx) {
+    copy_fixture("SAMPLE.DBD");
+    const std::string old_backup = file_text(at("SAMPLE.DBD"));
+    auto sim = start({"--stall-after", "40", "--log", at("sim.log").string()});
+    testing::CtlChild backup(dir.path(), {"backup", "--line", tcp_line(port), "SAMPLE.DBD"},
+                             {"E7700_PASSWORD=" + std::string(kPassword)});
+    ASSERT_TRUE(logged(at("sim.log"), "stalled: no reply"));
+    backup.signal(SIGINT);
+    ASSERT_TRUE(logged(at(".ctl-stderr"),
+                       "e7700ctl: stopping once the PBX is logged out (stop again to end at "
+                       "once)\n"));
+    // Taken up once the reply's tries are over; the logout then waits on the mute PBX.
+    bool taken = false;
+    for (int i = 0; i < 6000 && !taken && !backup.finished(); ++i) {
+        taken = file_text(at(".ctl-stderr")).find("interrupted") != std::string::npos;
+        if (!taken) ::usleep(10'000);
+    }
+    ASSERT_TRUE(taken);
+    ASSERT_FALSE(backup.finished()) << "still logging out";
+    backup.signal(SIGINT);
+    const CtlRun r = backup.wait();
+    EXPECT_EQ(r.status, -1) << "ended by the signal, not after the logout: " << r.err;
+    EXPECT_EQ(file_text(at("SAMPLE.DBD")), old_backup);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"SAMPLE.DBD", "sim.log"})) << "no temporary file";
 }
 
 // The lines of a trace that hold `text`.
