@@ -15,6 +15,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
+#include <span>
 #include <string_view>
 
 #include "platform/cp437.h"
@@ -149,6 +150,13 @@ struct NcursesTerminal::Impl {
         refresh();
     }
 
+    // A resize not yet handled: the signal has written to the pipe.
+    bool resize_pending() {
+        if (resize_pipe[0] < 0) return false;
+        pollfd p{resize_pipe[0], POLLIN, 0};
+        return clock.poll_until(std::span(&p, 1), clock.now()) > 0 && (p.revents & POLLIN);
+    }
+
     void handle_resize() {
         char drain[64];
         while (read(resize_pipe[0], drain, sizeof drain) > 0) {
@@ -272,7 +280,12 @@ void NcursesTerminal::present(const CellGrid& cells, const CursorState& cursor) 
     t.last_cells = cells;
     t.last_cursor = cursor;
     t.have_frame = true;
-    if (t.too_small)
+    // Every blocking wait presents first, so a resize is seen here while the program is busy
+    // (a transfer reads no keys for a minute): the screen comes back once the terminal is
+    // large enough again, not at the next key wait.
+    if (t.resize_pending())
+        t.handle_resize();
+    else if (t.too_small)
         t.draw_too_small();
     else
         t.paint(cells, cursor);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
 namespace e7700 {
@@ -65,6 +66,27 @@ TEST(TerminalTmux, KeysTypedWhileTheTerminalIsTooSmallAreDropped) {
     EXPECT_EQ(session.capture().find("KEY 3D00"), std::string::npos) << session.capture();
     EXPECT_NE(session.capture().find("\nKEY 3062"), std::string::npos)  // the first key shown
         << session.capture();
+    session.send_keys({"C-x", "C-x", "C-x"});
+    EXPECT_EQ(session.wait_exit(), 0);
+}
+
+// A program busy without reading keys (a transfer) still follows the terminal's size: the
+// message while it is too small, the screen again once it is large enough, both before the
+// work ends.
+TEST(TerminalTmux, AResizeIsShownWhileTheProgramIsBusy) {
+    if (!testing::tmux_available()) GTEST_SKIP() << testing::kNoTmux;
+    const testing::TempDir dir;
+    TmuxSession session(key_echo, dir.path().string());
+    ASSERT_TRUE(session.wait_for("key echo ready")) << session.capture();
+    session.send_keys({"C-w"});
+    ASSERT_TRUE(session.wait_for("busy")) << session.capture();
+    session.resize(60, 20);
+    EXPECT_TRUE(session.wait_for("is 60x20")) << session.capture();
+    session.resize(80, 25);
+    EXPECT_TRUE(session.wait_for("key echo ready")) << session.capture();
+    EXPECT_EQ(session.row(2), "busy") << session.capture();  // still at work
+    testing::write_all(dir / "busy.stop", {});
+    ASSERT_TRUE(session.wait_for("busy done")) << session.capture();
     session.send_keys({"C-x", "C-x", "C-x"});
     EXPECT_EQ(session.wait_exit(), 0);
 }
