@@ -136,6 +136,12 @@ ConnectResult login(Link& link, int port, NlMode nl, int seconds, std::string_vi
     bool greeting_unasked = modem;
     ConnectResult result = ConnectResult::connected;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // A line that went dead meanwhile (a closed connection, a cable pulled: DSR gone)
+        // answers no further attempt; each would only wait out its time-out.
+        if (attempt > 0 && !dsr_present(link, port)) {
+            link.record_failure(port, "the line went dead: no DSR, or the connection closed");
+            return ConnectResult::no_proper_answer;
+        }
         if (!greeting_unasked) flush_line(link, port);
         if (f8_waiting(link)) return ConnectResult::user_aborted;
 

@@ -85,6 +85,18 @@ TEST_F(LoginTest, SilentPbxGivesNoProperAnswerWithinTheTimeOuts) {
     EXPECT_EQ(link.failure(), "no reply from the PBX within 10 s");
 }
 
+// A line that goes dead during the login (a terminal server's connection closed) ends it
+// after the attempt under way instead of trying twice more on it.
+TEST_F(LoginTest, ALineThatGoesDeadEndsTheLoginAfterTheAttemptUnderWay) {
+    peer.at(2s, [](LoopbackLine& l) { l.hang_up(); });
+    const Nanos start = clock.now();
+    EXPECT_EQ(connect_direct(link, 0, {}, NlMode::cr_lf, "1234"), ConnectResult::no_proper_answer);
+    EXPECT_EQ(sent(""), 1);
+    EXPECT_LE(clock.now() - start, 10s + 2s);
+    EXPECT_EQ(link.failure(), "the line went dead: no DSR, or the connection closed");
+    EXPECT_FALSE(line.tool_open());
+}
+
 TEST_F(LoginTest, ModeCommandNotAnsweredOkEndsAtOnce) {
     script();
     peer.on_line = [inner = peer.on_line](ScriptedPeer& p, const std::string& text) {
