@@ -11,6 +11,7 @@
 
 #include "cli/command.h"
 #include "cli/completion_table.h"
+#include "cli/standard_output.h"
 #include "cli/stop_request.h"
 #include "platform/command_line.h"
 #include "platform/terminal_restore.h"
@@ -51,10 +52,8 @@ ExitStatus ended(ExitStatus status, Reporter& reporter) {
 // only show at the flush. It is an error of the command, told unless the reader has gone: a
 // status that was a success becomes `failed`; another failure keeps its own.
 ExitStatus output_checked(ExitStatus status, ExitStatus failed, Reporter& reporter) {
-    errno = 0;
-    const bool flushed = std::fflush(stdout) == 0;
-    const int err = errno != 0 ? errno : EIO;
-    if (flushed && std::ferror(stdout) == 0) return status;
+    const int err = output_failure(stdout);
+    if (err == 0) return status;
     if (err != EPIPE) reporter.error("standard output: " + std::string(std::strerror(err)));
     return status == ExitStatus::ok || status == ExitStatus::differences ? failed : status;
 }
