@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include "console/clock_services.h"
@@ -83,6 +84,9 @@ class ListProgress {
         console_.screen.put_text(text, attr::normal, column_, row_);
     }
 
+    // Told while a reply is awaited: a line gone quiet still shows how far it came.
+    void waited() { moved(0); }
+
   private:
     static constexpr int kWidth = 6;  // " 100 %"
     Console& console_;
@@ -91,6 +95,21 @@ class ListProgress {
     std::uint64_t done_ = 0;
     int shown_ = -1;
     Nanos started_;
+};
+
+// The share is told of the link's waits for as long as the list is transferred.
+class WaitsShown {
+  public:
+    WaitsShown(Link& link, ListProgress& progress)
+        : link_(link),
+          before_(std::exchange(link.while_waiting, [&progress] { progress.waited(); })) {}
+    ~WaitsShown() { link_.while_waiting = std::move(before_); }
+    WaitsShown(const WaitsShown&) = delete;
+    WaitsShown& operator=(const WaitsShown&) = delete;
+
+  private:
+    Link& link_;
+    std::function<void()> before_;
 };
 
 // Counts the words a block moved into a whole transfer's bar or a screen list's share.
@@ -205,6 +224,7 @@ TransferResult read_screen_blocks(Link& link, SystemDataImage& image,
     set_configuration(image, SystemConfiguration::both);
     ListProgress progress(link.console, op_message::saving,
                           list_words(ids, image.system_configuration()));
+    const WaitsShown waits(link, progress);
     for (BlockId id : ids) {
         const int index = find_block(id);
         if (index < 0) continue;
@@ -223,6 +243,7 @@ TransferResult write_screen_blocks(Link& link, SystemDataImage& image,
     show_op_message(link.console, op_message::loading);
     ListProgress progress(link.console, op_message::loading,
                           list_words(ids, image.system_configuration()));
+    const WaitsShown waits(link, progress);
     for (BlockId id : ids) {
         const int index = find_block(id);
         if (index < 0) continue;

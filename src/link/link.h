@@ -88,6 +88,9 @@ class Link final : public LinkWatch {
     void hear_port(int index);
     // Told each warning of a port (e7700ctl shows them); nobody by default.
     std::function<void(std::string_view)> on_warning;
+    // Told at least every quarter second while a reply is awaited, so that a screen's share
+    // shows on a line that has gone quiet; nobody by default.
+    std::function<void()> while_waiting;
 
     // The text of the last line read into line_buffer.
     std::string_view line() const { return std::string_view(line_buffer.data()); }

@@ -21,6 +21,7 @@ constexpr std::string_view kNoCarrier = "NO CARRIER";
 // is still looked at often.
 constexpr std::uint64_t kFewestBitsPerByte = 9;
 constexpr Nanos kLongestGather = std::chrono::milliseconds(50);
+constexpr Nanos kWaitingTick = std::chrono::milliseconds(250);
 
 void prepare_reply_buffer(Link& link) {
     std::fill_n(link.response_buffer.begin(), kBlankFilled, static_cast<std::uint8_t>(' '));
@@ -53,9 +54,21 @@ std::size_t reply_size(std::span<const std::uint8_t> request) {
     return std::max(accepted, packet::kRefusalLength) + 1;
 }
 
-std::optional<std::uint8_t> byte_by(SerialPort& port, Nanos deadline) {
+// Waits for a byte until `deadline`, in ticks of kWaitingTick where someone is told of them.
+std::optional<std::uint8_t> byte_by(Link& link, SerialPort& port, Nanos deadline) {
     auto b = port.get_byte();
-    while (!b && port.wait_readable(deadline)) b = port.get_byte();
+    while (!b) {
+        const Nanos until = link.while_waiting
+                                ? std::min(deadline, link.console.clock.now() + kWaitingTick)
+                                : deadline;
+        if (port.wait_readable(until)) {
+            b = port.get_byte();
+            continue;
+        }
+        // A port that cannot wait (its connection gone) returns early: no tick for that.
+        if (until == deadline || link.console.clock.now() < until) break;
+        link.while_waiting();
+    }
     return b ? b : port.get_byte();
 }
 
@@ -79,7 +92,7 @@ enum class Received { packet, nothing, cut_short };
 Received receive_packet(Link& link, SerialPort& port, const ReplyDeadlines& deadlines,
                         std::size_t& size) {
     size = 0;
-    const auto first = byte_by(port, deadlines.first_byte);
+    const auto first = byte_by(link, port, deadlines.first_byte);
     if (!first) return Received::nothing;
     link.response_buffer[0] = *first;
     size = 1;
@@ -91,7 +104,7 @@ Received receive_packet(Link& link, SerialPort& port, const ReplyDeadlines& dead
             const Nanos deadline = std::min(link.console.clock.now() + per_byte, deadlines.whole);
             let_the_rest_arrive(link, length + 1 - i, deadline);
             b = port.get_byte();
-            if (!b) b = byte_by(port, deadline);
+            if (!b) b = byte_by(link, port, deadline);
         }
         if (!b) return Received::cut_short;
         link.response_buffer[i] = *b;

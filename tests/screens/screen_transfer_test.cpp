@@ -83,6 +83,21 @@ TEST_F(ScreenTransfer, ALongTransferShowsHowFarItIsAfterASecond) {
     }
 }
 
+// A write the PBX never answers: the share still shows after a second, at 0 %, while the
+// attempts run out; the screen then keeps the edit and asks before it is left.
+TEST_F(ScreenTransfer, AStalledTransferShowsItsShareAfterASecondToo) {
+    settings.faults.drop_writes = 3;
+    terminal.type_text("1\r").type(KEY_TAB).type_text("DOOR").type(KEY_F7).type(KEY_F8);
+    terminal.type(KEY_F8).type_text("Y");
+    EXPECT_EQ(run(flexible_keys_2_module), ScreenResult::left);
+    const Shares s = shares_after(terminal, kWriting);
+    ASSERT_TRUE(s.message_at);
+    ASSERT_FALSE(s.shown.empty());
+    EXPECT_GE(s.shown.front().first - *s.message_at, 1s);
+    EXPECT_LT(s.shown.front().first - *s.message_at, 1500ms);
+    EXPECT_EQ(s.shown.front().second, 0);
+}
+
 // F8 typed while the screen reads its blocks: the read stops at the next chunk, nothing is
 // written, and the screen returns to its menu.
 TEST_F(ScreenTransfer, F8DuringTheEntryReadGivesItUp) {
