@@ -119,6 +119,14 @@ TEST_F(CompoundTest, OptionNumberToggleTypeAndLeave) {
          KEY_F2,
          "0/0000",
          " Disable "},
+        // The cell as it was: the page counts as unchanged (it is compared with its fill).
+        {"space twice toggles back",
+         kExtField,
+         "0/0000",
+         {KEY_SPACE, KEY_SPACE, KEY_ENTER},
+         KEY_ENTER,
+         "0/0000",
+         " Disable "},
         {"down ends type 5", kExtField, "0/0000", {KEY_DOWN}, KEY_DOWN, "0/0000", " Disable "},
         {"esc is ignored", kExtField, "1/0000", {KEY_ESC, KEY_F5}, KEY_F5, "1/0000", "EXT[0000]"},
         {"right past the number ends",
@@ -173,12 +181,6 @@ TEST_F(CompoundTest, OptionNumberToggleTypeAndLeave) {
             EXPECT_EQ(attr_at(col, 6), attr::normal);
         EXPECT_FALSE(screen.cursor().visible());
     }
-}
-
-TEST_F(CompoundTest, OptionNumberToggleMarksThePageChanged) {
-    cells.set(0, "0/0000");
-    keys(KEY_SPACE, KEY_SPACE, KEY_ENTER);
-    edit_option_number(console, state, kExtField, cell());
 }
 
 TEST_F(CompoundTest, TimeOfDayWalksHoursMinutesAmPmAndLeavesFromTheLast) {
