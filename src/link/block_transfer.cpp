@@ -60,56 +60,45 @@ std::uint32_t list_words(std::span<const BlockId> ids, std::uint16_t configurati
 }
 
 // How far a programming screen's list has come, after its message on row 24 (" 43 %"), once
-// the transfer has taken longer than a second: a quick one shows its message alone.
+// the transfer has taken longer than a second: a quick one shows its message alone. The link
+// tells it of its reply waits while it lasts, so that a line gone quiet shows its share too.
 class ListProgress {
   public:
-    ListProgress(Console& console, const OperationMessage& message, std::uint32_t total)
-        : console_(console),
+    ListProgress(Link& link, const OperationMessage& message, std::uint32_t total)
+        : link_(link),
           column_(message.column + static_cast<int>(message.text.size())),
           row_(message.row),
           total_(total),
-          started_(console.clock.now()) {}
+          started_(link.console.clock.now()),
+          waiter_before_(std::exchange(link.while_waiting, [this] { moved(0); })) {}
+    ~ListProgress() { link_.while_waiting = std::move(waiter_before_); }
+    ListProgress(const ListProgress&) = delete;
+    ListProgress& operator=(const ListProgress&) = delete;
 
     Nanos started() const { return started_; }
 
     void moved(std::size_t words) {
         done_ += words;
-        if (total_ == 0 || console_.clock.now() - started_ < kQuietTransfer) return;
+        if (total_ == 0 || link_.console.clock.now() - started_ < kQuietTransfer) return;
         const auto percent = static_cast<int>(std::min<std::uint64_t>(100, done_ * 100 / total_));
         if (percent == shown_) return;
         shown_ = percent;
         char text[kWidth + 1];
         std::snprintf(text, sizeof text, " %d %%", percent);
-        console_.screen.fill_span(attr::normal, column_, row_, column_ + kWidth - 1);
-        console_.screen.put_text(text, attr::normal, column_, row_);
+        Screen& screen = link_.console.screen;
+        screen.fill_span(attr::normal, column_, row_, column_ + kWidth - 1);
+        screen.put_text(text, attr::normal, column_, row_);
     }
-
-    // Told while a reply is awaited: a line gone quiet still shows how far it came.
-    void waited() { moved(0); }
 
   private:
     static constexpr int kWidth = 6;  // " 100 %"
-    Console& console_;
+    Link& link_;
     int column_, row_;
     std::uint32_t total_;
     std::uint64_t done_ = 0;
     int shown_ = -1;
     Nanos started_;
-};
-
-// The share is told of the link's waits for as long as the list is transferred.
-class WaitsShown {
-  public:
-    WaitsShown(Link& link, ListProgress& progress)
-        : link_(link),
-          before_(std::exchange(link.while_waiting, [&progress] { progress.waited(); })) {}
-    ~WaitsShown() { link_.while_waiting = std::move(before_); }
-    WaitsShown(const WaitsShown&) = delete;
-    WaitsShown& operator=(const WaitsShown&) = delete;
-
-  private:
-    Link& link_;
-    std::function<void()> before_;
+    std::function<void()> waiter_before_;
 };
 
 // Counts the words a block moved into a whole transfer's bar or a screen list's share.
@@ -222,9 +211,7 @@ TransferResult read_screen_blocks(Link& link, SystemDataImage& image,
                                   std::span<const BlockId> ids) {
     show_op_message(link.console, op_message::saving);
     set_configuration(image, SystemConfiguration::both);
-    ListProgress progress(link.console, op_message::saving,
-                          list_words(ids, image.system_configuration()));
-    const WaitsShown waits(link, progress);
+    ListProgress progress(link, op_message::saving, list_words(ids, image.system_configuration()));
     for (BlockId id : ids) {
         const int index = find_block(id);
         if (index < 0) continue;
@@ -241,9 +228,7 @@ TransferResult read_screen_blocks(Link& link, SystemDataImage& image,
 TransferResult write_screen_blocks(Link& link, SystemDataImage& image,
                                    std::span<const BlockId> ids) {
     show_op_message(link.console, op_message::loading);
-    ListProgress progress(link.console, op_message::loading,
-                          list_words(ids, image.system_configuration()));
-    const WaitsShown waits(link, progress);
+    ListProgress progress(link, op_message::loading, list_words(ids, image.system_configuration()));
     for (BlockId id : ids) {
         const int index = find_block(id);
         if (index < 0) continue;

@@ -55,7 +55,6 @@ TEST_F(OutputFailure, AReaderGoneIsEpipeWhereverTheWriteMetIt) {
     open_pipe();
     close_reader();
     std::fwrite(big.data(), 1, big.size(), out_);
-    errno = 0;
     EXPECT_EQ(output_failure(out_), EPIPE);
 
     // The same with the failure met by the last flush itself.
